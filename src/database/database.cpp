@@ -1,0 +1,454 @@
+#include "database/database.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace kv {
+
+DbException::DbException(DbError error, QString message)
+    : m_error(error)
+    , m_message(std::move(message))
+    , m_what(QStringLiteral("%1: %2").arg(static_cast<int>(error)).arg(m_message).toUtf8())
+{
+}
+
+// ---------------------------------------------------------------- Row
+
+Row::Row(std::shared_ptr<const QStringList> columns, QVariantList values)
+    : m_columns(std::move(columns))
+    , m_values(std::move(values))
+{
+}
+
+int Row::indexOf(QStringView name) const
+{
+    if (!m_columns)
+        return -1;
+    for (int i = 0; i < m_columns->size(); ++i) {
+        if (m_columns->at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+const QVariant& Row::value(QStringView name) const
+{
+    const int i = indexOf(name);
+    if (i < 0)
+        throw DbException(DbError::FieldMissing, QStringLiteral("Field not found: ") + name.toString());
+    return m_values.at(i);
+}
+
+int Row::toInt(QStringView name) const
+{
+    return static_cast<int>(toLong(name));
+}
+
+qint64 Row::toLong(QStringView name) const
+{
+    const QVariant& v = value(name);
+    if (v.isNull())
+        return 0;
+    if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const qint64 n = v.toString().trimmed().toLongLong(&ok);
+        return ok ? n : 0;
+    }
+    return v.toLongLong();
+}
+
+QString Row::text(QStringView name) const
+{
+    const QVariant& v = value(name);
+    return v.isNull() ? QString() : v.toString();
+}
+
+bool Row::yes(QStringView name) const
+{
+    return toLong(name) != 0;
+}
+
+// ---------------------------------------------------------------- collation
+
+namespace {
+
+// Weight of a case-folded character in Norwegian order: æ ø å follow z.
+uint norskWeight(char32_t c)
+{
+    switch (c) {
+    case U'æ': case U'ä':
+        return 'z' + 1;
+    case U'ø': case U'ö':
+        return 'z' + 2;
+    case U'å':
+        return 'z' + 3;
+    default:
+        return c;
+    }
+}
+
+int collateNorsk(void*, int n1, const void* p1, int n2, const void* p2)
+{
+    const auto* a = static_cast<const unsigned char*>(p1);
+    const auto* b = static_cast<const unsigned char*>(p2);
+    bool ascii = true;
+    for (int i = 0; i < n1 && ascii; ++i)
+        ascii = a[i] < 0x80;
+    for (int i = 0; i < n2 && ascii; ++i)
+        ascii = b[i] < 0x80;
+    if (ascii) {
+        const int n = std::min(n1, n2);
+        for (int i = 0; i < n; ++i) {
+            const int ca = (a[i] >= 'A' && a[i] <= 'Z') ? a[i] + 32 : a[i];
+            const int cb = (b[i] >= 'A' && b[i] <= 'Z') ? b[i] + 32 : b[i];
+            if (ca != cb)
+                return ca < cb ? -1 : 1;
+        }
+        return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1);
+    }
+    return compareNorsk(QString::fromUtf8(reinterpret_cast<const char*>(a), n1),
+                        QString::fromUtf8(reinterpret_cast<const char*>(b), n2));
+}
+
+} // namespace
+
+int compareNorsk(QStringView a, QStringView b)
+{
+    const QList<uint> ua = a.toString().toCaseFolded().toUcs4();
+    const QList<uint> ub = b.toString().toCaseFolded().toUcs4();
+    const qsizetype n = std::min(ua.size(), ub.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const uint wa = norskWeight(ua[i]);
+        const uint wb = norskWeight(ub[i]);
+        if (wa != wb)
+            return wa < wb ? -1 : 1;
+    }
+    return ua.size() == ub.size() ? 0 : (ua.size() < ub.size() ? -1 : 1);
+}
+
+void registerNorskCollation(sqlite3* db)
+{
+    sqlite3_create_collation(db, "NORSK", SQLITE_UTF8, nullptr, collateNorsk);
+}
+
+// ---------------------------------------------------------------- Database
+
+namespace {
+
+DbError mapError(int rc, const QString& text)
+{
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return DbError::InUse;
+    if (primary == SQLITE_CANTOPEN || primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT
+        || primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_AUTH)
+        return DbError::CannotOpen;
+    if (rc == SQLITE_CONSTRAINT_CHECK) {
+        if (text.contains(QLatin1String("len_")))
+            return DbError::TextTooLong;
+        if (text.contains(QLatin1String("i16_")))
+            return DbError::NumericOverflow;
+    }
+    if (text.startsWith(QLatin1String("no such table")))
+        return DbError::TableMissing;
+    if (text.startsWith(QLatin1String("no such column")) || text.contains(QLatin1String("has no column named")))
+        return DbError::FieldMissing;
+    if (text.startsWith(QLatin1String("duplicate column name")))
+        return DbError::FieldExists;
+    if (text.contains(QLatin1String("already exists")))
+        return DbError::TableExists;
+    if (text.contains(QLatin1String("syntax error")) || text.contains(QLatin1String("unrecognized token")))
+        return DbError::BadSqlText;
+    return DbError::Other;
+}
+
+} // namespace
+
+Database::Database(sqlite3* db, QString path, bool readOnly)
+    : m_db(db)
+    , m_path(std::move(path))
+    , m_readOnly(readOnly)
+{
+    registerNorskCollation(m_db);
+    sqlite3_busy_timeout(m_db, 200);
+}
+
+Database::~Database()
+{
+    for (sqlite3_stmt* st : std::as_const(m_statements))
+        sqlite3_finalize(st);
+    sqlite3_close_v2(m_db);
+}
+
+std::unique_ptr<Database> Database::open(const QString& path, Mode mode)
+{
+    const QFileInfo fi(path);
+    if (path.isEmpty() || !fi.exists())
+        throw DbException(DbError::FileNotFound, QStringLiteral("File not found: ") + path);
+    if (!fi.isFile() || !fi.isReadable())
+        throw DbException(DbError::CannotOpen, QStringLiteral("Cannot open: ") + path);
+    const bool readOnly = mode == Mode::ReadOnly;
+    // A file without write permission is read-only, for root too.
+    constexpr auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if (!readOnly && (!fi.isWritable() || !(fi.permissions() & anyWrite)))
+        throw DbException(DbError::CannotOpen, QStringLiteral("The file is read-only: ") + path);
+
+    sqlite3* db = nullptr;
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        sqlite3_close_v2(db);
+        throw DbException(DbError::CannotOpen, msg);
+    }
+    std::unique_ptr<Database> d(new Database(db, path, readOnly));
+    // SQLite reads lazily: make it read the header now, so that a file of
+    // another format fails here rather than half-way through a command.
+    d->query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    if (!readOnly) {
+        // A file that another program holds locked is "in use".
+        d->plain("BEGIN IMMEDIATE");
+        d->plain("ROLLBACK");
+    }
+    return d;
+}
+
+std::unique_ptr<Database> Database::create(const QString& path)
+{
+    const QFileInfo fi(path);
+    if (fi.exists())
+        throw DbException(DbError::DatabaseExists, QStringLiteral("Database exists: ") + path);
+    if (!fi.absoluteDir().exists())
+        throw DbException(DbError::FolderMissing, QStringLiteral("Folder not found: ") + fi.absolutePath());
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        sqlite3_close_v2(db);
+        throw DbException(DbError::CannotOpen, msg);
+    }
+    std::unique_ptr<Database> d(new Database(db, path, false));
+    d->plain("PRAGMA page_size=4096");
+    return d;
+}
+
+void Database::plain(const char* sql)
+{
+    char* err = nullptr;
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        const QString text = QString::fromUtf8(err ? err : sqlite3_errstr(rc));
+        sqlite3_free(err);
+        throw DbException(mapError(rc, text), text);
+    }
+}
+
+void Database::fail(int rc, const QString& sql) const
+{
+    const int ext = sqlite3_extended_errcode(m_db);
+    const QString text = QString::fromUtf8(sqlite3_errmsg(m_db));
+    Q_UNUSED(sql);
+    throw DbException(mapError(ext ? ext : rc, text), text);
+}
+
+sqlite3_stmt* Database::prepare(const QString& sql) const
+{
+    auto it = m_statements.constFind(sql);
+    if (it != m_statements.constEnd()) {
+        sqlite3_reset(*it);
+        sqlite3_clear_bindings(*it);
+        return *it;
+    }
+    sqlite3_stmt* st = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v3(m_db, utf8.constData(), utf8.size(), SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+    if (rc != SQLITE_OK)
+        fail(rc, sql);
+    m_statements.insert(sql, st);
+    return st;
+}
+
+void Database::bind(sqlite3_stmt* st, const QVariantList& params) const
+{
+    const int expected = sqlite3_bind_parameter_count(st);
+    if (expected != params.size())
+        throw DbException(DbError::BadSqlText,
+                          QStringLiteral("%1 values for %2 parameters").arg(params.size()).arg(expected));
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant& v = params.at(i);
+        const int n = i + 1;
+        int rc = SQLITE_OK;
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(st, n);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int(st, n, v.toBool() ? -1 : 0);
+                break;
+            case QMetaType::Int: case QMetaType::UInt: case QMetaType::Short: case QMetaType::UShort:
+            case QMetaType::Long: case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Char:
+            case QMetaType::SChar: case QMetaType::UChar:
+                rc = sqlite3_bind_int64(st, n, v.toLongLong());
+                break;
+            case QMetaType::Double: case QMetaType::Float:
+                rc = sqlite3_bind_double(st, n, v.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                rc = sqlite3_bind_blob(st, n, b.constData(), b.size(), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray b = v.toString().toUtf8();
+                rc = sqlite3_bind_text(st, n, b.constData(), b.size(), SQLITE_TRANSIENT);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK)
+            fail(rc);
+    }
+}
+
+Rows Database::query(const QString& sql, const QVariantList& params) const
+{
+    sqlite3_stmt* st = prepare(sql);
+    bind(st, params);
+    Rows rows;
+    const int ncol = sqlite3_column_count(st);
+    auto columns = std::make_shared<QStringList>();
+    columns->reserve(ncol);
+    for (int c = 0; c < ncol; ++c)
+        columns->append(QString::fromUtf8(sqlite3_column_name(st, c)));
+    for (;;) {
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW) {
+            sqlite3_reset(st);
+            fail(rc, sql);
+        }
+        QVariantList values;
+        values.reserve(ncol);
+        for (int c = 0; c < ncol; ++c) {
+            switch (sqlite3_column_type(st, c)) {
+            case SQLITE_INTEGER:
+                values.append(QVariant::fromValue<qlonglong>(sqlite3_column_int64(st, c)));
+                break;
+            case SQLITE_FLOAT:
+                values.append(sqlite3_column_double(st, c));
+                break;
+            case SQLITE_TEXT:
+                values.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                                sqlite3_column_bytes(st, c)));
+                break;
+            case SQLITE_BLOB:
+                values.append(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, c)),
+                                         sqlite3_column_bytes(st, c)));
+                break;
+            default:
+                values.append(QVariant());
+            }
+        }
+        rows.emplace_back(columns, std::move(values));
+    }
+    sqlite3_reset(st);
+    return rows;
+}
+
+Row Database::one(const QString& sql, const QVariantList& params) const
+{
+    auto r = first(sql, params);
+    if (!r)
+        throw DbException(DbError::NoCurrentRecord, QStringLiteral("No current record."));
+    return *r;
+}
+
+std::optional<Row> Database::first(const QString& sql, const QVariantList& params) const
+{
+    Rows rows = query(sql, params);
+    if (rows.empty())
+        return std::nullopt;
+    return std::move(rows.front());
+}
+
+QVariant Database::scalar(const QString& sql, const QVariantList& params) const
+{
+    auto r = first(sql, params);
+    return r && r->size() > 0 ? r->at(0) : QVariant();
+}
+
+int Database::exec(const QString& sql, const QVariantList& params)
+{
+    sqlite3_stmt* st = prepare(sql);
+    bind(st, params);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        const int ext = sqlite3_extended_errcode(m_db);
+        const QString text = QString::fromUtf8(sqlite3_errmsg(m_db));
+        sqlite3_reset(st);
+        throw DbException(mapError(ext, text), text);
+    }
+    sqlite3_reset(st);
+    return sqlite3_changes(m_db);
+}
+
+qint64 Database::lastInsertRowId() const
+{
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+bool Database::hasTable(const QString& table) const
+{
+    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"),
+                  {table}).toInt() > 0;
+}
+
+QStringList Database::columns(const QString& table) const
+{
+    QStringList out;
+    for (const Row& r : query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
+        out.append(r.text(u"name"));
+    return out;
+}
+
+void Database::begin()
+{
+    if (m_depth == 0)
+        plain("BEGIN IMMEDIATE");
+    else
+        plain(QStringLiteral("SAVEPOINT kv%1").arg(m_depth).toUtf8().constData());
+    ++m_depth;
+}
+
+void Database::commit()
+{
+    --m_depth;
+    if (m_depth == 0)
+        plain("COMMIT");
+    else
+        plain(QStringLiteral("RELEASE kv%1").arg(m_depth).toUtf8().constData());
+}
+
+void Database::rollback()
+{
+    --m_depth;
+    try {
+        if (m_depth == 0) {
+            plain("ROLLBACK");
+        } else {
+            const QByteArray n = QByteArray::number(m_depth);
+            plain(("ROLLBACK TO kv" + n).constData());
+            plain(("RELEASE kv" + n).constData());
+        }
+    } catch (const DbException&) {
+        // SQLite may already have rolled back on its own (e.g. after a full disk).
+    }
+}
+
+} // namespace kv

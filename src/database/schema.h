@@ -1,0 +1,54 @@
+#pragma once
+
+// The tables of a tournament database, as data: creation, upgrade of older files
+// and the imports all read this one description.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace kv {
+
+class Database;
+
+enum class FieldType { Int16, YesNo, Text, Memo, Date };
+
+struct FieldDef {
+    const char* name;
+    FieldType type;
+    int size = 0; // greatest length of a text
+};
+
+struct IndexDef {
+    const char* name;
+    std::vector<const char*> fields;
+};
+
+struct TableDef {
+    const char* name;
+    std::vector<FieldDef> fields;
+    std::vector<IndexDef> indexes;
+
+    const FieldDef* field(QStringView name) const;
+};
+
+constexpr int CurrentDatabaseId = 23;
+
+const std::vector<TableDef>& tournamentSchema();
+const TableDef* findTable(QStringView name);
+
+// The SQL that makes a table, a missing column or an index. Every name in it
+// comes from the schema above, never from input.
+QString createTableSql(const TableDef& table);
+QString addColumnSql(const TableDef& table, const FieldDef& field);
+QString createIndexSql(const TableDef& table, const IndexDef& index);
+QString sqliteIndexName(const TableDef& table, const IndexDef& index);
+
+// Makes every table of the schema in an empty database.
+void createSchema(Database& db);
+// Adds every table, field and index that the file lacks; rows are kept.
+// Returns true when anything was added. The caller provides the transaction.
+bool upgradeSchema(Database& db);
+
+} // namespace kv

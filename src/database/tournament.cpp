@@ -1,0 +1,245 @@
+#include "database/tournament.h"
+
+#include "database/database.h"
+#include "database/schema.h"
+#include "shell/appstate.h"
+#include "shell/messageservice.h"
+#include "shell/numtext.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace kv {
+
+namespace {
+
+QString first50(const QString& s)
+{
+    return s.left(50).trimmed();
+}
+
+void showCreateError(MessageService& msg, const DbException& e)
+{
+    if (e.error() == DbError::DatabaseExists) {
+        msg.show(MsgIcon::Warning, QStringLiteral("Konvertere gammelt filformat"),
+                 QString::fromUtf8("Feil ved opprettelse av ny database.\n"
+                                   "Database med samme navn finnes fra før.\n"
+                                   "Slett denne først og prøv igjen!"));
+    } else {
+        msg.show(MsgIcon::Critical, QStringLiteral("Feil ved opprettelse av ny database"), e.message());
+    }
+}
+
+void showOpenError(MessageService& msg)
+{
+    msg.show(MsgIcon::Warning, QString(),
+             QString::fromUtf8("Feil ved åpning av databasen, den kan f.eks. være skrivebeskyttet!!\n"
+                               "Kontrollér status på database-filen ved hjelp av Explorer/Utforsker"));
+}
+
+} // namespace
+
+const std::array<const char*, 16>& puljeTidFelt()
+{
+    static const std::array<const char*, 16> f{
+        "NStartTid1", "NInterVall1", "NStartPause1", "NPause1", "NStartTid2", "NInterVall2", "NStartPause2", "NPause2",
+        "RStartTid1", "RInterVall1", "RStartPause1", "RPause1", "RStartTid2", "RInterVall2", "RStartPause2", "RPause2"};
+    return f;
+}
+
+void Fyll_CupTabell_Rader(Database& db, int antallCupPuljer)
+{
+    db.transaction([&] {
+        db.exec(QStringLiteral("DELETE FROM CupTabell"));
+        const QString sql = QStringLiteral(
+            "INSERT INTO CupTabell (Nr, HLag, BLag, HPoeng, BPoeng, XFinale, CupPulje) VALUES (?, '', '', 0, 0, 0, ?)");
+        for (int p = 1; p <= antallCupPuljer; ++p) {
+            for (int nr = 1; nr <= 32; ++nr)
+                db.exec(sql, {nr, p});
+        }
+    });
+}
+
+void Opprett_Rankingklasser(Database& db)
+{
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM Ranking_KlData")).toInt() == 29)
+        return;
+    static const char* const boccia[] = {"Klasse 1 (BC1)", "Klasse 1 (BC2)", "Klasse 1 Renne (BC3)",
+                                         "Klasse 1 (BC4)", "Klasse 2",       "Klasse 3",
+                                         "Klasse 3 S",     "Klasse 4",       "Klasse 5",
+                                         "Klasse Åpen"};
+    static const char* const curling[] = {"Klasse 1", "Klasse 2", "Klasse 3", "Klasse Åpen"};
+    struct K {
+        const char* typeSpill;
+        const char* klasseType;
+        const char* navn;
+    };
+    std::vector<K> klasser;
+    for (const char* n : boccia)
+        klasser.push_back({"BOCCIA", "SENIOR", n});
+    for (const char* n : boccia)
+        klasser.push_back({"BOCCIA", "JUNIOR", n});
+    for (const char* n : curling)
+        klasser.push_back({"CURLING", "HERRER", n});
+    for (const char* n : curling)
+        klasser.push_back({"CURLING", "DAMER", n});
+    klasser.push_back({"CURLING", "JUNIOR", "Klasse Junior"});
+
+    db.transaction([&] {
+        db.exec(QStringLiteral("DELETE FROM Ranking_KlData"));
+        const QString sql = QStringLiteral("INSERT INTO Ranking_KlData (KlasseNr, TypeSpill, KlasseType, KlasseNavn, "
+                                           "SpillOpsjon, TieBreak) VALUES (?, ?, ?, ?, '', 0)");
+        int nr = 1;
+        for (const K& k : klasser)
+            db.exec(sql, {nr++, QString::fromUtf8(k.typeSpill), QString::fromUtf8(k.klasseType),
+                          QString::fromUtf8(k.navn)});
+    });
+}
+
+void Lagre_Turnering_Ny_Database(AppState& state, Database& db, const NewDatabaseContent& content)
+{
+    db.transaction([&] {
+        const int toTre = (content.toTrePoeng == 2 || content.toTrePoeng == 3) ? content.toTrePoeng : 2;
+        const QVariantList header{first50(state.TurneringDato), first50(state.TurneringNavn),
+                                  first50(state.TurneringSted), CurrentDatabaseId, kortDato(state.today()), toTre};
+        if (db.scalar(QStringLiteral("SELECT count(*) FROM Versjon")).toInt() == 0) {
+            db.exec(QStringLiteral("INSERT INTO Versjon (TurneringsDato, TurneringsNavn, TurneringSted, DatabaseID, "
+                                   "LagetDato, ToTrePoeng) VALUES (?, ?, ?, ?, ?, ?)"),
+                    header);
+        } else {
+            db.exec(QStringLiteral("UPDATE Versjon SET TurneringsDato=?, TurneringsNavn=?, TurneringSted=?, "
+                                   "DatabaseID=?, LagetDato=?, ToTrePoeng=? "
+                                   "WHERE rowid=(SELECT min(rowid) FROM Versjon)"),
+                    header);
+        }
+
+        // Pool rows: edit the row of each pool, add it only when it is missing.
+        QString setTimes;
+        for (const char* f : puljeTidFelt())
+            setTimes += QStringLiteral(", %1=?").arg(QLatin1String(f));
+        const QString update = QStringLiteral("UPDATE PuljeData SET Klasse=?, TypeSpill=?, Baner1=?, Baner2=?")
+                               + setTimes + QStringLiteral(" WHERE PuljeNr=?");
+        auto writePool = [&](const NewDatabaseContent::Pool& p) {
+            if (db.scalar(QStringLiteral("SELECT count(*) FROM PuljeData WHERE PuljeNr=?"), {p.puljeNr}).toInt() == 0)
+                db.exec(QStringLiteral("INSERT INTO PuljeData (PuljeNr) VALUES (?)"), {p.puljeNr});
+            QVariantList v{p.klasse, p.typeSpill, p.baner1, p.baner2};
+            for (const QString& t : p.tider)
+                v.append(t);
+            v.append(p.puljeNr);
+            db.exec(update, v);
+        };
+        for (int p = 1; p <= state.AntallPuljer; ++p) {
+            auto it = std::find_if(content.pools.begin(), content.pools.end(),
+                                   [p](const NewDatabaseContent::Pool& x) { return x.puljeNr == p; });
+            if (it != content.pools.end()) {
+                writePool(*it);
+            } else {
+                NewDatabaseContent::Pool blank;
+                blank.puljeNr = p;
+                writePool(blank);
+            }
+        }
+
+        for (const auto& t : content.teams) {
+            db.exec(QStringLiteral("INSERT INTO SerieTabell (Pulje, Nr, Lag, Kamper, Seire, Uavgjort, Tap, HPoeng, "
+                                   "BPoeng, Poeng) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {t.pulje, t.nr, t.lag, t.kamper, t.seire, t.uavgjort, t.tap, t.hPoeng, t.bPoeng, t.poeng});
+        }
+        for (const auto& r : content.results) {
+            db.exec(QStringLiteral("INSERT INTO Resultater (Nr, Pulje, HLag, BLag, HPoeng, BPoeng) "
+                                   "VALUES (?, ?, ?, ?, ?, ?)"),
+                    {r.nr, r.pulje, r.hLag, r.bLag, r.hPoeng, r.bPoeng});
+        }
+    });
+    state.AktivPulje = 1;
+}
+
+CreateResult Opprett_Ny_Database(AppState& state, MessageService& msg, const QString& path,
+                                 const NewDatabaseContent* content)
+{
+    static const NewDatabaseContent empty;
+    if (!content) {
+        state.TurneringNavn = QStringLiteral("Kvelmora");
+        state.TurneringDato = langDato(state.today());
+        state.TurneringSted.clear();
+    }
+    std::unique_ptr<Database> db;
+    try {
+        db = Database::create(path);
+    } catch (const DbException& e) {
+        showCreateError(msg, e);
+        return e.error() == DbError::DatabaseExists ? CreateResult::Exists : CreateResult::Failed;
+    }
+    try {
+        db->transaction([&] {
+            createSchema(*db);
+            const QString pool = QStringLiteral("INSERT INTO PuljeData (PuljeNr) VALUES (?)");
+            for (int p = 1; p <= 99; ++p)
+                db->exec(pool, {p});
+            const QString cupPool = QStringLiteral("INSERT INTO CupPuljeData (PuljeNr) VALUES (?)");
+            for (int p = 1; p <= state.AntallCupPuljer; ++p)
+                db->exec(cupPool, {p});
+            Fyll_CupTabell_Rader(*db, state.AntallCupPuljer);
+            Lagre_Turnering_Ny_Database(state, *db, content ? *content : empty);
+        });
+    } catch (const DbException& e) {
+        const QString path = db->path();
+        db.reset();
+        QFile::remove(path);
+        showCreateError(msg, e);
+        return CreateResult::Failed;
+    }
+    state.AktivDatabase = std::move(db);
+    state.Databasefil = path;
+    state.AktivPulje = 1;
+    return CreateResult::Created;
+}
+
+void lesVersjon(AppState& state)
+{
+    auto row = state.db().first(QStringLiteral("SELECT * FROM Versjon ORDER BY rowid LIMIT 1"));
+    if (!row)
+        return;
+    state.TurneringNavn = row->text(u"TurneringsNavn");
+    state.TurneringDato = row->text(u"TurneringsDato");
+    state.TurneringSted = row->text(u"TurneringSted");
+    state.AntallPuljer = row->toInt(u"Puljer");
+    if (!row->isNull(u"Deltakere"))
+        state.AntallDeltakere = row->toInt(u"Deltakere");
+    const int toTre = row->toInt(u"ToTrePoeng");
+    state.SeierPoeng = (toTre == 2 || toTre == 3) ? toTre : 3;
+    state.SeierPoengBoccia = 3;
+    state.SeierPoengCurling = 3;
+    state.SeierPoengFotball = state.SeierPoeng;
+    state.SeierPoengHandball = state.SeierPoeng;
+    state.SeierPoengVolleyball = state.SeierPoeng;
+    state.SeierPoengIshockey = state.SeierPoeng;
+    state.MellomspillAktiv = row->text(u"ADDR3").trimmed().compare(QLatin1String("MellomSpill"), Qt::CaseInsensitive) == 0;
+}
+
+bool Apne_Database(AppState& state, MessageService& msg, const QString& path)
+{
+    std::unique_ptr<Database> db;
+    try {
+        db = Database::open(path);
+        // A file without the tournament's own table is not a tournament.
+        if (!db->hasTable(QStringLiteral("Versjon")))
+            throw DbException(DbError::CannotOpen, QStringLiteral("Not a tournament database"));
+        db->transaction([&] {
+            bool changed = upgradeSchema(*db);
+            const QVariant id = db->scalar(QStringLiteral("SELECT DatabaseID FROM Versjon ORDER BY rowid LIMIT 1"));
+            if (changed || (!id.isNull() && id.toInt() < CurrentDatabaseId))
+                db->exec(QStringLiteral("UPDATE Versjon SET DatabaseID=?"), {CurrentDatabaseId});
+        });
+    } catch (const DbException&) {
+        showOpenError(msg);
+        return false;
+    }
+    state.AktivDatabase = std::move(db);
+    state.Databasefil = path;
+    lesVersjon(state);
+    return true;
+}
+
+} // namespace kv

@@ -1,0 +1,50 @@
+#include "support/fixtures.h"
+
+#include "database/tournament.h"
+
+#include <stdexcept>
+
+namespace kvtest {
+
+kv::MsgAnswer ScriptedMessages::show(kv::MsgIcon icon, const QString& title, const QString& text,
+                                     kv::MsgButtons buttons)
+{
+    shown.push_back({icon, title, text, buttons});
+    if (!script.empty()) {
+        const kv::MsgAnswer a = script.front();
+        script.pop_front();
+        return a;
+    }
+    switch (buttons) {
+    case kv::MsgButtons::YesNo:
+    case kv::MsgButtons::YesNoCancel:
+        return kv::MsgAnswer::No;
+    case kv::MsgButtons::RetryCancel:
+    case kv::MsgButtons::OkCancel:
+        return kv::MsgAnswer::Cancel;
+    case kv::MsgButtons::AbortRetryIgnore:
+        return kv::MsgAnswer::Abort;
+    default:
+        return kv::MsgAnswer::Ok;
+    }
+}
+
+QStringList ScriptedMessages::texts() const
+{
+    QStringList out;
+    for (const auto& m : shown)
+        out.append(m.text);
+    return out;
+}
+
+TempTournament::TempTournament(int puljer, const QString& name)
+{
+    state.today = [] { return QDate(2026, 12, 12); };
+    state.dataFolder = dir.path();
+    state.AntallPuljer = puljer;
+    if (kv::Opprett_Ny_Database(state, messages, dir.filePath(name)) != kv::CreateResult::Created)
+        throw std::runtime_error("could not create the test tournament");
+    state.db().exec(QStringLiteral("UPDATE Versjon SET Puljer=?"), {puljer});
+}
+
+} // namespace kvtest

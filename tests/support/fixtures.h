@@ -1,0 +1,51 @@
+#pragma once
+
+// Shared test fixtures: a scripted message service and a tournament database in
+// a temporary folder.
+
+#include "shell/appstate.h"
+#include "shell/messageservice.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+
+namespace kvtest {
+
+struct ShownMessage {
+    kv::MsgIcon icon;
+    QString title;
+    QString text;
+    kv::MsgButtons buttons;
+};
+
+// Records every message and answers from a script (Ok, or No to a question,
+// when the script is empty).
+class ScriptedMessages : public kv::MessageService {
+public:
+    kv::MsgAnswer show(kv::MsgIcon icon, const QString& title, const QString& text, kv::MsgButtons buttons) override;
+    void beep() override { ++beeps; }
+
+    void answer(kv::MsgAnswer a) { script.push_back(a); }
+    QStringList texts() const;
+    const ShownMessage& last() const { return shown.back(); }
+    void clear() { shown.clear(); }
+
+    std::vector<ShownMessage> shown;
+    std::deque<kv::MsgAnswer> script;
+    int beeps = 0;
+};
+
+// A fresh tournament database in its own temporary folder.
+class TempTournament {
+public:
+    explicit TempTournament(int puljer = 2, const QString& name = QStringLiteral("Test.bcd"));
+    QString path(const QString& file) const { return dir.filePath(file); }
+
+    QTemporaryDir dir;
+    kv::AppState state;
+    ScriptedMessages messages;
+};
+
+} // namespace kvtest
