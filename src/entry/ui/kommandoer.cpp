@@ -1,0 +1,10 @@
+#include "shell/ui/kommandoer.h"
+
+namespace kv {
+
+void kobleRegistreringKommandoer(Hovedmeny2& h)
+{
+    (void)h;
+}
+
+} // namespace kv

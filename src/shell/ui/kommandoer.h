@@ -1,0 +1,22 @@
+#pragma once
+
+// Each subsystem connects the main-window commands that open its windows in its
+// own function; the main window calls them all once it has made its menus and
+// tool bars. A command nobody connects stays disabled.
+
+namespace kv {
+
+class Hovedmeny2;
+
+void kobleFilKommandoer(Hovedmeny2& h);        // tournament files and imports
+void kobleRegistreringKommandoer(Hovedmeny2& h); // basic data, teams, pool options
+void kobleResultatKommandoer(Hovedmeny2& h);   // results and standings
+
+inline void kobleAlleKommandoer(Hovedmeny2& h)
+{
+    kobleFilKommandoer(h);
+    kobleRegistreringKommandoer(h);
+    kobleResultatKommandoer(h);
+}
+
+} // namespace kv
