@@ -5,6 +5,7 @@
 #include "database/schema.h"
 #include "database/tournament.h"
 #include "shell/appstate.h"
+#include "shell/filenames.h"
 #include "shell/language.h"
 #include "shell/numtext.h"
 #include "support/fixtures.h"
@@ -413,6 +414,11 @@ void TestDatabase::textConventions()
     QCOMPARE(tekst("Chinese", t), QStringLiteral("Norsk"));
     QCOMPARE(tekst("Chinese", t, Chinese::Plain), QStringLiteral("English"));
     QCOMPARE(tekst("Klingon", t), QStringLiteral("Norsk"));
+
+    for (const char* ok : {"Vårcup 2026", "O'Brien", "NM-boccia.2"})
+        QVERIFY2(erTryggtFilnavn(QString::fromUtf8(ok)), ok);
+    for (const char* bad : {"", "  ", "../x", "a/b", "a\\b", "a:b", "x..y", "tab\there", "q?", "<x>", "a|b", "st\"e"})
+        QVERIFY2(!erTryggtFilnavn(QString::fromUtf8(bad)), bad);
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)
