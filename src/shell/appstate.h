@@ -4,6 +4,7 @@
 // handed to whoever needs it. Field names follow the program's own vocabulary.
 
 #include "database/database.h"
+#include "schedule/schedulestate.h"
 
 #include <QDate>
 #include <QString>
@@ -48,6 +49,9 @@ struct AppState {
     bool Cupmodus = false;
     int AktivCupPulje = 1;
     int AntallCupPuljer = 8;
+
+    // Schedule: the match list of the current pool or cup round and the values that describe it.
+    ScheduleState schedule;
 
     // Where tournaments are kept (the data folder), and the source of "today".
     QString dataFolder;

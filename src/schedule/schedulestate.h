@@ -1,0 +1,35 @@
+#pragma once
+
+// The schedule of the current pool or cup round while it is built, placed,
+// listed and stored: the match list and the values that describe it.
+
+#include "schedule/kampliste.h"
+#include "schedule/schedulesettings.h"
+
+#include <QString>
+
+#include <array>
+
+namespace kv {
+
+struct ScheduleState {
+    // The setup window's fields for the next build.
+    ScheduleSettings Innstillinger;
+
+    KampInfoListe Kampliste;
+    int AntallKamper = 0; // matches in the list (at most 105)
+    int AntallLag = 0;    // teams of the pool being built
+    int AntallBaner = 1;  // courts of the setup, 1 to 6
+    // Court c is named Banenavn[c - 1]; "" for courts not given.
+    std::array<QString, 6> Banenavn;
+
+    int Intervall = 0;          // minutes between two matches of a court, as the build uses it
+    bool AndreDag = false;      // the build has reached day 2
+    bool OppsettLaget = false;  // a setup is in the list (only then may it be stored)
+    bool TiLagFemBaner = false; // the fixed layout for 10 teams on 5 courts is in use
+    bool NormalOgRetur = false; // a return half is being rebuilt for the listing
+    int OppsettFraNr = 0;       // first and last cup-table match of the cup round built
+    int OppsettTilNr = 0;
+};
+
+} // namespace kv
