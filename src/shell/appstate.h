@@ -4,7 +4,11 @@
 // handed to whoever needs it. Field names follow the program's own vocabulary.
 
 #include "database/database.h"
+#include "files/filestate.h"
 #include "schedule/schedulestate.h"
+#include "standings/resultatstate.h"
+#include "shell/konfig.h"
+#include "shell/tekster.h"
 
 #include <QDate>
 #include <QString>
@@ -53,9 +57,48 @@ struct AppState {
     // Schedule: the match list of the current pool or cup round and the values that describe it.
     ScheduleState schedule;
 
+    // Results and standings: the result entry's own state.
+    ResultatState resultat;
+
+    // files: the older-format images, file names and change marks.
+    FileState files;
+
     // Where tournaments are kept (the data folder), and the source of "today".
     QString dataFolder;
     std::function<QDate()> today = [] { return QDate::currentDate(); };
+
+    // Application shell: configuration, text tables and the main window's shared values.
+    KonfigInnstillinger konfig;
+    Tabelltekster tabelltekster;
+    Resultatmeldinger resultatmeldinger;
+    QString TekstApneTurnering = QStringLiteral("Du må åpne en Turnering først!");
+    QString Databasetittel;          // file name of the open tournament
+    QString Filnavn;                 // file and folder last chosen in the program's file windows
+    QString Katalog;
+    bool GammelFilversjon = false;   // the open-file window serves an import
+    bool SeriedataEndret = false;
+    bool SkriftLast = false;         // printouts may not change the font size
+    int Skriftstorrelse = 10;
+    bool Liggende = false;
+    double FontSize = 10;            // printer font size chosen in the font dialog
+    QString Skriftnavn;              // printer font name chosen in the font dialog
+    QString Utdata;                  // "Skjerm", "Printer" or "Lagre"
+    int Teller = 0;
+    QString ForsteOrd;
+    QString DommerlisteTypeSpill;
+    bool ResultaterFinnes = false;
+    int LagretPulje = 0;
+    int ForrigePulje = 0;
+    int AntallCuplag = 16;
+    int AktivRankingKlasse = 1;
+    int Bronsemodus = 1;
+    int AntallDefinerteBaner = 1;
+    bool CuplagHentet = false;
+    bool ByttetMedPil = false;
+    bool CupPuljeDataApen = false;
+    QString Skjermopplosning;        // "1920 x 1080"
+    struct Vindusplassering { int Left = 0, Height = 0, Width = 0, Top = 0; };
+    Vindusplassering Vindusplasseringer[11];
 
     bool tournamentOpen() const { return !Databasefil.isEmpty() && AktivDatabase != nullptr; }
     Database& db() const { return *AktivDatabase; }

@@ -8,6 +8,9 @@ namespace kv {
 class PuljeVindu {
 public:
     virtual ~PuljeVindu() = default;
+    // The current pool is about to change: write what the window holds for the
+    // pool being left (state.AktivPulje is still that pool).
+    virtual void forlaterPulje() {}
     // The current pool (state.AktivPulje and its settings) has changed.
     virtual void puljeByttet() = 0;
 };

@@ -1,0 +1,206 @@
+// The main window driven offscreen: commands, the open-tournament refusal, the
+// pool switch and its refresh of the open pool windows.
+
+#include "shell/tekster.h"
+#include "shell/ui/hovedmeny2.h"
+#include "shell/ui/puljevindu.h"
+#include "support/fixtures.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace kv;
+
+namespace {
+
+// A pool window that records what the main window tells it.
+class TestVindu : public QWidget, public PuljeVindu {
+public:
+    explicit TestVindu(AppState& s) : state(s) {}
+    void forlaterPulje() override { forlatt.append(state.AktivPulje); }
+    void puljeByttet() override { byttet.append(state.AktivPulje); typeVedBytte = state.AktivTypeSpill; }
+    AppState& state;
+    QList<int> forlatt, byttet;
+    QString typeVedBytte;
+};
+
+class AnnetVindu : public QWidget {};
+
+} // namespace
+
+class TestHovedmeny2 : public QObject {
+    Q_OBJECT
+private slots:
+    void everyNamedCommandIsThere();
+    void refusesWithoutTournament();
+    void poolSwitchLoadsSettingsAndRefreshesWindows();
+    void arrowsGoRoundAndCupModeStepsCupPools();
+    void workWindowsReplaceEachOther();
+    void languageDecidesRefereeAndRankingControls();
+};
+
+void TestHovedmeny2::everyNamedCommandIsThere()
+{
+    AppState state;
+    kvtest::ScriptedMessages msg;
+    Hovedmeny2 h(state, msg);
+    const char* navn[] = {"FilNyTurnering", "FilHentFil", "FilImporter", "FilLagreFilSom", "LagreDommerfilSom",
+                          "LagreTurneringsrapportDesktop", "HentServerdatabase", "FilAvsluttCup",
+                          "SkriverFontOppsett", "SkriverOppsett", "FilAvslutt", "TdataGrunndata",
+                          "TdataInnleggingLag", "TdataInnleggRes", "Def_baner", "EndringTurneringsdata", "Cupspill",
+                          "ReturSeriespill", "HentCupLag", "Cup_Res", "Cup_PuljeData", "CupOppsett", "Mellom_Spill",
+                          "VisTabeller", "VisKampOppsett", "VisTab_Skjerm", "VisTab_Printer", "Elektronisk_Rapport",
+                          "Dommere", "Test_Dommer", "Ny", "Fil", "Disk", "Printer", "Res", "Kampopp", "VisRes",
+                          "VPIL", "HPil", "Hjelp", "G_Fil", "G_Printer", "G_Res", "G_Kampopp", "G_VisRes",
+                          "G_Ranking", "G_Dommere", "G_VPIL", "G_HPIL", "G_Hjelp"};
+    for (const char* n : navn) {
+        QAction* a = h.kommando(QString::fromUtf8(n));
+        QVERIFY2(a, n);
+        QCOMPARE(a->objectName(), QString::fromUtf8(n));
+    }
+    // Nobody has connected the other subsystems' commands in this test build of
+    // the window: they stay disabled; the shell's own are enabled.
+    QVERIFY(h.kommando("FilAvslutt")->isEnabled());
+    QVERIFY(h.kommando("G_HPIL")->isEnabled());
+    QVERIFY(!h.kommando("FilAvsluttCup")->isEnabled());
+    QVERIFY(!h.kommando("FilHentFil")->isVisible());
+    for (const char* k : {"Combo1", "G_Combo1", "Combo2", "FSize", "T_TypeSpill", "T_TypeSpill2"})
+        QVERIFY2(h.kontroll(QString::fromUtf8(k)), k);
+    QCOMPARE(h.findChild<QToolButton*>("G_Fil")->toolTip(), QStringLiteral("Åpne Database"));
+}
+
+void TestHovedmeny2::refusesWithoutTournament()
+{
+    AppState state;
+    kvtest::ScriptedMessages msg;
+    Hovedmeny2 h(state, msg);
+    for (const QString& sprak : {QStringLiteral("Norsk"), QStringLiteral("English")}) {
+        state.Sprak = sprak;
+        msg.clear();
+        QVERIFY(!h.sjekkTurnering());
+        QCOMPARE(msg.shown.size(), size_t(1));
+        QCOMPARE(msg.last().text, QStringLiteral("Du må åpne en Turnering først!"));
+        QCOMPARE(msg.last().icon, MsgIcon::Warning);
+    }
+    kvtest::TempTournament t;
+    Hovedmeny2 h2(t.state, t.messages);
+    QVERIFY(h2.sjekkTurnering());
+    QVERIFY(t.messages.shown.empty());
+}
+
+void TestHovedmeny2::poolSwitchLoadsSettingsAndRefreshesWindows()
+{
+    kvtest::TempTournament t(3);
+    auto& db = t.state.db();
+    db.exec("UPDATE PuljeData SET TypeSpill=?, Klasse=?, Opsjon=?, Tie_Break=? WHERE PuljeNr=?",
+            {"BOCCIA", "A-klassen", "Lagspill", false, 1});
+    db.exec("UPDATE PuljeData SET TypeSpill=?, Klasse=?, Opsjon=?, Tie_Break=? WHERE PuljeNr=?",
+            {"Curling", "Åpen", "Individuelt", true, 2});
+    db.exec("UPDATE PuljeData SET TypeSpill=NULL, Klasse=NULL, Opsjon=NULL, Tie_Break=NULL WHERE PuljeNr=?", {3});
+    t.state.AntallPuljer = 3;
+
+    Hovedmeny2 h(t.state, t.messages);
+    h.turneringApnet();
+    QCOMPARE(t.state.AktivPulje, 1);
+    QCOMPARE(t.state.AktivTypeSpill, QStringLiteral("BOCCIA"));
+    QCOMPARE(h.combo1()->count(), 3);
+    QCOMPARE(h.gCombo1()->itemText(1), QStringLiteral("Pulje nr.  2"));
+    QCOMPARE(h.combo1()->currentText(), QStringLiteral("Puljenr. 1"));
+
+    auto* w = new TestVindu(t.state);
+    h.visArbeidsvindu(w);
+    QCOMPARE(h.finnVindu<TestVindu>(), w);
+
+    // Choosing pool 2 in the large list.
+    h.gCombo1()->setCurrentIndex(1);
+    emit h.gCombo1()->activated(1);
+    QCOMPARE(t.state.AktivPulje, 2);
+    QCOMPARE(w->forlatt, QList<int>{1});
+    QCOMPARE(w->byttet, QList<int>{2});
+    QCOMPARE(w->typeVedBytte, QStringLiteral("Curling"));
+    QCOMPARE(t.state.AktivKlasse, QStringLiteral("Åpen"));
+    QCOMPARE(t.state.Spilleform, QStringLiteral("Individuelt"));
+    QVERIFY(t.state.TieBreakAktiv);
+    QCOMPARE(h.combo1()->currentText(), QStringLiteral("Puljenr. 2"));
+    QCOMPARE(qobject_cast<QLineEdit*>(h.kontroll("T_TypeSpill"))->text(), QStringLiteral("Curling"));
+    QCOMPARE(qobject_cast<QLineEdit*>(h.kontroll("T_TypeSpill2"))->text(), QStringLiteral("Individuelt spill"));
+
+    // An empty pool row: no type, the default play option, no tie-break.
+    h.kommando("HPil")->trigger();
+    QCOMPARE(t.state.AktivPulje, 3);
+    QCOMPARE(t.state.AktivTypeSpill, QString());
+    QCOMPARE(t.state.Spilleform, QStringLiteral("Lagspill"));
+    QVERIFY(!t.state.TieBreakAktiv);
+    QCOMPARE(w->byttet, (QList<int>{2, 3}));
+    QCOMPARE(t.state.Utdata, QStringLiteral("Skjerm"));
+}
+
+void TestHovedmeny2::arrowsGoRoundAndCupModeStepsCupPools()
+{
+    kvtest::TempTournament t(2);
+    Hovedmeny2 h(t.state, t.messages);
+    h.turneringApnet();
+    h.kommando("VPIL")->trigger();
+    QCOMPARE(t.state.AktivPulje, 2);
+    h.kommando("G_HPIL")->trigger();
+    QCOMPARE(t.state.AktivPulje, 1);
+
+    t.state.Cupmodus = true;
+    t.state.AktivCupPulje = 8;
+    h.settModusEgenskaper(true);
+    QVERIFY(!h.combo1()->isEnabled());
+    QVERIFY(!h.kommando("VisRes")->isVisible());
+    QVERIFY(h.kommando("FilAvsluttCup")->isEnabled());
+    QVERIFY(h.kommando("Cup_Res")->isVisible());
+    QVERIFY(!h.kommando("VisTabeller")->isVisible());
+    QCOMPARE(h.kommando("FilNyTurnering")->property("HelpContextID").toInt(), 72);
+    h.kommando("HPil")->trigger();
+    QCOMPARE(t.state.AktivCupPulje, 1);
+    QCOMPARE(t.state.AktivPulje, 1);
+    QCOMPARE(h.combo1()->currentText(), QStringLiteral("CupPulje:  1"));
+
+    t.state.Cupmodus = false;
+    h.settModusEgenskaper(false);
+    QVERIFY(h.kommando("VisRes")->isVisible());
+    QVERIFY(!h.kommando("Printer")->isEnabled());
+    QVERIFY(!h.kommando("Cup_Res")->isVisible());
+    QCOMPARE(h.kommando("FilNyTurnering")->property("HelpContextID").toInt(), 11);
+    QCOMPARE(h.combo1()->currentText(), QStringLiteral("Puljenr. 1"));
+}
+
+void TestHovedmeny2::workWindowsReplaceEachOther()
+{
+    AppState state;
+    kvtest::ScriptedMessages msg;
+    Hovedmeny2 h(state, msg);
+    QPointer<AnnetVindu> a = new AnnetVindu;
+    h.visArbeidsvindu(a);
+    QCOMPARE(h.finnVindu<AnnetVindu>(), a.data());
+    QVERIFY(!h.finnVindu<TestVindu>());
+    auto* b = new TestVindu(state);
+    h.visArbeidsvindu(b);
+    QTRY_VERIFY(a.isNull());
+    QCOMPARE(h.mdiArea()->subWindowList().size(), 1);
+    h.lukkVindu<TestVindu>();
+    QTRY_COMPARE(h.mdiArea()->subWindowList().size(), 0);
+}
+
+void TestHovedmeny2::languageDecidesRefereeAndRankingControls()
+{
+    AppState state;
+    kvtest::ScriptedMessages msg;
+    Hovedmeny2 h(state, msg);
+    QVERIFY(h.kommando("mnuDommere")->isVisible());
+    state.Sprak = QStringLiteral("English");
+    h.Sett_Menytekster();
+    QVERIFY(!h.kommando("mnuDommere")->isVisible());
+    QVERIFY(!h.kommando("G_Dommere")->isVisible());
+    QVERIFY(!h.kommando("G_Ranking")->isVisible());
+}
+
+QTEST_MAIN(TestHovedmeny2)
+#include "test_hovedmeny2.moc"
