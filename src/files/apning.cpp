@@ -1,0 +1,80 @@
+#include "files/apning.h"
+
+#include "database/database.h"
+#include "database/tournament.h"
+#include "files/konvertering.h"
+#include "shell/appstate.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace kv {
+
+void fjernSkrivebeskyttelse(const QString& path)
+{
+    const QFileInfo fi(path);
+    if (!fi.isFile() || fi.isHidden())
+        return;
+    if (fi.permissions() & QFile::WriteOwner)
+        return;
+    QFile::setPermissions(path, fi.permissions() | QFile::WriteOwner | QFile::WriteUser);
+}
+
+namespace {
+
+bool apne(AppState& state, MessageService& msg)
+{
+    const KonverterResultat k = Konverter_Gammel_Filversjon(state, msg);
+    if (k.utfall == Konvertering::Avbrutt)
+        return false;
+    if (!Apne_Database(state, msg, k.databasefil))
+        return false;
+    state.Databasetittel = QFileInfo(k.databasefil).fileName();
+    return true;
+}
+
+} // namespace
+
+bool Apne_Valgt_Turnering(AppState& state, MessageService& msg)
+{
+    if (!apne(state, msg))
+        return false;
+    Database& db = state.db();
+    try {
+        if (auto r = db.first(QStringLiteral("SELECT * FROM PuljeData WHERE PuljeNr=?"), {state.AktivPulje})) {
+            if (!r->isNull(u"A_Cuplag"))
+                state.AntallCuplag = r->toInt(u"A_Cuplag");
+            if (!r->isNull(u"TypeSpill"))
+                state.AktivTypeSpill = r->text(u"TypeSpill");
+            if (!r->isNull(u"Opsjon"))
+                state.Spilleform = r->text(u"Opsjon");
+            if (!r->isNull(u"Klasse"))
+                state.AktivKlasse = r->text(u"Klasse");
+        }
+        Opprett_Rankingklasser(db);
+    } catch (const DbException&) {
+        // The tournament is open; what could not be read keeps its value.
+    }
+    return true;
+}
+
+bool Apne_Valgt_Cupturnering(AppState& state, MessageService& msg)
+{
+    if (!apne(state, msg))
+        return false;
+    Database& db = state.db();
+    try {
+        const auto r = db.first(QStringLiteral("SELECT A_Cuplag FROM CupPuljeData WHERE PuljeNr=? ORDER BY rowid"),
+                                {state.AktivCupPulje});
+        if (r && !r->isNull(u"A_Cuplag"))
+            state.AntallCuplag = r->toInt(u"A_Cuplag");
+        else if (r)
+            db.exec(QStringLiteral("UPDATE CupPuljeData SET A_Cuplag=? WHERE PuljeNr=?"),
+                    {state.AntallCuplag, state.AktivCupPulje});
+    } catch (const DbException&) {
+        // As above: the tournament is open.
+    }
+    return true;
+}
+
+} // namespace kv

@@ -1,0 +1,28 @@
+#pragma once
+
+// What the open-file window does with the chosen file, apart from its windows.
+
+#include <QString>
+
+namespace kv {
+
+struct AppState;
+class MessageService;
+
+// A file whose only attributes are read-only (and the archive mark, which this
+// platform does not keep) is made writable again; a hidden file keeps its
+// attributes. Nothing happens to a missing file.
+void fjernSkrivebeskyttelse(const QString& path);
+
+// Opens the tournament named by state.Katalog and state.Filnavn: a ".BCA" file
+// is converted first, a ".BCD" file is opened as it is. Then the settings of
+// pool 1 are loaded (a field that is empty leaves its value) and the default
+// ranking classes are made. Returns whether a tournament was opened; when not,
+// the tournament that was open stays open as it was.
+bool Apne_Valgt_Turnering(AppState& state, MessageService& msg);
+
+// The same for a tournament opened in cup mode: the number of teams in the
+// bracket of the current cup pool is read from, or written into, its row.
+bool Apne_Valgt_Cupturnering(AppState& state, MessageService& msg);
+
+} // namespace kv

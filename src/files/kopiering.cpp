@@ -1,0 +1,141 @@
+#include "files/kopiering.h"
+
+#include "database/database.h"
+#include "shell/appstate.h"
+#include "shell/filenames.h"
+#include "shell/language.h"
+#include "shell/messageservice.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace kv {
+
+namespace {
+
+enum class Melding { IngenFil, UgyldigFormat, Ferdig, Finnes, TilSegSelv };
+
+void vis(const AppState& state, MessageService& msg, Melding m)
+{
+    static const LangText tittel{"Kopiering av Turnering", "Kopiering av Turnering", "Copy of Tournament",
+                                 "Kopiering av Turnering", "Kopio turnauksesta"};
+    static const LangText tekster[] = {
+        {"Du har ikke valgt noen fil for å skrive data til!", nullptr, "You have not chosen a file to be written to!",
+         "Du har inte valt nogon fil för att skriva data till!",
+         "Et ole valinnut yhtään tiedostoa, johon kirjoittaa tietoja!"},
+        {"Ugyldig format på filnavn, Eks format: 'Turnering1' eller 'Turnering1.bcd' ", nullptr,
+         "Ugyldig format på filnavn, Eks format: 'Tournament1' eller 'Tournament1.bcd' ",
+         "Ogiltig format på filnamn, Eks format: 'Turnering1' eller 'Turnering1.bcd' ",
+         "Virheellinen tiedostomuoto, Ex-muoto: 'Tournament1' tai 'Tournament1.bcd'"},
+        {"Kopiering fullført!", nullptr, "File copy completed!", "Kopiering fullförd!", nullptr},
+        {"Filen finnes fra før, velg annen fil!", "Filen finnes fra før, velg anden fil!",
+         "The file is already existing, choose an other one!", "Filen finnes från tidigare, välj en annan!",
+         "Tiedosto on olemassa aiemmin, valitse toinen!"},
+        {"Filen kan ikke kopieres til seg selv, velg annen fil!", "Filen kan ikke kopieres til seg selv, velg anden fil!",
+         "The file cannot replace an existing file, choose an other one:",
+         "Filen kan inte kopieres till seg själv, välj annan fil!",
+         "Tiedostoa ei voi kopioida itselleen, valitse toinen tiedosto!"},
+    };
+    const Lang lang = langOf(state.Sprak);
+    if (lang == Lang::Other)
+        return;
+    // Finnish has no done message.
+    if (m == Melding::Ferdig && lang == Lang::Finnish)
+        return;
+    msg.show(MsgIcon::Information, tekst(state.Sprak, tittel), tekst(state.Sprak, tekster[static_cast<int>(m)]));
+}
+
+bool sammeFil(const QString& a, const QString& b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
+
+int kopierDatabase(const Database& db, const QString& path)
+{
+    sqlite3* dest = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &dest,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* b = sqlite3_backup_init(dest, "main", db.handle(), "main");
+        if (b) {
+            rc = sqlite3_backup_step(b, -1);
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+            const int fin = sqlite3_backup_finish(b);
+            if (rc == SQLITE_OK)
+                rc = fin;
+        } else {
+            rc = sqlite3_errcode(dest);
+        }
+    }
+    const int closeRc = sqlite3_close_v2(dest);
+    if (rc == SQLITE_OK)
+        rc = closeRc;
+    if (rc != SQLITE_OK) {
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral("-journal"));
+    }
+    return rc;
+}
+
+bool Kopier_Turnering(AppState& state, MessageService& msg, const QString& navnInn)
+{
+    QString navn = navnInn;
+    if (navn.toUpper() == QLatin1String("*.BCD")) {
+        vis(state, msg, Melding::IngenFil);
+        return false;
+    }
+    if (navn.right(4).toUpper() != QLatin1String(".BCD")) {
+        if (navn.contains(u'.')) {
+            msg.beep();
+            vis(state, msg, Melding::UgyldigFormat);
+            return false;
+        }
+        navn += QStringLiteral(".bcd");
+    }
+    // The name is typed: it must stay a name in the chosen folder.
+    if (!erTryggtFilnavn(navn)) {
+        msg.beep();
+        vis(state, msg, Melding::UgyldigFormat);
+        return false;
+    }
+    if (!state.tournamentOpen())
+        return false;
+    const QString maal = state.Katalog + navn;
+    if (sammeFil(maal, state.Databasefil)) {
+        vis(state, msg, Melding::TilSegSelv);
+        return false;
+    }
+    if (QFileInfo::exists(maal)) {
+        vis(state, msg, Melding::Finnes);
+        return false;
+    }
+    const int rc = kopierDatabase(state.db(), maal);
+    if (rc != SQLITE_OK) {
+        // A folder that may not be written to is the permission error of a copy.
+        if (rc == SQLITE_CANTOPEN || rc == SQLITE_READONLY || rc == SQLITE_PERM) {
+            const QFileInfo mappe(QFileInfo(maal).absolutePath());
+            if (mappe.isDir() && !mappe.isWritable())
+                vis(state, msg, Melding::TilSegSelv);
+        }
+        return false;
+    }
+    std::unique_ptr<Database> kopi;
+    try {
+        kopi = Database::open(maal);
+    } catch (const DbException&) {
+        return false;
+    }
+    state.AktivDatabase = std::move(kopi);
+    state.Databasefil = maal;
+    state.Databasetittel = navn;
+    vis(state, msg, Melding::Ferdig);
+    return true;
+}
+
+} // namespace kv
