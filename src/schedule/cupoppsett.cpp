@@ -3,17 +3,30 @@
 #include "database/database.h"
 #include "schedule/schedulestate.h"
 
+#include <map>
+
 namespace kv {
 
 namespace {
 
 // Reads the cup matches `forsteNr` .. `forsteNr + antall - 1` of the cup pool
-// into matches 1 to `antall`, then deals the courts and swaps for a return setup.
+// into matches 1 to `antall`, then deals the courts and swaps for a return
+// setup. The round's rows come in one query; each match takes the first row
+// of its number, and a missing number fails when its turn comes.
 void lesCupRunde(ScheduleState& s, const Database& db, int cupPulje, int forsteNr, int antall)
 {
+    std::map<int, Row> rader;
+    Rows rows = db.query(QStringLiteral("SELECT Nr, HLag, BLag FROM CupTabell WHERE CupPulje=? AND Nr>=? AND Nr<=? "
+                                        "ORDER BY rowid"),
+                         {cupPulje, forsteNr, forsteNr + antall - 1});
+    for (Row& r : rows)
+        rader.try_emplace(r.toInt(u"Nr"), std::move(r));
+
     for (int k = 1; k <= antall; ++k) {
-        const Row r = db.one(QStringLiteral("SELECT HLag, BLag FROM CupTabell WHERE CupPulje=? AND Nr=? ORDER BY rowid"),
-                             {cupPulje, forsteNr + k - 1});
+        const auto it = rader.find(forsteNr + k - 1);
+        if (it == rader.end())
+            throw DbException(DbError::NoCurrentRecord, QStringLiteral("No current record."));
+        const Row& r = it->second;
         KampInfo& kamp = s.Kampliste[k];
         if (r.isNull(u"HLag"))
             throw ScheduleException(ScheduleError::InvalidUseOfNull);

@@ -44,11 +44,12 @@ const KampInfo& KampInfoListe::operator[](int i) const
 
 void KampInfoListe::tom(bool medKampTid)
 {
+    const Tekst30 blank;
     for (int i = 1; i <= Siste; ++i) {
         KampInfo& k = m_entries[static_cast<size_t>(i)];
         k.KampNr = 0;
-        k.HLag = QString();
-        k.BLag = QString();
+        k.HLag = blank;
+        k.BLag = blank;
         k.Dag = 0;
         k.BaneNrManuell = 0;
         k.Ekstra.clear();

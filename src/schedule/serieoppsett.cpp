@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "schedule/schedulestate.h"
 
+#include <map>
 #include <span>
 #include <utility>
 
@@ -112,24 +113,40 @@ constexpr Bytte Bytter15[] = {
     {91, 36},  {93, 38},  {95, 40},  {97, 42}, {99, 44}, {101, 46}, {103, 48}, {105, 50},
 };
 
-// Reads team `nr` of the pool: the first of its rows, in the order written.
-Row lesLag(const Database& db, int pulje, int nr)
-{
-    Row r = db.one(QStringLiteral("SELECT Lag, Nr FROM SerieTabell WHERE Pulje=? AND Nr=? ORDER BY rowid"),
-                   {pulje, nr});
-    if (r.isNull(u"Lag"))
-        throw ScheduleException(ScheduleError::InvalidUseOfNull);
-    return r;
-}
+// The pool's teams by their running number: the first row of each number, in
+// the order written. Read in one query; a number is looked up when the table
+// comes to it, so a missing team fails at the same point as it would row by row.
+class PuljeLag {
+public:
+    PuljeLag(const Database& db, int pulje)
+    {
+        Rows rows = db.query(QStringLiteral("SELECT Nr, Lag FROM SerieTabell WHERE Pulje=? ORDER BY rowid"), {pulje});
+        for (Row& r : rows)
+            if (!r.isNull(u"Nr"))
+                m_lag.try_emplace(r.toInt(u"Nr"), std::move(r));
+    }
 
-// Reads team `nr` once and writes it into every slot where it plays in the
-// matches `order`, which start at entry `forste`. The tables for 10 teams and
-// more also keep the team's number beside its name.
-void skrivLag(ScheduleState& s, const Database& db, int pulje, int nr, std::span<const Par> order, int forste,
-              bool medNr)
+    const Row& lag(int nr) const
+    {
+        const auto it = m_lag.find(nr);
+        if (it == m_lag.end())
+            throw DbException(DbError::NoCurrentRecord, QStringLiteral("No current record."));
+        if (it->second.isNull(u"Lag"))
+            throw ScheduleException(ScheduleError::InvalidUseOfNull);
+        return it->second;
+    }
+
+private:
+    std::map<int, Row> m_lag;
+};
+
+// Writes team `nr` into every slot where it plays in the matches `order`,
+// which start at entry `forste`. The tables for 10 teams and more also keep
+// the team's number beside its name.
+void skrivLag(ScheduleState& s, const PuljeLag& puljeLag, int nr, std::span<const Par> order, int forste, bool medNr)
 {
-    const Row r = lesLag(db, pulje, nr);
-    const QString navn = r.text(u"Lag");
+    const Row& r = puljeLag.lag(nr);
+    const Tekst30 navn(r.text(u"Lag")); // padded once, shared by every slot
     const int lagNr = r.toInt(u"Nr");
     for (size_t j = 0; j < order.size(); ++j) {
         const Par p = order[j];
@@ -159,8 +176,9 @@ void avslutt(ScheduleState& s)
 
 void enkeltTabell(ScheduleState& s, const Database& db, int pulje, int lag, std::span<const Par> order)
 {
+    const PuljeLag puljeLag(db, pulje);
     for (int nr = 1; nr <= lag; ++nr)
-        skrivLag(s, db, pulje, nr, order, 1, false);
+        skrivLag(s, puljeLag, nr, order, 1, false);
     avslutt(s);
 }
 
@@ -168,10 +186,11 @@ void enkeltTabell(ScheduleState& s, const Database& db, int pulje, int lag, std:
 void utvid(ScheduleState& s, const Database& db, int pulje, int lag, std::span<const Par> tillegg,
            std::span<const Bytte> bytter)
 {
+    const PuljeLag puljeLag(db, pulje);
     for (int nr = 11; nr <= lag; ++nr)
-        skrivLag(s, db, pulje, nr, tillegg, 46, true);
+        skrivLag(s, puljeLag, nr, tillegg, 46, true);
     for (int nr = 1; nr <= 10; ++nr)
-        skrivLag(s, db, pulje, nr, tillegg, 46, true);
+        skrivLag(s, puljeLag, nr, tillegg, 46, true);
     for (const Bytte b : bytter)
         std::swap(s.Kampliste[b.a], s.Kampliste[b.b]);
     const int kamper = 45 + static_cast<int>(tillegg.size());
@@ -193,8 +212,9 @@ void Serieoppsett_2_Lag(ScheduleState& s, const Database& db, int pulje)
     const int kamper = n < 2 ? 0 : n < 3 ? 2 : n == 4 ? 4 : 3;
     // Team 1 at home in the odd matches, team 2 in the even ones.
     const Par order[] = {{1, 2}, {2, 1}, {1, 2}, {2, 1}};
+    const PuljeLag puljeLag(db, pulje);
     for (int nr = 1; nr <= 2; ++nr)
-        skrivLag(s, db, pulje, nr, std::span<const Par>(order, static_cast<size_t>(kamper)), 1, false);
+        skrivLag(s, puljeLag, nr, std::span<const Par>(order, static_cast<size_t>(kamper)), 1, false);
     avslutt(s);
 }
 
@@ -208,8 +228,9 @@ void Serieoppsett_9_Lag(ScheduleState& s, const Database& db, int pulje) { enkel
 
 void Serieoppsett_10_Lag(ScheduleState& s, const Database& db, int pulje)
 {
+    const PuljeLag puljeLag(db, pulje);
     for (int nr = 1; nr <= 10; ++nr)
-        skrivLag(s, db, pulje, nr, Lag10, 1, true);
+        skrivLag(s, puljeLag, nr, Lag10, 1, true);
     Fordel_Baner(s);
     // A larger pool is extended next, and the extension swaps the whole list.
     if (s.AntallLag < 11 && s.Innstillinger.Returoppsett)
