@@ -85,14 +85,6 @@ void settStartverdier(AppState& state)
     state.GammelFilversjon = false;
 }
 
-void Sett_Standardverdier(AppState& state)
-{
-    state.TurneringNavn = QStringLiteral("Kvelmora");
-    state.AktivPulje = 1;
-    state.AktivCupPulje = 1;
-    state.AntallCuplag = 16;
-}
-
 QString opplosningTekst(int bredde, int hoyde)
 {
     return QString::number(bredde) + QStringLiteral(" x ") + QString::number(hoyde);

@@ -28,9 +28,6 @@ bool skrivSprak(const QString& path, const QString& sprak);
 // three points for a win in Boccia and Curling, a referee required.
 void settStartverdier(AppState& state);
 
-// The defaults set when the main window opens.
-void Sett_Standardverdier(AppState& state);
-
 // "640 x 480".
 QString opplosningTekst(int bredde, int hoyde);
 

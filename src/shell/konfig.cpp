@@ -8,7 +8,6 @@ namespace kv {
 void velgPoengForSeier(AppState& state, int poeng)
 {
     poeng = poeng == 2 ? 2 : 3;
-    state.konfig.poengForSeier = poeng;
     if (state.tournamentOpen())
         state.db().exec(QStringLiteral("UPDATE Versjon SET ToTrePoeng=?"), {poeng});
     state.SeierPoeng = poeng;

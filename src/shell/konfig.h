@@ -15,7 +15,6 @@ struct KonfigInnstillinger {
     bool fastSkriftstorrelse = false;   // O_Printerfontsize: printouts may not change the font size
     bool DommerPaakrevd = true;         // a referee is required for each result
     bool storVerktoylinje = true;       // the large tool bar instead of the small one
-    int poengForSeier = 3;              // Option1 (2 points) / Option2 (3 points)
 };
 
 // Choosing "2 poeng" or "3 poeng": stores Versjon.ToTrePoeng of the open

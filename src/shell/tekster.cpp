@@ -73,22 +73,37 @@ void Sett_Resultatmeldinger(AppState& state)
     auto v = [&](const LangText& x) { return tekst(state.Sprak, x, Chinese::TrailingBlank); };
     const QString ti(10, QLatin1Char(' '));
     const QString elleve(11, QLatin1Char(' '));
-    m.MeldingIngenResultater = v({"Ingen resultater er angitt!", nullptr, "No results is given"});
-    m.MeldingLagIkkeKorrekt = v({"Ett eller begge lagene er ikke korrekt angitt!", nullptr,
-                                 "One or no teams/players are not recognized!"});
-    m.MeldingKunEttLag = v({"Kun ett lag er angitt!", nullptr, "Only one team/player is selected!"});
-    m.MeldingProvIgjen = v({"Klikk OK og prøv igjen!", nullptr, "Click OK and try again!"});
-    m.MeldingSammeLag = v({"Du har angitt samme lag 2 ganger,", nullptr, "You have written the same team twice,"})
-        + QStringLiteral("\r\n") + ti + v({"klikk OK og prøv igjen", nullptr, "Click OK and try again"});
-    const QString andreLinje = v({"Klikk OK og prøv igjen", nullptr, "Click OK and try again"});
-    m.MeldingHjemmelagIkkeFunnet = v({"'Hjemmelag' ikke funnet i denne puljen,", nullptr,
-                                      "'Home Team' not found in this group,"})
+    m.MeldingIngenResultater = v({"Ingen resultater er angitt!", "Ingen resultater er angivet!", "No results is given",
+                                  "Inga resultat ãr angivna!", "Tuloksia ei määritetty!"});
+    m.MeldingLagIkkeKorrekt = v({"Ett eller begge lagene er ikke korrekt angitt!",
+                                 "Ett eller begge holdene er ikke korrekt angivet!",
+                                 "One or no teams/players are not recognized!",
+                                 "Ett eller båda lagen/spelare ãr inte korrekt angivna!",
+                                 "Yhtä tai molempia joukkueita / pelaajia ei ole ilmoitettu oikein!"});
+    m.MeldingKunEttLag = v({"Kun ett lag er angitt!", "Kun ett hold/spiller er angivet!", "Only one team/player is selected!",
+                            "Bara ett lag/spelar är angivet!", "Vain yksi joukkue / pelaaja on listattu!"});
+    m.MeldingProvIgjen = v({"Klikk OK og prøv igjen!", "Klikk OK og prøv igen!", "Click OK and try again!",
+                            "Click OK och prova igen!", "Napsauta OK ja yritä uudelleen!"});
+    m.MeldingSammeLag = v({"Du har angitt samme lag 2 ganger,", "Du har angitt samme hold 2 ganger,",
+                           "You have written the same team twice,", "Du har angivit samma lag 2 gånger,",
+                           "Olet kirjoittanut samaan joukkueeseen kahdesti,"})
+        + QStringLiteral("\r\n") + ti
+        + v({"klikk OK og prøv igjen", "klikk OK og prøv igen", "Click OK and try again", "click OK och prova igen",
+             "Napsauta OK ja yritä uudelleen"});
+    const QString andreLinje = v({"Klikk OK og prøv igjen", "Klikk OK og prøv igen", "Click OK and try again",
+                                  "click OK och prova igen", "Napsauta OK ja yritä uudelleen"});
+    m.MeldingHjemmelagIkkeFunnet = v({"'Hjemmelag' ikke funnet i denne puljen,", "'Hjemmelag' ikke funnet i denne puljen,",
+                                      "'Home Team' not found in this group,", "'Hemmalag' finns inte i denna grupp,",
+                                      "'Kotijoukkue' ei kuulu tähän ryhmään,"})
         + QStringLiteral("\r") + ti + andreLinje;
-    m.MeldingBortelagIkkeFunnet = v({"'Bortelag' ikke funnet i denne puljen,", nullptr,
-                                     "'Away Team' not found in this group,"})
+    m.MeldingBortelagIkkeFunnet = v({"'Bortelag' ikke funnet i denne puljen,", "'Bortelag' ikke funnet i denne puljen,",
+                                     "'Away Team' not found in this group,", "'Bortalag' finns inte i denna grupp,",
+                                     "'Vierasjoukkue' ei ole tässä ryhmässä,"})
         + QStringLiteral("\r") + elleve + andreLinje;
-    m.MeldingTittelInnlegging = v({"Innlegging Resultater!", nullptr, "Register Scores!"});
-    m.MeldingIngenLag = v({"Ingen lag er angitt!", nullptr, "No teams/players are selected!"});
+    m.MeldingTittelInnlegging = v({"Innlegging Resultater!", "Indlegging Resultater!", "Register Scores!",
+                                   "Registrering Resultat!", "Rekisteröintitulos!"});
+    m.MeldingIngenLag = v({"Ingen lag er angitt!", "Ingen hold/spillere er angivet!", "No teams/players are selected!",
+                           "Inga lag/spelare ãr angivna!", "Joukkueita / pelaajia ei ole luettelossa!"});
 }
 
 void Melding_Apne_Turnering(AppState& state)

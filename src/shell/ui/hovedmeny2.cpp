@@ -5,14 +5,24 @@
 #include "shell/numtext.h"
 #include "shell/pulje.h"
 #include "shell/tekster.h"
+#include "shell/ui/hjelpevindu.h"
 #include "shell/ui/ikoner.h"
+#include "shell/ui/konfigvindu.h"
+#include "shell/ui/sprakvindu.h"
+#include "shell/ui/strekkodetest.h"
 #include "shell/ui/kommandoer.h"
 #include "shell/ui/popup.h"
 #include "shell/ui/puljevindu.h"
 
 #include <QApplication>
+#include <QFontDialog>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QSysInfo>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -65,8 +75,17 @@ void settBakgrunn(QWidget* w, const QColor& c)
 } // namespace
 
 Hovedmeny2::Hovedmeny2(AppState& state, MessageService& meldinger, QWidget* parent)
-    : QMainWindow(parent), m_state(state), m_meldinger(meldinger)
+    : QMainWindow(parent), m_state(state), m_meldinger(meldinger), m_innstillingsfil(innstillingsfilSti())
 {
+    skriftdialog = [this](const QFont& start) -> std::optional<QFont> {
+        bool ok = false;
+        const QFont f = QFontDialog::getFont(&ok, start, this, QStringLiteral("Skriver Font Oppsett"));
+        return ok ? std::optional<QFont>(f) : std::nullopt;
+    };
+    skriveroppsettdialog = [this](QPrinter& p) {
+        QPageSetupDialog d(&p, this);
+        return d.exec() == QDialog::Accepted;
+    };
     setObjectName(QStringLiteral("Hovedmeny2"));
     setWindowTitle(QStringLiteral("Kvelmora"));
     m_mdi = new QMdiArea(this);
@@ -77,7 +96,6 @@ Hovedmeny2::Hovedmeny2(AppState& state, MessageService& meldinger, QWidget* pare
     lagMenyer();
     lagVerktoylinjer();
 
-    Sett_Standardverdier(m_state);
     Sett_Tabelltekster(m_state);
     Sett_Resultatmeldinger(m_state);
     Melding_Apne_Turnering(m_state);
@@ -86,6 +104,7 @@ Hovedmeny2::Hovedmeny2(AppState& state, MessageService& meldinger, QWidget* pare
     visVerktoylinje();
     fyllPuljelister();
     visTypeSpill();
+    m_fsize->setText(QString::number(m_state.FontSize));
     kobleEgneKommandoer();
     resize(1024, 700);
 
@@ -288,6 +307,16 @@ void Hovedmeny2::kobleEgneKommandoer()
         connect(a, &QAction::triggered, this, slot);
     };
     koble("FilAvslutt", [this] { Avslutt(); });
+    koble("OppsettKonfig", [this] { visKonfig(); });
+    koble("OppsettSprak", [this] { visSprakvalg(); });
+    koble("HjelpInnhold", [this] { visHjelp(); });
+    koble("Hjelp", [this] { visHjelp(); });
+    koble("G_Hjelp", [this] { visHjelp(); });
+    koble("HjelpOm", [this] { visOm(); });
+    koble("HjelpSystemdata", [this] { visSystemdata(); });
+    koble("HjelpTestStrekkode", [this] { visStrekkodetest(); });
+    koble("SkriverFontOppsett", [this] { velgSkrift(); });
+    koble("SkriverOppsett", [this] { velgSkriveroppsett(); });
     koble("VPIL", [this] { pil(false); });
     koble("G_VPIL", [this] { pil(false); });
     koble("HPil", [this] { pil(true); });
@@ -339,6 +368,8 @@ QMdiSubWindow* Hovedmeny2::visArbeidsvindu(QWidget* w)
 void Hovedmeny2::turneringApnet()
 {
     Sett_Tabelltekster(m_state);
+    if (!m_state.Databasefil.isEmpty())
+        m_state.Databasetittel = QFileInfo(m_state.Databasefil).fileName();
     m_state.AktivPulje = 1;
     lesPuljeInnstillinger(m_state);
     fyllPuljelister();
@@ -572,8 +603,114 @@ void Hovedmeny2::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
-void Hovedmeny2::visKonfig() {}
-void Hovedmeny2::visSprakvalg() {}
-void Hovedmeny2::visHjelp() {}
+void Hovedmeny2::changeEvent(QEvent* e)
+{
+    // The setup window disables the small pool list; it comes back with the
+    // main window (cup mode keeps it off).
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !m_state.Cupmodus)
+        m_combo1->setEnabled(true);
+    QMainWindow::changeEvent(e);
+}
+
+Konfig* Hovedmeny2::konfigVindu()
+{
+    if (!m_konfig) {
+        m_konfig = new Konfig(m_state, this);
+        connect(m_konfig, &Konfig::endret, this, [this] {
+            visVerktoylinje();
+            settModusEgenskaper(m_state.Cupmodus);
+        });
+    }
+    return m_konfig;
+}
+
+void Hovedmeny2::visKonfig()
+{
+    Konfig* k = konfigVindu();
+    k->show();
+    k->raise();
+    k->activateWindow();
+}
+
+void Hovedmeny2::visSprakvalg()
+{
+    auto* d = new frmSprak(m_state, m_meldinger, m_innstillingsfil, this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    connect(d, &frmSprak::sprakValgt, this, &Hovedmeny2::sprakEndret);
+    d->open();
+}
+
+void Hovedmeny2::sprakEndret()
+{
+    Sett_Tabelltekster(m_state);
+    Sett_Resultatmeldinger(m_state);
+    Melding_Apne_Turnering(m_state);
+    Sett_Menytekster();
+    emit sprakByttet();
+}
+
+void Hovedmeny2::visHjelp(int helpContextId)
+{
+    if (!m_hjelp)
+        m_hjelp = new Hjelpevindu(this);
+    m_hjelp->visEmne(helpContextId);
+}
+
+void Hovedmeny2::visOm()
+{
+    m_meldinger.show(MsgIcon::Information, QStringLiteral("Om Kvelmora"),
+                     QStringLiteral("Kvelmora\nVersjon ") + QStringLiteral(KV_VERSION)
+                         + QStringLiteral("\n\nTurneringsprogram for puljespill og cup: lag og puljer, "
+                                          "kampoppsett og dommerkort, resultater og tabeller, dommere og ranking."));
+}
+
+void Hovedmeny2::visSystemdata()
+{
+    if (m_state.Skjermopplosning.isEmpty())
+        if (QScreen* s = QGuiApplication::primaryScreen())
+            m_state.Skjermopplosning = opplosningTekst(s->size().width(), s->size().height());
+    m_meldinger.show(MsgIcon::Information, QStringLiteral("Systemdata"),
+                     QStringLiteral("Operativsystem: ") + QSysInfo::prettyProductName()
+                         + QStringLiteral("\nSkjermoppløsning: ") + m_state.Skjermopplosning
+                         + QStringLiteral("\nProgramversjon: ") + QStringLiteral(KV_VERSION));
+}
+
+void Hovedmeny2::visStrekkodetest()
+{
+    auto* w = new frmTestStrekkode(m_state, m_meldinger, this);
+    w->setWindowFlag(Qt::Window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+}
+
+QPrinter& Hovedmeny2::skriver()
+{
+    if (!m_skriver)
+        m_skriver = std::make_unique<QPrinter>();
+    return *m_skriver;
+}
+
+void Hovedmeny2::velgSkrift()
+{
+    QFont start(m_state.Skriftnavn.isEmpty() ? QStringLiteral("Arial") : m_state.Skriftnavn);
+    start.setPointSizeF(m_state.FontSize);
+    const std::optional<QFont> valgt = skriftdialog(start);
+    if (!valgt)
+        return;
+    const double storrelse = std::clamp(valgt->pointSizeF() > 0 ? valgt->pointSizeF() : 10.0, 8.0, 12.0);
+    m_state.FontSize = storrelse;
+    if (!valgt->family().isEmpty()) {
+        m_state.Skriftnavn = valgt->family();
+        m_combo2->clear();
+        m_combo2->addItem(m_state.Skriftnavn);
+    }
+    m_fsize->setText(QString::number(storrelse));
+}
+
+void Hovedmeny2::velgSkriveroppsett()
+{
+    skriveroppsettdialog(skriver());
+    m_combo2->clear();
+}
 
 } // namespace kv

@@ -40,6 +40,7 @@
 #include "shell/appstate.h"
 #include "shell/messageservice.h"
 
+#include <QFont>
 #include <QHash>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -48,11 +49,18 @@
 class QComboBox;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QToolBar;
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace kv {
 
 class POPUP;
+class Konfig;
+class Hjelpevindu;
 
 class Hovedmeny2 : public QMainWindow {
     Q_OBJECT
@@ -120,7 +128,29 @@ public:
     // Closes the open databases and the program's windows.
     void Avslutt();
 
+    // The configuration window (made hidden on first use; it keeps state.konfig).
+    Konfig* konfigVindu();
+    // The settings file the language window writes into.
+    void settInnstillingsfil(const QString& path) { m_innstillingsfil = path; }
+    QString innstillingsfil() const { return m_innstillingsfil; }
+    // Applies a changed Sprak to the text tables, the menus and the tool bars.
+    void sprakEndret();
+    // Shows the help page at the section of a help topic.
+    void visHjelp(int helpContextId = 0);
+
+    // The printer whose set-up "Skriver&Oppsett" edits and the printouts use.
+    QPrinter& skriver();
+    // The dialogs of "Skriver&FontOppsett" and "Skriver&Oppsett"; tests replace them.
+    std::function<std::optional<QFont>(const QFont&)> skriftdialog;
+    std::function<bool(QPrinter&)> skriveroppsettdialog;
+    // "Skriver&FontOppsett": a printer font of 8 to 12 points; Cancel changes nothing.
+    void velgSkrift();
+    // "Skriver&Oppsett": the printer set-up, then the font name box is emptied.
+    void velgSkriveroppsett();
+
 signals:
+    // The interface language has changed (texts of the shell already set).
+    void sprakByttet();
     // The current pool has changed (after the pool windows were refreshed).
     void puljeEndret(int pulje);
     // In cup mode the arrows step the cup pool instead.
@@ -128,6 +158,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -142,7 +173,9 @@ private:
     QList<QObject*> apneVinduer() const;
     void visKonfig();
     void visSprakvalg();
-    void visHjelp();
+    void visOm();
+    void visSystemdata();
+    void visStrekkodetest();
 
     AppState& m_state;
     MessageService& m_meldinger;
@@ -159,6 +192,10 @@ private:
     QHash<QString, QWidget*> m_kontroller;
     QHash<QObject*, QString> m_hjelpetekster;
     POPUP* m_popup = nullptr;
+    Konfig* m_konfig = nullptr;
+    Hjelpevindu* m_hjelp = nullptr;
+    std::unique_ptr<QPrinter> m_skriver;
+    QString m_innstillingsfil;
     bool m_fyller = false;
 };
 

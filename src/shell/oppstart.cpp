@@ -1,0 +1,62 @@
+#include "shell/oppstart.h"
+
+#include "database/tournament.h"
+#include "shell/appstate.h"
+#include "shell/filenames.h"
+#include "shell/innstillinger.h"
+#include "shell/messageservice.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+
+namespace kv {
+
+QString lasefilSti()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    return QDir(dir).filePath(QStringLiteral("kvelmora.lock"));
+}
+
+bool startTillatt(QLockFile& lock, MessageService& msg)
+{
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0))
+        return true;
+    return msg.show(MsgIcon::Question, QStringLiteral("Kvelmora"),
+                    QStringLiteral("Kvelmora kjører allerede.\nVil du starte programmet en gang til?"),
+                    MsgButtons::YesNo)
+        == MsgAnswer::Yes;
+}
+
+void lesSprakVedOppstart(AppState& state, const QString& settingsFile)
+{
+    const QString s = lesSprak(settingsFile);
+    if (!s.isEmpty())
+        state.Sprak = s;
+}
+
+Kommandolinjefil apneKommandolinjefil(AppState& state, MessageService& msg, const QString& argument)
+{
+    const QString navn = argument.trimmed();
+    // Only a bare file name is taken: it names a file of the data folder.
+    if (!erTryggtFilnavn(navn))
+        return Kommandolinjefil::Ingen;
+    state.Filnavn = navn.contains(QLatin1Char('.')) ? navn : navn + QStringLiteral(".BCA");
+    state.Katalog = state.dataFolder;
+    const QString sti = QDir(state.Katalog).filePath(state.Filnavn);
+    if (!state.Filnavn.endsWith(QLatin1String(".bcd"), Qt::CaseInsensitive)) {
+        msg.show(MsgIcon::Warning, QStringLiteral("Kvelmora"),
+                 QStringLiteral("Filen ") + state.Filnavn + QStringLiteral(" kan ikke åpnes."));
+        return Kommandolinjefil::IkkeApnet;
+    }
+    if (!Apne_Database(state, msg, sti))
+        return Kommandolinjefil::IkkeApnet;
+    state.Databasetittel = state.Filnavn;
+    Opprett_Rankingklasser(state.db());
+    return Kommandolinjefil::Apnet;
+}
+
+} // namespace kv

@@ -1,0 +1,47 @@
+#include "shell/ui/hjelpevindu.h"
+
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace kv {
+
+QString hjelpeAnker(int id)
+{
+    switch (id) {
+    case 11: case 72: return QStringLiteral("ny");
+    case 12: case 73: return QStringLiteral("hent");
+    case 14: case 74: return QStringLiteral("lagre");
+    case 21: case 80: return QStringLiteral("grunndata");
+    case 22: case 82: return QStringLiteral("lag");
+    case 40: case 100: return QStringLiteral("endring");
+    case 75: return QStringLiteral("import");
+    default: return {};
+    }
+}
+
+Hjelpevindu::Hjelpevindu(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Hjelpevindu"));
+    setWindowTitle(QStringLiteral("Kvelmora - Hjelp"));
+    Tekst = new QTextBrowser(this);
+    Tekst->setObjectName(QStringLiteral("Tekst"));
+    Tekst->setAccessibleName(QStringLiteral("Hjelp"));
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(Tekst);
+    resize(700, 600);
+}
+
+void Hjelpevindu::visEmne(int id)
+{
+    QUrl url(QStringLiteral("qrc:/help/index.html"));
+    const QString anker = hjelpeAnker(id);
+    Tekst->setSource(url);
+    if (!anker.isEmpty())
+        Tekst->scrollToAnchor(anker);
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace kv

@@ -1,0 +1,71 @@
+#include "shell/ui/start.h"
+
+#include "shell/appstate.h"
+#include "shell/filenames.h"
+#include "shell/innstillinger.h"
+#include "shell/oppstart.h"
+#include "shell/ui/hovedmeny2.h"
+#include "shell/ui/qtmessageservice.h"
+
+#include <QApplication>
+#include <QLinearGradient>
+#include <QLockFile>
+#include <QPainter>
+#include <QScreen>
+#include <QSplashScreen>
+
+namespace kv {
+
+QPixmap splashBilde()
+{
+    QPixmap pm(420, 240);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, 240);
+    g.setColorAt(0, QColor(0, 110, 60));
+    g.setColorAt(1, QColor(0, 60, 30));
+    p.fillRect(pm.rect(), g);
+    p.setPen(QColor(255, 255, 0));
+    p.setFont(QFont(QStringLiteral("Sans"), 34, QFont::Bold));
+    p.drawText(QRect(0, 50, 420, 70), Qt::AlignCenter, QStringLiteral("Kvelmora"));
+    p.setPen(Qt::white);
+    p.setFont(QFont(QStringLiteral("Sans"), 11));
+    p.drawText(QRect(0, 120, 420, 30), Qt::AlignCenter, QStringLiteral("Turneringsprogram"));
+    p.drawText(QRect(0, 190, 410, 30), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("Versjon ") + QStringLiteral(KV_VERSION));
+    return pm;
+}
+
+int kjorKvelmora(QApplication& app)
+{
+    AppState state;
+    state.dataFolder = dataMappe();
+    QtMessageService meldinger;
+
+    QLockFile lock(lasefilSti());
+    if (!startTillatt(lock, meldinger))
+        return 0;
+
+    settStartverdier(state);
+    QSplashScreen splash(splashBilde());
+    splash.show();
+    app.processEvents();
+
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        state.Skjermopplosning = opplosningTekst(s->size().width(), s->size().height());
+    lesSprakVedOppstart(state, innstillingsfilSti());
+
+    Hovedmeny2 w(state, meldinger);
+    meldinger.setParent(&w);
+    const QStringList args = app.arguments();
+    if (args.size() > 1) {
+        splash.hide();
+        if (apneKommandolinjefil(state, meldinger, args.at(1)) == Kommandolinjefil::Apnet)
+            w.turneringApnet();
+    }
+    w.show();
+    splash.finish(&w);
+    return app.exec();
+}
+
+} // namespace kv
