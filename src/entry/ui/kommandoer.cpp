@@ -1,10 +1,112 @@
 #include "shell/ui/kommandoer.h"
 
+#include "database/tournament.h"
+#include "entry/nyturnering.h"
+#include "entry/ui/deflag.h"
+#include "entry/ui/nydbase.h"
+#include "entry/ui/tdata.h"
+#include "shell/ui/hovedmeny2.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
 namespace kv {
+
+namespace {
+
+void visGrunndata(Hovedmeny2& h)
+{
+    auto* vindu = new Tdata(h.state(), h.meldinger());
+    QObject::connect(vindu, &Tdata::lagret, &h, [&h] {
+        AppState& s = h.state();
+        if (!s.Cupmodus) {
+            // The pool lists follow the number of pools.
+            if (h.gCombo1()->count() != s.AntallPuljer || s.AktivPulje > s.AntallPuljer)
+                h.turneringApnet();
+            else
+                h.fyllPuljelister();
+        }
+        h.kommando(QStringLiteral("Mellom_Spill"))->setVisible(!s.Cupmodus && s.MellomspillAktiv);
+    });
+    QMdiSubWindow* sw = h.visArbeidsvindu(vindu);
+    // A window without a close box: it closes through its own two buttons.
+    sw->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    sw->adjustSize();
+    const QSize omrade = h.mdiArea()->viewport()->size();
+    sw->move(std::max(0, (omrade.width() - sw->width()) / 2), std::max(0, (omrade.height() - sw->height()) / 2));
+    sw->show();
+}
+
+// "&Ny Turnering": the name, the new database, then its basic data.
+void nyTurnering(Hovedmeny2& h)
+{
+    AppState& s = h.state();
+    for (;;) {
+        NyDBase navn(s, h.meldinger(), &h);
+        navn.exec();
+        if (navn.NyTurneringAvbrutt())
+            return;
+        switch (Opprett_Ny_Database(s, h.meldinger(), navn.databasefil())) {
+        case CreateResult::Exists:
+            vis(h.meldinger(), meldingDatabaseFinnesAllerede(s.Sprak));
+            continue;
+        case CreateResult::Failed:
+            return;
+        case CreateResult::Created:
+            break;
+        }
+        s.Databasetittel = navn.databasetittel();
+        lesVersjon(s);
+        h.turneringApnet();
+        visGrunndata(h);
+        return;
+    }
+}
+
+void visInnleggingLag(Hovedmeny2& h)
+{
+    // The cup teams are entered in the cup's own window.
+    if (h.state().Cupmodus)
+        return;
+    h.lukkVindu<DefLag>();
+    auto* vindu = new DefLag(h.state(), h.meldinger());
+    QObject::connect(vindu, &DefLag::puljedataLagret, &h, [&h] { h.visTypeSpill(); });
+    h.visArbeidsvindu(vindu)->showMaximized();
+}
+
+} // namespace
 
 void kobleRegistreringKommandoer(Hovedmeny2& h)
 {
-    (void)h;
+    auto koble = [&h](const char* navn, auto handling) {
+        QAction* a = h.kommando(QString::fromUtf8(navn));
+        a->setEnabled(true);
+        QObject::connect(a, &QAction::triggered, &h, handling);
+    };
+    koble("FilNyTurnering", [&h] { nyTurnering(h); });
+    koble("TdataGrunndata", [&h] {
+        if (h.sjekkTurnering())
+            visGrunndata(h);
+    });
+    koble("TdataInnleggingLag", [&h] {
+        if (h.sjekkTurnering())
+            visInnleggingLag(h);
+    });
+
+    // Returning to the team entry window from another work window loads the
+    // pool's options again.
+    auto forrige = std::make_shared<QPointer<QMdiSubWindow>>();
+    QObject::connect(h.mdiArea(), &QMdiArea::subWindowActivated, &h, [forrige](QMdiSubWindow* sw) {
+        if (!sw)
+            return;
+        const bool ny = sw != *forrige;
+        *forrige = sw;
+        if (auto* vindu = qobject_cast<DefLag*>(sw->widget()); vindu && ny && vindu->isVisible())
+            vindu->aktiver();
+    });
 }
 
 } // namespace kv
