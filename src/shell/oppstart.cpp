@@ -1,6 +1,6 @@
 #include "shell/oppstart.h"
 
-#include "database/tournament.h"
+#include "files/apning.h"
 #include "shell/appstate.h"
 #include "shell/filenames.h"
 #include "shell/innstillinger.h"
@@ -45,18 +45,8 @@ Kommandolinjefil apneKommandolinjefil(AppState& state, MessageService& msg, cons
     if (!erTryggtFilnavn(navn))
         return Kommandolinjefil::Ingen;
     state.Filnavn = navn.contains(QLatin1Char('.')) ? navn : navn + QStringLiteral(".BCA");
-    state.Katalog = state.dataFolder;
-    const QString sti = QDir(state.Katalog).filePath(state.Filnavn);
-    if (!state.Filnavn.endsWith(QLatin1String(".bcd"), Qt::CaseInsensitive)) {
-        msg.show(MsgIcon::Warning, QStringLiteral("Kvelmora"),
-                 QStringLiteral("Filen ") + state.Filnavn + QStringLiteral(" kan ikke åpnes."));
-        return Kommandolinjefil::IkkeApnet;
-    }
-    if (!Apne_Database(state, msg, sti))
-        return Kommandolinjefil::IkkeApnet;
-    state.Databasetittel = state.Filnavn;
-    Opprett_Rankingklasser(state.db());
-    return Kommandolinjefil::Apnet;
+    state.Katalog = QDir(state.dataFolder).absolutePath() + QLatin1Char('/');
+    return Apne_Valgt_Turnering(state, msg) ? Kommandolinjefil::Apnet : Kommandolinjefil::IkkeApnet;
 }
 
 } // namespace kv

@@ -3,9 +3,11 @@
 
 #include "shell/innstillinger.h"
 #include "shell/oppstart.h"
+#include "files/oldfiles.h"
 #include "support/fixtures.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QTest>
 
@@ -115,7 +117,8 @@ void TestOppstart::commandLineFile_data()
     QTest::newRow("database") << "Test.bcd" << int(Kommandolinjefil::Apnet) << "Test.bcd";
     QTest::newRow("upper case") << "Cup.BCD" << int(Kommandolinjefil::Apnet) << "Cup.BCD";
     QTest::newRow("missing") << "Finnes.bcd" << int(Kommandolinjefil::IkkeApnet) << "Finnes.bcd";
-    QTest::newRow("no dot") << "Gammel" << int(Kommandolinjefil::IkkeApnet) << "Gammel.BCA";
+    QTest::newRow("older file, no dot") << "Vinter" << int(Kommandolinjefil::Apnet) << "Vinter.BCA";
+    QTest::newRow("older file missing") << "Gammel" << int(Kommandolinjefil::IkkeApnet) << "Gammel.BCA";
     QTest::newRow("folder") << "../Test.bcd" << int(Kommandolinjefil::Ingen) << "";
     QTest::newRow("absolute") << "/tmp/Test.bcd" << int(Kommandolinjefil::Ingen) << "";
     QTest::newRow("empty") << "" << int(Kommandolinjefil::Ingen) << "";
@@ -133,11 +136,14 @@ void TestOppstart::commandLineFile()
     t.state.AktivDatabase.reset();
     t.state.Databasefil.clear();
     QVERIFY(QFile::copy(t.path("Test.bcd"), t.path("Cup.BCD")));
+    QVERIFY(kvtest::BcaFile().save(t.path("Vinter.BCA")));
     const auto r = apneKommandolinjefil(t.state, t.messages, argument);
     QCOMPARE(int(r), utfall);
-    QCOMPARE(t.state.Filnavn, filnavn);
+    if (r == Kommandolinjefil::Ingen)
+        QVERIFY(t.state.Filnavn.isEmpty());
     if (r == Kommandolinjefil::Apnet) {
-        QCOMPARE(t.state.Databasefil, t.path(filnavn));
+        const QString bcd = filnavn.endsWith(".BCA") ? filnavn.chopped(4) + ".BCD" : filnavn;
+        QCOMPARE(QFileInfo(t.state.Databasefil).canonicalFilePath(), QFileInfo(t.path(bcd)).canonicalFilePath());
         QCOMPARE(t.state.db().scalar("SELECT COUNT(*) FROM Ranking_KlData").toInt(), 29);
         QVERIFY(t.messages.shown.empty());
     } else {

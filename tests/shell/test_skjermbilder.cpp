@@ -45,7 +45,7 @@ void TestSkjermbilder::mainWindow()
         t.state.Cupmodus = true;
         h.settModusEgenskaper(true);
     }
-    h.resize(1000, 400);
+    h.resize(1024, 420);
     h.show();
     QVERIFY(QTest::qWaitForWindowExposed(&h));
     const QString fil = QDir::temp().filePath(QStringLiteral("kvelmora-hovedmeny2-%1.png")

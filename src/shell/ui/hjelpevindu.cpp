@@ -3,6 +3,13 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+// The help page lives in the program's resources, which a static library does
+// not register by itself.
+static void lastHjelpesider()
+{
+    Q_INIT_RESOURCE(kvelmora);
+}
+
 namespace kv {
 
 QString hjelpeAnker(int id)
@@ -21,6 +28,7 @@ QString hjelpeAnker(int id)
 
 Hjelpevindu::Hjelpevindu(QWidget* parent) : QWidget(parent, Qt::Window)
 {
+    lastHjelpesider();
     setObjectName(QStringLiteral("Hjelpevindu"));
     setWindowTitle(QStringLiteral("Kvelmora - Hjelp"));
     Tekst = new QTextBrowser(this);

@@ -1,5 +1,6 @@
 #include "shell/ui/hovedmeny2.h"
 
+#include "files/nyturnering.h"
 #include "shell/innstillinger.h"
 #include "shell/language.h"
 #include "shell/numtext.h"
@@ -28,6 +29,7 @@
 #include <QMouseEvent>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace kv {
 
@@ -96,6 +98,9 @@ Hovedmeny2::Hovedmeny2(AppState& state, MessageService& meldinger, QWidget* pare
     lagMenyer();
     lagVerktoylinjer();
 
+    Nullstill_Seriedata(m_state);
+    Sett_Standardverdier(m_state);
+    Nullstill_Cupdata(m_state);
     Sett_Tabelltekster(m_state);
     Sett_Resultatmeldinger(m_state);
     Melding_Apne_Turnering(m_state);
@@ -287,14 +292,20 @@ void Hovedmeny2::lagVerktoylinjer()
     knapp(m_picture2, QStringLiteral("G_Dommere"), Ikon::Dommer, QStringLiteral("Dommere"), QStringLiteral("Turneringsdommere"));
     m_picture2->addSeparator();
     knapp(m_picture2, QStringLiteral("G_VPIL"), Ikon::Venstre, QStringLiteral("Forrige"), QStringLiteral("Forrige pulje"));
-    m_gCombo1 = liste(QStringLiteral("G_Combo1"), 150);
+    m_gCombo1 = liste(QStringLiteral("G_Combo1"), 130);
     m_picture2->addWidget(m_gCombo1);
     knapp(m_picture2, QStringLiteral("G_HPIL"), Ikon::Hoyre, QStringLiteral("Neste"), QStringLiteral("Neste pulje"));
     m_picture2->addSeparator();
-    m_tTypeSpill = tekstboks(QStringLiteral("T_TypeSpill"), 130, QStringLiteral("Type spill"));
-    m_picture2->addWidget(m_tTypeSpill);
-    m_tTypeSpill2 = tekstboks(QStringLiteral("T_TypeSpill2"), 130, QStringLiteral("Spilleform"));
-    m_picture2->addWidget(m_tTypeSpill2);
+    // Type of game over play option, to keep the bar narrow.
+    auto* typeBoks = new QWidget(this);
+    auto* typeLag = new QVBoxLayout(typeBoks);
+    typeLag->setContentsMargins(2, 0, 2, 0);
+    typeLag->setSpacing(2);
+    m_tTypeSpill = tekstboks(QStringLiteral("T_TypeSpill"), 120, QStringLiteral("Type spill"));
+    m_tTypeSpill2 = tekstboks(QStringLiteral("T_TypeSpill2"), 120, QStringLiteral("Spilleform"));
+    typeLag->addWidget(m_tTypeSpill);
+    typeLag->addWidget(m_tTypeSpill2);
+    m_picture2->addWidget(typeBoks);
     m_picture2->addSeparator();
     knapp(m_picture2, QStringLiteral("G_Hjelp"), Ikon::Hjelp, QStringLiteral("Hjelp"), QStringLiteral("Hjelp"));
 }

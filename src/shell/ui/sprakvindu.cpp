@@ -18,6 +18,7 @@ frmSprak::frmSprak(AppState& state, MessageService& meldinger, const QString& se
 {
     setObjectName(QStringLiteral("frmSprak"));
     setWindowTitle(QStringLiteral("Språk / Language"));
+    setMinimumWidth(300);
     auto* label = new QLabel(QStringLiteral("Velg språk / Choose language:"), this);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
