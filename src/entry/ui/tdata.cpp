@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -215,15 +216,22 @@ void Tdata::visData()
     T_DBasenavn->setText(m_state.Databasetittel);
     // The intermediate-play mark is loaded in both modes, since saving writes it in both.
     C_Mellomspill->setChecked(g.mellomspill);
+    // The cursor at the end and the name selected back to its start.
     Visturnering->setFocus();
-    Visturnering->selectAll();
+    Visturnering->end(false);
+    Visturnering->home(true);
 }
 
 bool Tdata::eventFilter(QObject* o, QEvent* e)
 {
     auto* felt = qobject_cast<QLineEdit*>(o);
-    if (felt && e->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, felt, [felt] { felt->end(false); });
+    if (felt && e->type() == QEvent::FocusIn) {
+        // Entering a box puts the cursor at the end of its text (after the
+        // line edit's own handling of the click or tab).
+        const auto grunn = static_cast<QFocusEvent*>(e)->reason();
+        if (grunn == Qt::MouseFocusReason || grunn == Qt::TabFocusReason || grunn == Qt::BacktabFocusReason)
+            QTimer::singleShot(0, felt, [felt] { felt->end(false); });
+    }
     else if (felt && e->type() == QEvent::FocusOut)
         forlattFelt(felt);
     return QWidget::eventFilter(o, e);
