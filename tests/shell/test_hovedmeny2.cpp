@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -41,6 +42,7 @@ private slots:
     void arrowsGoRoundAndCupModeStepsCupPools();
     void workWindowsReplaceEachOther();
     void languageDecidesRefereeAndRankingControls();
+    void exitClosesTheTournamentAndTheWindows();
 };
 
 void TestHovedmeny2::everyNamedCommandIsThere()
@@ -153,6 +155,8 @@ void TestHovedmeny2::arrowsGoRoundAndCupModeStepsCupPools()
     t.state.AktivCupPulje = 8;
     h.settModusEgenskaper(true);
     QVERIFY(!h.combo1()->isEnabled());
+    QVERIFY(!h.kontroll("Picture1")->isHidden());
+    QVERIFY(h.kontroll("Picture2")->isHidden());
     QVERIFY(!h.kommando("VisRes")->isVisible());
     QVERIFY(h.kommando("FilAvsluttCup")->isEnabled());
     QVERIFY(h.kommando("Cup_Res")->isVisible());
@@ -166,6 +170,8 @@ void TestHovedmeny2::arrowsGoRoundAndCupModeStepsCupPools()
     t.state.Cupmodus = false;
     h.settModusEgenskaper(false);
     QVERIFY(h.kommando("VisRes")->isVisible());
+    QVERIFY(h.kontroll("Picture1")->isHidden());
+    QVERIFY(!h.kontroll("Picture2")->isHidden());
     QVERIFY(!h.kommando("Printer")->isEnabled());
     QVERIFY(!h.kommando("Cup_Res")->isVisible());
     QCOMPARE(h.kommando("FilNyTurnering")->property("HelpContextID").toInt(), 11);
@@ -200,6 +206,27 @@ void TestHovedmeny2::languageDecidesRefereeAndRankingControls()
     QVERIFY(!h.kommando("mnuDommere")->isVisible());
     QVERIFY(!h.kommando("G_Dommere")->isVisible());
     QVERIFY(!h.kommando("G_Ranking")->isVisible());
+}
+
+void TestHovedmeny2::exitClosesTheTournamentAndTheWindows()
+{
+    kvtest::TempTournament t(2);
+    Hovedmeny2 h(t.state, t.messages);
+    h.show();
+    h.turneringApnet();
+    QSignalSpy slutt(&h, &Hovedmeny2::avslutter);
+    QPointer<AnnetVindu> arbeid = new AnnetVindu;
+    h.visArbeidsvindu(arbeid);
+    QWidget frittstaende;
+    frittstaende.show();
+    h.kommando("FilAvslutt")->trigger();
+    QVERIFY(!h.isVisible());
+    QVERIFY(!frittstaende.isVisible());
+    QTRY_VERIFY(arbeid.isNull());
+    QCOMPARE(slutt.count(), 1);
+    QVERIFY(!t.state.AktivDatabase);
+    QVERIFY(t.state.Databasefil.isEmpty());
+    QVERIFY(t.messages.shown.empty());
 }
 
 QTEST_MAIN(TestHovedmeny2)

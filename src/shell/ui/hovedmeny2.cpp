@@ -567,11 +567,13 @@ void Hovedmeny2::settModusEgenskaper(bool cup)
     for (const auto& [n, id] : emner)
         kommando(QString::fromUtf8(n))->setProperty("HelpContextID", cup ? id.first : id.second);
     settListeTekst();
+    visVerktoylinje();
 }
 
 void Hovedmeny2::visVerktoylinje()
 {
-    const bool stor = m_state.konfig.storVerktoylinje;
+    // Cup play works on the small tool bar; the large one comes back with series play.
+    const bool stor = m_state.konfig.storVerktoylinje && !m_state.Cupmodus;
     m_picture2->setVisible(stor);
     m_picture1->setVisible(!stor);
 }
@@ -605,6 +607,7 @@ void Hovedmeny2::Avslutt()
 void Hovedmeny2::closeEvent(QCloseEvent* e)
 {
     m_mdi->closeAllSubWindows();
+    emit avslutter();
     // Every database handle closes with its owner; the tournament's goes here.
     m_state.AktivDatabase.reset();
     m_state.Databasefil.clear();

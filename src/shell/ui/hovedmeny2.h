@@ -120,7 +120,7 @@ public:
     void Sett_Menytekster();
     // The properties of cup mode or series mode (colours, shown controls and menus).
     void settModusEgenskaper(bool cup);
-    // Shows the large or the small tool bar as configured.
+    // Shows the large or the small tool bar as configured (the small one in cup mode).
     void visVerktoylinje();
     // The information pop-up with the given text (lines separated by "\n").
     void visPopup(const QString& tekst);
@@ -149,6 +149,8 @@ public:
     void velgSkriveroppsett();
 
 signals:
+    // The program is ending: whoever holds a database or a device closes it now.
+    void avslutter();
     // The interface language has changed (texts of the shell already set).
     void sprakByttet();
     // The current pool has changed (after the pool windows were refreshed).
