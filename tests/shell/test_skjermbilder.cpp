@@ -2,10 +2,12 @@
 // checked only for having been drawn.
 
 #include "shell/ui/hovedmeny2.h"
+#include "shell/ui/start.h"
 #include "support/fixtures.h"
 
 #include <QDir>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QTest>
 
 using namespace kv;
@@ -15,7 +17,15 @@ class TestSkjermbilder : public QObject {
 private slots:
     void mainWindow_data();
     void mainWindow();
+    void splash();
 };
+
+void TestSkjermbilder::splash()
+{
+    const QPixmap pm = splashBilde();
+    QCOMPARE(pm.size(), QSize(420, 240));
+    QVERIFY(pm.save(QDir::temp().filePath(QStringLiteral("kvelmora-splash.png"))));
+}
 
 void TestSkjermbilder::mainWindow_data()
 {
