@@ -251,6 +251,8 @@ void DefLag::byggVindu()
     T_TypeSpill->setEditable(true);
     T_TypeSpill->setInsertPolicy(QComboBox::NoInsert);
     T_TypeSpill->lineEdit()->setMaxLength(NavnLengde);
+    // What is typed is kept as typed, never completed from the list.
+    T_TypeSpill->setCompleter(nullptr);
     (new QVBoxLayout(F_Type_Spill))->addWidget(T_TypeSpill);
     P_Klasse = lag<QGroupBox>(this, "P_Klasse");
     Check1 = lag<QCheckBox>(P_Klasse, "Check1");
@@ -266,6 +268,7 @@ void DefLag::byggVindu()
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->lineEdit()->setMaxLength(NavnLengde);
+    Combo1->setCompleter(nullptr);
     {
         auto* v = new QVBoxLayout(P_Klasse);
         v->addWidget(Check1);
@@ -316,15 +319,16 @@ void DefLag::byggVindu()
 
     connect(C_OK, &QPushButton::clicked, this, &DefLag::leggTilLag);
     connect(NyttLag, &QLineEdit::textChanged, this, [this] { m_sisteFelt = QStringLiteral("Lag"); });
-    connect(List1, &QListWidget::currentRowChanged, this, [this] {
-        if (!m_laster)
+    // A choice is a click or a move with the keys, not the focus coming to the list.
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_laster && !List1->selectedItems().isEmpty())
             velgLag();
     });
     connect(List1, &QListWidget::itemClicked, this, [this] { velgLag(); });
     connect(Command1, &QPushButton::clicked, this, &DefLag::leggTilDeltaker);
     connect(C_Reset, &QPushButton::clicked, Text2, &QLineEdit::clear);
-    connect(List2, &QListWidget::currentRowChanged, this, [this] {
-        if (!m_laster)
+    connect(List2, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_laster && !List2->selectedItems().isEmpty())
             velgDeltaker();
     });
     connect(List2, &QListWidget::itemClicked, this, [this] { velgDeltaker(); });
