@@ -478,15 +478,19 @@ private slots:
         const auto k = apneImportKilde(mdb);
         const QStringList tabeller = k->tabeller();
         QVERIFY(!tabeller.isEmpty());
-        int rader = 0;
+        int rader = 0, tekster = 0;
         for (const QString& t : tabeller) {
             QVERIFY(k->harTabell(t.toUpper()));
             const Rows r = k->rader(t.toLower());
             rader += int(r.size());
-            for (const Row& row : r)
-                QVERIFY(row.size() > 0);
+            for (const Row& row : r) {
+                QCOMPARE(row.columns().size(), row.size());
+                for (const QVariant& v : row.values())
+                    tekster += v.typeId() == QMetaType::QString && !v.toString().isEmpty();
+            }
         }
         QVERIFY(rader > 0);
+        QVERIFY(tekster > 0);
         QVERIFY(!k->harTabell(QStringLiteral("Dommere")));
         QVERIFY_THROWS_EXCEPTION(DbException, k->rader(QStringLiteral("Dommere")));
     }

@@ -1,10 +1,124 @@
 #include "shell/ui/kommandoer.h"
 
+#include "files/nyturnering.h"
+#include "files/ui/filvinduer.h"
+#include "files/ui/frafil.h"
+#include "files/ui/tilfil.h"
+#include "shell/appstate.h"
+#include "shell/ui/hovedmeny2.h"
+#include "standings/ui/frmserietabell.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QPointer>
+
 namespace kv {
+
+namespace {
+
+// Closes the top-level windows of the given names (windows that stand on their own).
+void lukkFrittstaende(std::initializer_list<const char*> navn)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        for (const char* n : navn)
+            if (w->objectName() == QLatin1String(n))
+                w->close();
+}
+
+void utlos(Hovedmeny2& h, const char* kommando)
+{
+    QAction* a = h.kommando(QString::fromLatin1(kommando));
+    if (a && a->isEnabled())
+        a->trigger();
+}
+
+void tournamentOpened(Hovedmeny2& h)
+{
+    // The work windows of the tournament of before go.
+    for (QMdiSubWindow* sw : h.mdiArea()->subWindowList())
+        sw->close();
+    lukkFrittstaende({"VisResultater", "Dommer"});
+    h.turneringApnet();
+    if (!h.state().Cupmodus)
+        utlos(h, "TdataInnleggRes");
+}
+
+void apne(Hovedmeny2& h)
+{
+    AppState& s = h.state();
+    s.GammelFilversjon = false;
+    if (s.Cupmodus)
+        lukkFrittstaende({"CupTabell", "Cup_Endringer"});
+    visFraFil(h);
+}
+
+void importer(Hovedmeny2& h)
+{
+    if (!h.sjekkTurnering())
+        return;
+    h.state().GammelFilversjon = true;
+    h.state().AktivPulje = 1;
+    visFraFil(h);
+}
+
+void lagreSom(Hovedmeny2& h)
+{
+    Ventepeker vent;
+    h.lukkVindu<frmSerieTabell>();
+    visTilFil(h);
+}
+
+void nyKnapp(Hovedmeny2& h)
+{
+    Ventepeker vent;
+    const NyTurneringUtfall u = Ny_Turnering(h.state(), h.meldinger());
+    if (u.visGrunndata)
+        utlos(h, "TdataGrunndata");
+}
+
+} // namespace
+
+FraFil* visFraFil(Hovedmeny2& h)
+{
+    auto* w = new FraFil(h.state(), h.meldinger(), &h);
+    QObject::connect(w, &FraFil::turneringApnet, &h, [&h] { tournamentOpened(h); });
+    QObject::connect(w, &FraFil::cupturneringApnet, &h, [&h] { h.turneringApnet(); });
+    QObject::connect(w, &FraFil::dataImportert, &h, [&h] { h.lukkVindu<frmSerieTabell>(); });
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+TilFil* visTilFil(Hovedmeny2& h)
+{
+    auto* w = h.findChild<TilFil*>(QStringLiteral("TilFil"), Qt::FindDirectChildrenOnly);
+    if (!w) {
+        w = new TilFil(h.state(), h.meldinger(), &h);
+        QObject::connect(w, &TilFil::turneringKopiert, &h, [&h] {
+            h.lukkVindu<frmSerieTabell>();
+            h.turneringApnet();
+        });
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
 
 void kobleFilKommandoer(Hovedmeny2& h)
 {
-    (void)h;
+    const std::pair<const char*, void (*)(Hovedmeny2&)> kommandoer[] = {
+        {"Fil", apne},           {"G_Fil", apne},        {"FilHentFil", apne}, {"HentServerdatabase", apne},
+        {"FilImporter", importer}, {"FilLagreFilSom", lagreSom}, {"Ny", nyKnapp}};
+    for (const auto& [navn, handling] : kommandoer) {
+        QAction* a = h.kommando(QString::fromLatin1(navn));
+        if (!a)
+            continue;
+        QObject::connect(a, &QAction::triggered, &h, [&h, handling = handling] { handling(h); });
+        a->setEnabled(true);
+    }
 }
 
 } // namespace kv

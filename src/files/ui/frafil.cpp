@@ -1,0 +1,242 @@
+#include "files/ui/frafil.h"
+
+#include "files/apning.h"
+#include "files/import.h"
+#include "files/ui/fillister.h"
+#include "shell/appstate.h"
+#include "shell/language.h"
+#include "shell/messageservice.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyle>
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+
+namespace kv {
+
+Ventepeker::Ventepeker()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+Ventepeker::~Ventepeker()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+void visStasjonsfeil(MessageService& msg, int osError)
+{
+    msg.show(MsgIcon::None, QString(), QString::fromLocal8Bit(std::strerror(osError)));
+}
+
+namespace {
+
+// Whether a folder can be listed; the platform's error number when not.
+int kanLeses(const QString& mappe)
+{
+    DIR* d = ::opendir(QFile::encodeName(mappe).constData());
+    if (!d)
+        return errno ? errno : EIO;
+    ::closedir(d);
+    return 0;
+}
+
+} // namespace
+
+FraFil::FraFil(AppState& state, MessageService& meldinger, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_state(state)
+    , m_meldinger(meldinger)
+{
+    Ventepeker vent;
+    setObjectName(QStringLiteral("FraFil"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    TextBox = new QLineEdit(this);
+    TextBox->setObjectName(QStringLiteral("TextBox"));
+    TextBox->setAccessibleName(QStringLiteral("Filnavn"));
+    PathSpec = new QLabel(this);
+    PathSpec->setObjectName(QStringLiteral("PathSpec"));
+    FileListBox = new Filliste(this);
+    FileListBox->setObjectName(QStringLiteral("FileListBox"));
+    FileListBox->setAccessibleName(QStringLiteral("Filer"));
+    DirsBox = new Mappeliste(this);
+    DirsBox->setObjectName(QStringLiteral("DirsBox"));
+    DirsBox->setAccessibleName(QStringLiteral("Kataloger"));
+    DriveDropDown = new Stasjonsliste(this);
+    DriveDropDown->setObjectName(QStringLiteral("DriveDropDown"));
+    DriveDropDown->setAccessibleName(QStringLiteral("Stasjoner"));
+    for (int i = 0; i < 2; ++i) {
+        SSCommand1[i] = new QPushButton(this);
+        SSCommand1[i]->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
+        connect(SSCommand1[i], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+    }
+    SSCommand1[0]->setDefault(true);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(TextBox, 0, 0);
+    grid->addWidget(PathSpec, 0, 1);
+    grid->addWidget(FileListBox, 1, 0);
+    grid->addWidget(DirsBox, 1, 1);
+    auto* knapper = new QHBoxLayout;
+    knapper->addWidget(SSCommand1[0]);
+    knapper->addWidget(SSCommand1[1]);
+    grid->addLayout(knapper, 2, 0);
+    grid->addWidget(DriveDropDown, 2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    resize(560, 360);
+
+    // The folder list leads; the file list, the path and the drive follow it.
+    connect(DirsBox, &Mappeliste::mappeEndret, this, [this](const QString& m) {
+        PathSpec->setText(m);
+        FileListBox->settMappe(m);
+    });
+    connect(FileListBox, &Filliste::mappeEndret, this, [this](const QString& m) {
+        DirsBox->settMappe(m);
+        DriveDropDown->settStasjonFor(m);
+    });
+    connect(DriveDropDown, &Stasjonsliste::stasjonValgt, this, &FraFil::stasjonValgt);
+    connect(TextBox, &QLineEdit::textChanged, this, [this](const QString& t) { m_state.Filnavn = t; });
+    connect(FileListBox, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { TextBox->setText(i->text()); });
+    connect(FileListBox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) {
+        TextBox->setText(i->text());
+        SSCommand1_Click(0);
+    });
+    TextBox->installEventFilter(this);
+
+    settTekster();
+
+    QString monster = QStringLiteral("*.bcd");
+    if (m_state.files.ImportDommerliste) {
+        monster = QStringLiteral("*.rst");
+        TextBox->setEnabled(false);
+    } else {
+        TextBox->setEnabled(true);
+        if (m_state.GammelFilversjon)
+            monster = m_state.Cupmodus ? QStringLiteral("*.cup") : QStringLiteral("*.bcd");
+    }
+    FileListBox->settMonster(monster);
+
+    QString mappe = m_state.dataFolder.isEmpty() ? QDir::currentPath() : m_state.dataFolder;
+    if (!m_state.Katalog.isEmpty()) {
+        m_state.Katalog = rensMappe(m_state.Katalog);
+        mappe = m_state.Katalog;
+    }
+    if (!DirsBox->settMappe(mappe))
+        DirsBox->settMappe(QDir::homePath());
+
+    if (!m_state.Filnavn.isEmpty()) {
+        for (int i = 0; i < FileListBox->count(); ++i) {
+            if (FileListBox->item(i)->text() == m_state.Filnavn) {
+                FileListBox->setCurrentRow(i);
+                TextBox->setText(m_state.Filnavn);
+                break;
+            }
+        }
+    }
+    PathSpec->setText(DirsBox->mappe());
+    if (FileListBox->valgtFil().isEmpty())
+        TextBox->setText(FileListBox->monster());
+    TextBox->selectAll();
+}
+
+FraFil::~FraFil()
+{
+    m_state.files.ImportDommerliste = false;
+}
+
+void FraFil::settTekster()
+{
+    struct T {
+        const char *tittel, *ok, *avbryt;
+    };
+    static const T tekster[] = {{"Hent Fra Fil", "OK", "Avbryt"},
+                                {"Hent Fra Fil", "OK", "Afbryt"},
+                                {"Import From File", "OK / Exit", "Cancel"},
+                                {"Hãmta Från Fil", "OK", "Avbryta"},
+                                {"Hae tiedostosta", "OK", "Peruuttaminen"}};
+    const Lang lang = langOf(m_state.Sprak, Chinese::None);
+    if (lang == Lang::Other) {
+        // The window as designed: a picture on OK.
+        setWindowTitle(QStringLiteral("Hent Fra Fil"));
+        SSCommand1[0]->setText(QString());
+        SSCommand1[0]->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+        SSCommand1[0]->setAccessibleName(QStringLiteral("OK"));
+        SSCommand1[1]->setText(QStringLiteral("Avbryt"));
+        return;
+    }
+    const T& t = tekster[static_cast<int>(lang)];
+    setWindowTitle(QString::fromUtf8(t.tittel));
+    SSCommand1[0]->setText(QString::fromUtf8(t.ok));
+    SSCommand1[1]->setText(QString::fromUtf8(t.avbryt));
+}
+
+bool FraFil::eventFilter(QObject* o, QEvent* e)
+{
+    // Leaving the name box: what it holds becomes the list's pattern.
+    if (o == TextBox && e->type() == QEvent::FocusOut) {
+        m_state.Filnavn = TextBox->text();
+        FileListBox->settMonster(TextBox->text());
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void FraFil::stasjonValgt(const QString& rot)
+{
+    const int feil = kanLeses(rot);
+    if (feil != 0 || !DirsBox->settMappe(rot)) {
+        visStasjonsfeil(m_meldinger, feil ? feil : EIO);
+        DriveDropDown->settStasjonFor(DirsBox->mappe());
+        return;
+    }
+    DriveDropDown->settStasjonFor(rot);
+}
+
+void FraFil::lukk()
+{
+    if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sw->close();
+    else
+        close();
+}
+
+void FraFil::SSCommand1_Click(int index)
+{
+    Ventepeker vent;
+    m_state.AktivPulje = 1;
+    m_state.Katalog = DirsBox->mappe();
+    if (!m_state.Katalog.endsWith(u'/'))
+        m_state.Katalog += u'/';
+    fjernSkrivebeskyttelse(m_state.Katalog + m_state.Filnavn);
+
+    if (index == 0) {
+        if (m_state.files.ImportDommerliste) {
+            if (Importer_Dommerliste(m_state, m_meldinger, [this] { emit dommerlisteImportert(); })
+                == ImportUtfall::Avvist)
+                return;
+        } else if (m_state.Cupmodus) {
+            m_state.Filnavn = TextBox->text();
+            if (Apne_Valgt_Cupturnering(m_state, m_meldinger))
+                emit cupturneringApnet();
+        } else if (m_state.GammelFilversjon) {
+            Importer_Data_AnnenDB(m_state, m_meldinger, [this] { emit dataImportert(); });
+        } else if (Apne_Valgt_Turnering(m_state, m_meldinger)) {
+            emit turneringApnet();
+        }
+    }
+    lukk();
+}
+
+} // namespace kv
