@@ -78,7 +78,7 @@ const Tekster* teksterFor(const QString& sprak)
                                "Indlæg nyt hold og deltagere", "Hold", "Type spil", "Klasse",
                                "Tie Break ved uafgjort spil", "Angiv navn på deltagere (3 stk)", "Deltagere/Hold",
                                "Klik på ønsket hold i tabellen ovenfor for at vise/indlægge deltager på dette hold",
-                               "For at slette en deltager, klik på navnet ovenfor, tryk derefter 'Slet deltager'",
+                               "For at slette en deltager, klik på navnet ovenfor, tryk derefter 'Delete'",
                                "Indlæg deltager", "Gem puljedata", "OK"};
     static const Tekster english{"Options for the group", "Team event", "Individuell event", "Write name of Team/player",
                                  "Save new team and players", "Team", "Type of game", "Classification",
@@ -90,13 +90,13 @@ const Tekster* teksterFor(const QString& sprak)
                                 "Lägg in nytt lag och deltagare", "Lag", "Typ av spel", "Klass",
                                 "Tie Break vid oavgjort spel", "Ange namn på deltagare (3 st)", "Deltagare/Lag",
                                 "Klicka på önskat lag i tabellen ovan för att visa/lägga in deltagare i detta lag",
-                                "För att radera en deltagare, klicka på namnet ovan, tryck sedan 'Radera deltagare'",
+                                "För att radera en deltagare, klicka på namnet ovan, tryck sedan 'Delete'",
                                 "Lägg in deltagare", "Spara gruppdata", "OK"};
     static const Tekster finnish{"Ryhmän asetukset", "Joukkuepeli", "Yksilöpeli", "Kirjoita joukkueen/pelaajan nimi",
                                  "Tallenna uusi joukkue ja pelaajat", "Joukkue", "Pelityyppi", "Luokka",
                                  "Tie Break tasapelissä", "Kirjoita 3 pelaajan nimet", "Pelaajat/Joukkue",
                                  "Napsauta joukkuetta yllä olevassa taulukossa nähdäksesi/lisätäksesi sen pelaajat",
-                                 "Poista pelaaja napsauttamalla nimeä yllä ja paina sitten 'Poista pelaaja'",
+                                 "Poista pelaaja napsauttamalla nimeä yllä ja paina sitten 'Delete'",
                                  "Lisää pelaaja", "Tallenna ryhmän tiedot", "OK"};
     switch (langOf(sprak, Chinese::None)) {
     case Lang::Norsk: return &norsk;
