@@ -9,6 +9,9 @@
 #include "files/ui/tilfil.h"
 #include "shell/appstate.h"
 #include "shell/ui/hovedmeny2.h"
+#include "entry/ui/deflag.h"
+#include "entry/ui/nydbase.h"
+#include "entry/ui/tdata.h"
 #include "standings/ui/frmserietabell.h"
 #include "support/fixtures.h"
 #include "oldfiles.h"
@@ -543,6 +546,61 @@ private slots:
         h.kommando(QStringLiteral("FilLagreFilSom"))->trigger();
         QVERIFY(h.findChild<TilFil*>()->isVisible());
         QVERIFY(h.finnVindu<frmSerieTabell>() == nullptr);
+    }
+
+    // As a new user: a tournament made and filled in through the windows, the
+    // program closed, started again and the tournament opened in the open window.
+    void aTournamentEnteredThroughTheWindowsIsFoundAgain()
+    {
+        QTemporaryDir dir;
+        const QDate idag(2026, 12, 12);
+        {
+            AppState s;
+            s.dataFolder = dir.path();
+            s.today = [idag] { return idag; };
+            kvtest::ScriptedMessages msg;
+            Hovedmeny2 h(s, msg);
+            h.show();
+            msg.answer(MsgAnswer::Ok); // the confirmation of the new name
+            QTimer::singleShot(0, [] {
+                auto* d = qobject_cast<NyDBase*>(QApplication::activeModalWidget());
+                QVERIFY(d);
+                d->MaskedEdit1->setText(QStringLiteral("Sommercup"));
+                QTest::mouseClick(d->C_Ferdig, Qt::LeftButton);
+            });
+            h.kommando(QStringLiteral("FilNyTurnering"))->trigger();
+            Tdata* t = h.finnVindu<Tdata>();
+            QVERIFY(t);
+            t->T_A_Puljer->setText(QStringLiteral("2"));
+            QTest::mouseClick(t->Command1, Qt::LeftButton);
+            h.kommando(QStringLiteral("TdataInnleggingLag"))->trigger();
+            DefLag* lag = h.finnVindu<DefLag>();
+            QVERIFY(lag);
+            for (const char* navn : {"Brann", "Viking"}) {
+                lag->NyttLag->setText(QString::fromLatin1(navn));
+                QTest::mouseClick(lag->C_OK, Qt::LeftButton);
+            }
+            h.close();
+        }
+        AppState s;
+        s.dataFolder = dir.path();
+        kvtest::ScriptedMessages msg;
+        Hovedmeny2 h(s, msg);
+        h.show();
+        h.kommando(QStringLiteral("Fil"))->trigger();
+        FraFil* w = h.findChild<FraFil*>();
+        QVERIFY(w);
+        klikk(w->FileListBox, QStringLiteral("Sommercup.bcd"));
+        QTest::mouseClick(w->SSCommand1[0], Qt::LeftButton);
+        QCOMPARE(s.Databasefil, QDir(dir.path()).filePath(QStringLiteral("Sommercup.bcd")));
+        QCOMPARE(s.AntallPuljer, 2);
+        QCOMPARE(h.gCombo1()->count(), 2);
+        QStringList lag;
+        for (const Row& r : s.db().query(QStringLiteral("SELECT Lag FROM SerieTabell WHERE Pulje=1 ORDER BY Nr")))
+            lag.append(r.text(u"Lag"));
+        QCOMPARE(lag, (QStringList{QStringLiteral("Brann"), QStringLiteral("Viking")}));
+        QVERIFY(h.finnVindu<frmSerieTabell>() != nullptr);
+        lagre(&h, QStringLiteral("hovedmeny_apnet"));
     }
 
     void importRefusedWithoutATournament()
