@@ -5,6 +5,7 @@
 #include "shell/language.h"
 #include "shell/messageservice.h"
 #include "shell/numtext.h"
+#include "standings/serietabellvisning.h"
 
 #include <algorithm>
 #include <cmath>
@@ -386,8 +387,7 @@ void Endre_Lagnavn_Resultater(AppState& state, const QString& gammeltNavn, const
 std::vector<TabellRad> lesSerieTabell(const Database& db, int pulje, bool etterPlassering)
 {
     const QString sql = etterPlassering
-        ? QStringLiteral("SELECT rowid AS rid, * FROM SerieTabell WHERE Pulje=? "
-                         "ORDER BY Poeng DESC, (HPoeng-BPoeng) DESC, HPoeng DESC, Sortering1 DESC, Nr ASC, rowid ASC")
+        ? QStringLiteral("SELECT rowid AS rid, * FROM SerieTabell WHERE Pulje=? ") + QLatin1String(SerieTabellOrden)
         : QStringLiteral("SELECT rowid AS rid, * FROM SerieTabell WHERE Pulje=? ORDER BY Nr ASC, rowid ASC");
     std::vector<TabellRad> out;
     for (const Row& r : db.query(sql, {pulje})) {

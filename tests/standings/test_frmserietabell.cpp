@@ -1,0 +1,735 @@
+// The result window driven through its named controls: the standings of a
+// pool, the entry of results with their checks and messages, the referee of a
+// result, volleyball sets, the results list and the clipboard copies.
+
+#include "database/database.h"
+#include "shell/appstate.h"
+#include "shell/pulje.h"
+#include "shell/ui/hovedmeny2.h"
+#include "standings/standings.h"
+#include "standings/ui/frmserietabell.h"
+#include "support/fixtures.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace kv;
+using kvtest::TempTournament;
+
+namespace {
+
+void lagPulje(AppState& s, int pulje, const QStringList& lag, const QString& typeSpill, bool tieBreak = false,
+              const QString& klasse = QStringLiteral("Senior"))
+{
+    s.db().exec(QStringLiteral("UPDATE PuljeData SET TypeSpill=?, Tie_Break=?, Klasse=?, Opsjon='Lagspill' WHERE PuljeNr=?"),
+                {typeSpill, tieBreak, klasse, pulje});
+    int nr = 1;
+    for (const QString& l : lag)
+        s.db().exec(QStringLiteral("INSERT INTO SerieTabell (Pulje, Nr, Lag, Kamper, Seire, Uavgjort, Tap, HPoeng, "
+                                   "BPoeng, Poeng) VALUES (?, ?, ?, 0, 0, 0, 0, 0, 0, 0)"),
+                    {pulje, nr++, l});
+}
+
+void lagDommer(AppState& s, int nr, const QString& fornavn, const QString& etternavn, bool boccia, bool curling = false)
+{
+    s.db().exec(QStringLiteral("INSERT INTO Dommere (DommerNR, Dommer_FNavn, Dommer_ENavn, Dommer_Boccia, "
+                               "Dommer_Curling, Dommer_Handball, Dommer_Fotball) VALUES (?, ?, ?, ?, ?, 0, 0)"),
+                {nr, fornavn, etternavn, boccia, curling});
+}
+
+void brukPulje(AppState& s, int pulje)
+{
+    s.AktivPulje = pulje;
+    lesPuljeInnstillinger(s);
+}
+
+bool lagre(TempTournament& t, const QString& h, const QString& b, const QString& hp, const QString& bp, char tb = 0,
+           const QString& dommer = {})
+{
+    return registrerResultat(t.state, t.messages, Kampresultat{h, b, hp, bp, tb == 'H', tb == 'B', dommer}, {});
+}
+
+QStringList gridRad(const QTableWidget* g, int rad)
+{
+    QStringList out;
+    for (int c = 0; c < g->columnCount(); ++c)
+        out.append(g->item(rad, c) ? g->item(rad, c)->text() : QString());
+    return out;
+}
+
+QStringList kolonne(const QTableWidget* g, int kol, int fra = 1)
+{
+    QStringList out;
+    for (int r = fra; r < g->rowCount(); ++r)
+        out.append(g->item(r, kol) ? g->item(r, kol)->text() : QString());
+    return out;
+}
+
+QStringList listeTekster(const QListWidget* l)
+{
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i)
+        out.append(l->item(i)->text());
+    return out;
+}
+
+void klikkLag(frmSerieTabell& w, const QString& lag)
+{
+    const auto treff = w.List1->findItems(lag, Qt::MatchExactly);
+    QVERIFY2(!treff.isEmpty(), qPrintable(lag));
+    QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {}, w.List1->visualItemRect(treff.first()).center());
+}
+
+// Picks the two teams and types the scores.
+void angi(frmSerieTabell& w, const QString& h, const QString& b, const QString& hp, const QString& bp)
+{
+    w.Option1->setChecked(true);
+    klikkLag(w, h);
+    klikkLag(w, b);
+    w.Text3->setText(hp);
+    w.Text4->setText(bp);
+}
+
+void klikkRad(QTableWidget* g, int rad)
+{
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(rad, 0)).center());
+}
+
+int antall(const AppState& s, const char* sql)
+{
+    return s.db().scalar(QString::fromLatin1(sql)).toInt();
+}
+
+// A tournament whose pool 1 is a Boccia pool with tie-break of four teams,
+// pool 2 a volleyball pool of four, and three Boccia referees and one curler.
+struct Turnering {
+    TempTournament t;
+    AppState& s = t.state;
+    kvtest::ScriptedMessages& msg = t.messages;
+    explicit Turnering(const QString& sprak = QStringLiteral("Norsk"))
+    {
+        s.Sprak = sprak;
+        lagPulje(s, 1, {"Alfa", "Beta", "Gamma", "Delta"}, "BOCCIA", true);
+        lagPulje(s, 2, {"Xenia", "Ypsilon", "Zeta", "Omega"}, "VOLLEYBALL", false, "Junior");
+        lagDommer(s, 12, "Per", "Hansen", true);
+        lagDommer(s, 14, "Kari", "Olsen", true);
+        lagDommer(s, 15, "Ola", "Hansen", true);
+        lagDommer(s, 20, "Curt", "Curl", false, true);
+        brukPulje(s, 1);
+    }
+};
+
+} // namespace
+
+class TestFrmSerieTabell : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheStandingsInTheLanguage_data();
+    void showsTheStandingsInTheLanguage();
+    void refusalsWithExactTexts_data();
+    void refusalsWithExactTexts();
+    void storedResultRefreshesAndResets();
+    void refereeLookupsAndSorting();
+    void enterKeyLooksUpThenRegisters();
+    void volleyballSetCount_data();
+    void volleyballSetCount();
+    void volleyballResultAndPoolSwitch();
+    void resultsListAndClipboardCopies();
+    void closeAsksAboutAnUnstoredEntry();
+    void mainWindowCommandsOpenTheWindow();
+    void aNewUserEntersTwoPools();
+};
+
+void TestFrmSerieTabell::showsTheStandingsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("sprak");
+    QTest::addColumn<QString>("tittel");
+    QTest::addColumn<QStringList>("overskrift");
+    QTest::addColumn<QString>("ferdig");
+    QTest::addColumn<QString>("resultatknapp");
+    QTest::newRow("Norsk") << "Norsk" << "SerieTabell - Pulje: 1 - Klasse: Senior"
+                           << QStringList{"PL", "Lag", "Kamper", "Seire", "Uavgjort", "Tap", "+P", "-P", "+/-",
+                                          "Poeng", "*", "TB-S", "TB-T"}
+                           << "Ferdig" << "Legg inn Kamp Resultater   ";
+    QTest::newRow("English") << "English" << "SerieTabell - Group: 1 - Class: Senior"
+                             << QStringList{"PL", "Team", "Matches", "Wins", "Draws", "Losses", "+Score", "-Score",
+                                            "+/-", "Points", "*", "TB-W", "TB-L"}
+                             << "EXIT" << "Register the Match Scores   ";
+    QTest::newRow("Chinese") << "Chinese " << "SerieTabell - Group: 1 - Class: Senior"
+                             << QStringList{"PL", "Team", "Matches", "Wins", "Draws", "Losses", "+Score", "-Score",
+                                            "+/-", "Points", "*", "TB-S", "TB-T"}
+                             << "Ferdig / Exit" << "Register the Match Scores   ";
+}
+
+void TestFrmSerieTabell::showsTheStandingsInTheLanguage()
+{
+    QFETCH(QString, sprak);
+    QFETCH(QString, tittel);
+    QFETCH(QStringList, overskrift);
+    QFETCH(QString, ferdig);
+    QFETCH(QString, resultatknapp);
+    Turnering tu(sprak);
+    frmSerieTabell w(tu.s, tu.msg);
+    w.show();
+    // Before any result the teams stand in their running-number order.
+    QCOMPARE(listeTekster(w.List1), (QStringList{"Alfa", "Beta", "Gamma", "Delta"}));
+    QCOMPARE(w.List1->font().pointSize(), 11);
+
+    QVERIFY(lagre(tu.t, "Alfa", "Beta", "3", "1"));
+    QVERIFY(lagre(tu.t, "Gamma", "Delta", "2", "2", 'B'));
+    w.aktiver();
+    w.aktiver();
+    QCOMPARE(w.windowTitle(), tittel);
+    QCOMPARE(gridRad(w.MSFlexGrid1, 0), overskrift);
+    QVERIFY(w.MSFlexGrid1->item(0, 11)->font().bold());
+    QCOMPARE(gridRad(w.MSFlexGrid1, 1), (QStringList{"1", "Alfa", "1", "1", "0", "0", "3", "1", "2", "3", "", "", ""}));
+    QCOMPARE(gridRad(w.MSFlexGrid1, 2), (QStringList{"2", "Delta", "1", "0", "1", "0", "2", "2", "0", "3", "", "1", ""}));
+    QCOMPARE(gridRad(w.MSFlexGrid1, 3), (QStringList{"3", "Gamma", "1", "0", "1", "0", "2", "2", "0", "0", "", "", "1"}));
+    QCOMPARE(gridRad(w.MSFlexGrid1, 4), (QStringList{"4", "Beta", "1", "0", "0", "1", "1", "3", "-2", "0", "", "", ""}));
+    QCOMPARE(listeTekster(w.List1), (QStringList{"Alfa", "Delta", "Gamma", "Beta"}));
+    QCOMPARE(w.SSCommand1->text(), ferdig);
+    QCOMPARE(w.C_Resultat->text(), resultatknapp);
+    QVERIFY(w.Option3->isVisible() && w.Option4->isVisible());
+    QVERIFY(!w.F_VolleyBall->isVisible() && !w.C_VisSetRes->isVisible());
+    const bool norsk = sprak == "Norsk";
+    for (QWidget* c : std::initializer_list<QWidget*>{w.Text5, w.Text6, w.Label9, w.MSFlexGrid3, w.SSCommand2,
+                                                       w.SSCommand5, w.Check1})
+        QCOMPARE(c->isVisible(), norsk);
+    QCOMPARE(w.Check1->isChecked(), norsk);
+    // The referee requirement of the configuration locks the box.
+    QVERIFY(!w.Check1->isEnabled());
+    tu.s.konfig.DommerPaakrevd = false;
+    w.aktiver();
+    QVERIFY(w.Check1->isEnabled());
+
+    // A result stored through the window: the refill's tie-break headings.
+    w.Check1->setChecked(false);
+    angi(w, "Beta", "Gamma", "1", "0");
+    w.C_Resultat->click();
+    QCOMPARE(w.MSFlexGrid1->item(0, 11)->text(), norsk ? QStringLiteral("TB_S") : QStringLiteral("TB_W"));
+    QVERIFY(!w.MSFlexGrid1->item(0, 11)->font().bold());
+    QCOMPARE(w.List1->font().pointSize(), 12);
+    QCOMPARE(tu.s.Teller, 5);
+}
+
+void TestFrmSerieTabell::refusalsWithExactTexts_data()
+{
+    QTest::addColumn<QString>("sprak");
+    QTest::addColumn<int>("oppsett");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<int>("ikon");
+    QTest::addColumn<bool>("medTittel");
+    QTest::addColumn<bool>("pilerNullstilt");
+    const int advarsel = int(MsgIcon::Warning), sporsmal = int(MsgIcon::Question);
+    struct Sak { int oppsett; const char* no; const char* en; int ikon; bool tittel; bool nullstilt; };
+    const Sak saker[] = {
+        {0, "Ingen lag er angitt!", "No teams/players are selected!", advarsel, false, true},
+        {1, "Kun ett lag er angitt!,\r\nKlikk OK og prøv igjen!", "Only one team/player is selected!,\r\nClick OK and try again!",
+         sporsmal, true, true},
+        {2, "Du har angitt samme lag 2 ganger,\r\n          klikk OK og prøv igjen",
+         "You have written the same team twice,\r\n          Click OK and try again", sporsmal, true, true},
+        {3, "'Hjemmelag' ikke funnet i denne puljen,\r          Klikk OK og prøv igjen",
+         "'Home Team' not found in this group,\r          Click OK and try again", sporsmal, true, false},
+        {4, "'Bortelag' ikke funnet i denne puljen,\r           Klikk OK og prøv igjen",
+         "'Away Team' not found in this group,\r           Click OK and try again", sporsmal, true, false},
+        {5, "OBS, du må velge DOMMER først!!!", "OBS, you have to choose a referee first!!!", advarsel, false, false},
+        {6, "OBS - Tie-Break skal avgjøre kampen!\r\nMarker vinner av Tie-Break til høyre\n\nNår du er klar - Trykk Legg inn Resultat - på nytt",
+         "OBS - Tie-Break will decide the winner!\r\nMark the winner of Tie-Break to the wright\n\nWhen done - Click Register Result - again",
+         advarsel, false, false},
+        {7, "Resultatet må være et tall fra 0 til 32767!", "The score must be a number from 0 to 32767!", advarsel, true, false},
+        {8, "Resultatet må være et tall fra 0 til 32767!", "The score must be a number from 0 to 32767!", advarsel, true, false},
+    };
+    const char* navn[] = {"no teams", "one team", "same team", "home not in pool", "away not in pool",
+                          "no referee", "tie-break unmarked", "score too high", "negative score"};
+    for (const Sak& k : saker)
+        for (const char* sprak : {"Norsk", "English"})
+            QTest::addRow("%s %s", navn[k.oppsett], sprak)
+                << QString::fromLatin1(sprak) << k.oppsett
+                << QString::fromUtf8(QByteArray(sprak) == "Norsk" ? k.no : k.en) << k.ikon << k.tittel << k.nullstilt;
+}
+
+void TestFrmSerieTabell::refusalsWithExactTexts()
+{
+    QFETCH(QString, sprak);
+    QFETCH(int, oppsett);
+    QFETCH(QString, tekst);
+    QFETCH(int, ikon);
+    QFETCH(bool, medTittel);
+    QFETCH(bool, pilerNullstilt);
+    Turnering tu(sprak);
+    frmSerieTabell w(tu.s, tu.msg);
+    w.show();
+    w.Check1->setChecked(oppsett == 5);
+    switch (oppsett) {
+    case 0: break;
+    case 1: w.Option1->setChecked(true); klikkLag(w, "Alfa"); break;
+    case 2: angi(w, "Alfa", "Alfa", "1", "2"); break;
+    case 3: angi(w, "Alfa", "Beta", "1", "2"); tu.s.db().exec("UPDATE SerieTabell SET Lag='alfa' WHERE Lag='Alfa'"); break;
+    case 4: angi(w, "Alfa", "Beta", "1", "2"); tu.s.db().exec("UPDATE SerieTabell SET Lag='Beta ' WHERE Lag='Beta'"); break;
+    case 5: angi(w, "Alfa", "Beta", "1", "2"); break;
+    case 6: angi(w, "Alfa", "Beta", "2", "02"); break;
+    case 7: angi(w, "Alfa", "Beta", "40000", "2"); break;
+    case 8: angi(w, "Alfa", "Beta", "3", "-1"); break;
+    }
+    w.Text3->setText(w.Text3->text().isEmpty() ? QStringLiteral("5") : w.Text3->text());
+    const QString h3 = w.Text3->text(), h4 = w.Text4->text();
+    w.C_Resultat->click();
+
+    QCOMPARE(tu.msg.shown.size(), size_t(1));
+    QCOMPARE(tu.msg.last().text, tekst);
+    QCOMPARE(int(tu.msg.last().icon), ikon);
+    QCOMPARE(tu.msg.last().title, medTittel ? (sprak == "Norsk" ? QStringLiteral("Innlegging Resultater!")
+                                                                : QStringLiteral("Register Scores!"))
+                                            : QString());
+    QCOMPARE(tu.msg.beeps, oppsett == 1 || oppsett == 2 ? 1 : 0);
+    QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater"), 0);
+    QCOMPARE(antall(tu.s, "SELECT sum(Kamper) FROM SerieTabell"), 0);
+    if (pilerNullstilt) {
+        QCOMPARE(w.FlatScrollBar1->value(), 0);
+        QCOMPARE(w.VScroll1->value(), 0);
+        QCOMPARE(w.Text3->text(), QStringLiteral("0"));
+    } else {
+        QCOMPARE(w.Text3->text(), h3);
+        QCOMPARE(w.Text4->text(), h4);
+        QVERIFY(!w.Text1->text().isEmpty());
+    }
+}
+
+void TestFrmSerieTabell::storedResultRefreshesAndResets()
+{
+    Turnering tu;
+    frmSerieTabell w(tu.s, tu.msg);
+    w.show();
+    // The referee from the grid, the tie-break draw refused until its winner is marked.
+    klikkRad(w.MSFlexGrid3, 3);
+    QCOMPARE(w.Text5->text(), QStringLiteral("Ola Hansen"));
+    QCOMPARE(w.Text6->text(), QStringLiteral("15"));
+    angi(w, "Gamma", "Alfa", "2", "2");
+    w.C_Resultat->click();
+    QCOMPARE(tu.msg.shown.size(), size_t(1));
+    w.Option3->setChecked(true);
+    w.C_Resultat->click();
+    QCOMPARE(tu.msg.shown.size(), size_t(1));
+
+    const Row r = tu.s.db().one("SELECT * FROM Resultater");
+    QCOMPARE(r.text(u"HLag") + r.text(u"BLag") + r.text(u"TieBreak") + r.text(u"Dommer_Nr"),
+             QStringLiteral("GammaAlfaTB-H15"));
+    QCOMPARE(gridRad(w.MSFlexGrid1, 1).mid(0, 12),
+             (QStringList{"1", "Gamma", "1", "0", "1", "0", "2", "2", "0", "3", "", "1"}));
+    QCOMPARE(listeTekster(w.List1).first(), QStringLiteral("Gamma"));
+    // The entry is reset for the next result, and the referee is used up.
+    for (QLineEdit* t : {w.Text1, w.Text2, w.Text3, w.Text4, w.Text5, w.Text6})
+        QVERIFY(t->text().isEmpty());
+    QVERIFY(w.Option1->isChecked());
+    QVERIFY(!tu.s.resultat.DommerValgt);
+    QVERIFY(tu.s.SeriedataEndret);
+    QCOMPARE(w.MSFlexGrid2->rowCount(), 0);
+    QCOMPARE(kolonne(w.MSFlexGrid3, 2), (QStringList{"0", "0", "1"}));
+    // Without a referee now: refused; the same pair again with one, and it counts again.
+    angi(w, "Gamma", "Alfa", "1", "0");
+    w.C_Resultat->click();
+    QCOMPARE(tu.msg.last().text, QString::fromUtf8("OBS, du må velge DOMMER først!!!"));
+    klikkRad(w.MSFlexGrid3, 1);
+    w.C_Resultat->click();
+    QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater WHERE HLag='Gamma'"), 2);
+    QCOMPARE(kolonne(w.MSFlexGrid3, 2), (QStringList{"1", "0", "1"}));
+    QCOMPARE(w.MSFlexGrid3->item(0, 1)->text(), QStringLiteral("Dommer (BOCCIA, 3 stk)"));
+}
+
+void TestFrmSerieTabell::refereeLookupsAndSorting()
+{
+    Turnering tu;
+    frmSerieTabell w(tu.s, tu.msg);
+    w.show();
+    const QString ikkeFunnet = QStringLiteral("Denne dommer finnes ikke, velg en annen!!");
+    struct Oppslag { const char* nr; const char* navn; const char* nrEtter; const char* navnEtter; bool funnet; bool melding; };
+    const Oppslag saker[] = {
+        {"12", "", "12", "Per Hansen", true, false},
+        {"11.6", "", "12", "Per Hansen", true, false},   // rounded
+        {"20", "", "", "", false, true},                  // a curling referee in a Boccia pool
+        {"40000", "", "", "", false, true},               // no referee can have it
+        {"abc", "", "", "", false, true},                 // not a number
+        {"0", "", "0", "", false, false},                 // nothing happens
+        {"", "hansen", "15", "Ola Hansen", true, false},  // the last one found stays
+        {"", "  hansen ,  per ", "12", "Per Hansen", true, false},
+        {"14", "Hansen", "14", "Kari Olsen", true, false}, // the number wins over the name
+        {"", "Nordmann", "", "Nordmann", false, true},    // the typed name stays for correction
+        {"", "O'Brien", "", "O'Brien", false, true},
+    };
+    for (const Oppslag& o : saker) {
+        tu.msg.clear();
+        tu.s.resultat.DommerValgt = false;
+        w.Text6->setText(QString::fromUtf8(o.nr));
+        w.Text5->setText(QString::fromUtf8(o.navn));
+        if (*o.nr)
+            w.Hent_Dommer_Nummer();
+        w.Hent_Dommer_Navn();
+        QCOMPARE(w.Text6->text(), QString::fromUtf8(o.nrEtter));
+        QCOMPARE(w.Text5->text(), QString::fromUtf8(o.navnEtter));
+        QCOMPARE(tu.s.resultat.DommerValgt, o.funnet);
+        QCOMPARE(tu.msg.texts(), o.melding ? QStringList{ikkeFunnet} : QStringList{});
+    }
+    // The clear button.
+    w.SSCommand5->click();
+    QVERIFY(w.Text5->text().isEmpty() && w.Text6->text().isEmpty() && !tu.s.resultat.DommerValgt);
+
+    // Sorting after a stored result: descending, descending, ascending.
+    w.Check1->setChecked(false);
+    angi(w, "Alfa", "Beta", "1", "0");
+    w.C_Resultat->click();
+    QCOMPARE(kolonne(w.MSFlexGrid3, 0), (QStringList{"12", "14", "15"}));
+    w.SSCommand2->click();
+    QCOMPARE(kolonne(w.MSFlexGrid3, 0), (QStringList{"15", "14", "12"}));
+    w.SSCommand2->click();
+    QCOMPARE(kolonne(w.MSFlexGrid3, 0), (QStringList{"15", "14", "12"}));
+    w.SSCommand2->click();
+    QCOMPARE(kolonne(w.MSFlexGrid3, 0), (QStringList{"12", "14", "15"}));
+    w.SSCommand3->click();
+    QCOMPARE(kolonne(w.MSFlexGrid3, 1), (QStringList{"Olsen, Kari", "Hansen, Per", "Hansen, Ola"}));
+    QCOMPARE(w.MSFlexGrid3->item(0, 1)->text(), QStringLiteral("Dommer (BOCCIA, 3 stk)"));
+}
+
+void TestFrmSerieTabell::enterKeyLooksUpThenRegisters()
+{
+    Turnering tu(QStringLiteral("English"));
+    frmSerieTabell w(tu.s, tu.msg);
+    w.show();
+    angi(w, "Alfa", "Beta", "3", "0");
+    QTest::keyClick(w.Text3, Qt::Key_Return);
+    QCOMPARE(tu.msg.texts(), QStringList{"Ingen Dommer valgt!"});
+    QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater"), 0);
+    // The first Enter finds the referee, the second registers with him.
+    w.Text6->setText(QStringLiteral("14"));
+    QTest::keyClick(w.Text6, Qt::Key_Enter);
+    QCOMPARE(w.Text5->text(), QStringLiteral("Kari Olsen"));
+    QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater"), 0);
+    QTest::keyClick(w.List1, Qt::Key_Return);
+    QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater WHERE Dommer_Nr=14"), 1);
+    QVERIFY(w.Text1->text().isEmpty());
+    QCOMPARE(tu.msg.shown.size(), size_t(1));
+}
+
+void TestFrmSerieTabell::volleyballSetCount_data()
+{
+    QTest::addColumn<QStringList>("hjemme");
+    QTest::addColumn<QStringList>("borte");
+    QTest::addColumn<QString>("melding");
+    QTest::addColumn<QStringList>("forventet"); // T_ASet, Text3, Text4, T_HSum, T_BSum
+    QTest::newRow("three sets") << QStringList{"25", "20", "25", "", ""} << QStringList{"20", "25", "22", "", ""} << ""
+                                << QStringList{"3", "2", "1", "70", "67"};
+    QTest::newRow("bad home first") << QStringList{"0", "25"} << QStringList{"25", "20"} << "Ingen resultater er angitt!"
+                                    << QStringList{"", "", "", "", ""};
+    QTest::newRow("bad away passed over") << QStringList{"25", "25", "25"} << QStringList{"20", "0", "18"} << ""
+                                          << QStringList{"3", "3", "0", "75", "38"};
+    QTest::newRow("level set won by nobody") << QStringList{"25", "25"} << QStringList{"25", "20"} << ""
+                                             << QStringList{"2", "1", "0", "50", "45"};
+    QTest::newRow("99 away, then a set") << QStringList{"25", "20", "99"} << QStringList{"99", "25", "1"} << ""
+                                         << QStringList{"2", "0", "2", "45", "124"};
+    QTest::newRow("trailing letters") << QStringList{"25abc"} << QStringList{" 20"} << ""
+                                      << QStringList{"1", "1", "0", "25", "20"};
+}
+
+void TestFrmSerieTabell::volleyballSetCount()
+{
+    QFETCH(QStringList, hjemme);
+    QFETCH(QStringList, borte);
+    QFETCH(QString, melding);
+    QFETCH(QStringList, forventet);
+    Turnering tu;
+    QVERIFY(lagre(tu.t, "Alfa", "Beta", "1", "0"));
+    brukPulje(tu.s, 2);
+    frmSerieTabell w(tu.s, tu.msg);
+    w.show();
+    QVERIFY(w.F_VolleyBall->isVisible() && w.C_VisSetRes->isVisible());
+    w.C_LagSetRes->click();
+    QCOMPARE(tu.msg.texts(), QStringList{QStringLiteral("Ett eller begge lagene er ikke korrekt angitt!")});
+    tu.msg.clear();
+    angi(w, "Xenia", "Zeta", "", "");
+    QCOMPARE(w.Set_HLag->text() + '-' + w.Set_BLag->text(), QStringLiteral("Xenia-Zeta"));
+    for (int i = 0; i < hjemme.size(); ++i) {
+        w.H_Set[i]->setText(hjemme[i]);
+        w.B_Set[i]->setText(borte[i]);
+    }
+    for (int gang = 0; gang < 2; ++gang) {
+        w.F_VolleyBall->show();
+        w.C_LagSetRes->click();
+        QCOMPARE(tu.msg.texts(), melding.isEmpty() ? QStringList{} : QStringList{melding});
+        const QStringList faktisk{w.T_ASet->text(), melding.isEmpty() ? w.Text3->text() : QString(),
+                                  melding.isEmpty() ? w.Text4->text() : QString(), w.T_HSum->text(), w.T_BSum->text()};
+        QCOMPARE(faktisk, forventet);
+        QCOMPARE(w.T_KampNr->text(), melding.isEmpty() ? QStringLiteral("2") : QString());
+        QCOMPARE(w.F_VolleyBall->isVisible(), !melding.isEmpty());
+        tu.msg.clear();
+    }
+}
+
+void TestFrmSerieTabell::volleyballResultAndPoolSwitch()
+{
+    Turnering tu;
+    brukPulje(tu.s, 2);
+    frmSerieTabell w(tu.s, tu.msg);
+    w.show();
+    w.Check1->setChecked(false);
+    angi(w, "Omega", "Ypsilon", "", "");
+    const char* h[] = {"25", "18", "25", "25"};
+    const char* b[] = {"21", "25", "10", "23"};
+    for (int i = 0; i < 4; ++i) {
+        w.H_Set[i]->setText(h[i]);
+        w.B_Set[i]->setText(b[i]);
+    }
+    w.grab().save(QStringLiteral("/tmp/frmSerieTabell_sett.png"));
+    w.C_LagSetRes->click();
+    QCOMPARE(w.Text3->text() + ':' + w.Text4->text(), QStringLiteral("3:1"));
+    QCOMPARE(w.FlatScrollBar1->value(), 3);
+    w.C_Resultat->click();
+    const Row r = tu.s.db().one("SELECT * FROM Resultater");
+    QCOMPARE(r.toInt(u"Nr"), 1);
+    QCOMPARE(r.toInt(u"HPoeng") * 10 + r.toInt(u"BPoeng"), 31);
+    const Row s = tu.s.db().one("SELECT * FROM SETResultat");
+    QCOMPARE(s.toInt(u"KampNr"), 1);
+    QCOMPARE(s.toInt(u"AntSet"), 4);
+    QCOMPARE(s.text(u"HLag") + '-' + s.text(u"BLag"), QStringLiteral("Omega-Ypsilon"));
+    QCOMPARE(s.toInt(u"HPoeng2") * 100 + s.toInt(u"BPoeng4"), 1823);
+    // Emptied for the next match, and the set frame is back.
+    for (QLineEdit* t : {w.Set_HLag, w.Set_BLag, w.H_Set[0], w.B_Set[3], w.T_ASet, w.T_KampNr})
+        QVERIFY(t->text().isEmpty());
+    QCOMPARE(tu.s.resultat.AktivKampNr, 0);
+    QVERIFY(w.F_VolleyBall->isVisible());
+    QCOMPARE(gridRad(w.MSFlexGrid1, 1).mid(1, 9), (QStringList{"Omega", "1", "1", "0", "0", "3", "1", "2", "3"}));
+
+    // A count left pending does not follow the user into another pool.
+    angi(w, "Xenia", "Zeta", "", "");
+    w.H_Set[0]->setText("25");
+    w.B_Set[0]->setText("3");
+    w.C_LagSetRes->click();
+    QCOMPARE(tu.s.resultat.AktivKampNr, 2);
+    brukPulje(tu.s, 1);
+    w.puljeByttet();
+    QCOMPARE(tu.s.resultat.AktivKampNr, 0);
+    QVERIFY(tu.s.resultat.AntallSett.isEmpty() && w.T_KampNr->text().isEmpty());
+    QVERIFY(!w.F_VolleyBall->isVisible());
+    QCOMPARE(w.windowTitle(), QStringLiteral("SerieTabell - Pulje: 1 - Klasse: Senior"));
+    angi(w, "Alfa", "Beta", "1", "0");
+    w.C_Resultat->click();
+    QCOMPARE(antall(tu.s, "SELECT Nr FROM Resultater WHERE Pulje=1"), 2);
+    QCOMPARE(antall(tu.s, "SELECT count(*) FROM SETResultat"), 1);
+}
+
+void TestFrmSerieTabell::resultsListAndClipboardCopies()
+{
+    Turnering tu;
+    tu.s.db().exec("UPDATE SerieTabell SET Lag='Orkla I' WHERE Lag='Alfa'");
+    tu.s.db().exec("UPDATE SerieTabell SET Lag='Kvelmora Boccia og Curlingklubben' WHERE Lag='Delta'");
+    QVERIFY(lagre(tu.t, "Orkla I", "Beta", "12", "1", 0, "12"));
+    QVERIFY(lagre(tu.t, "Gamma", "Kvelmora Boccia og Curlingklubben", "2", "2", 'B'));
+    frmSerieTabell w(tu.s, tu.msg);
+    w.show();
+
+    w.C_KampRes[0]->click();
+    QVERIFY(!w.Frame1->isVisible() && w.Frame2->isVisible());
+    QVERIFY(w.C_KampRes[1]->isVisible() && !w.C_KampRes[0]->isVisible());
+    QCOMPARE(w.Label8->text(), tu.s.tabelltekster.TekstResultatlinjeTB);
+    QCOMPARE(w.Label8->text().indexOf("Tie-Break"), 141);
+    w.grab().save(QStringLiteral("/tmp/frmSerieTabell_resultater.png"));
+    QCOMPARE(gridRad(w.MSFlexGrid2, 0),
+             (QStringList{"1", "Gamma", "Kvelmora Boccia og Curlingklubben", "2", "-", "2", "", "TB-B"}));
+    QCOMPARE(gridRad(w.MSFlexGrid2, 1), (QStringList{"2", "Orkla I", "Beta", "12", "-", "1", "12", ""}));
+
+    auto hoyreklikk = [&](QWidget* vp) {
+        QTest::mouseClick(vp, Qt::RightButton, {}, QPoint(5, 5));
+    };
+    const QString sporsmal = QString::fromUtf8("Ønsker du å kopier dataene over på Utklippstavla?");
+    QClipboard* utklipp = QGuiApplication::clipboard();
+    tu.msg.answer(MsgAnswer::Ok);
+    hoyreklikk(w.MSFlexGrid2->viewport());
+    QCOMPARE(tu.msg.last().text, sporsmal);
+    QCOMPARE(tu.msg.last().icon, MsgIcon::None);
+    QCOMPARE(tu.msg.last().buttons, MsgButtons::OkCancel);
+    auto sp = [](int n) { return QString(n, QLatin1Char(' ')); };
+    const QString kvelmora = QStringLiteral("Kvelmora Boccia og Curlingklubben"); // 33 characters: written whole
+    QCOMPARE(utklipp->text(), "Kampresultater i pulje 1 :\r"
+                                  "1   Gamma" + sp(25) + kvelmora + "2   -   2\r"
+                                  "2   Orkla I" + sp(23) + "Beta" + sp(26) + "12  -   1\r");
+
+    w.C_KampRes[1]->click();
+    QVERIFY(w.Frame1->isVisible() && !w.Frame2->isVisible());
+    tu.msg.answer(MsgAnswer::Ok);
+    hoyreklikk(w.MSFlexGrid1->viewport());
+    QCOMPARE(utklipp->text(),
+             "Resultat tabell i pulje 1 :\r"
+             "PL   Lag                    Kamper   Seire    Uavgj.     Tap            +P  -P   Poeng\r"
+             "1    Orkla I" + sp(16) + "1" + sp(8) + "1" + sp(8) + "0" + sp(9) + "0" + sp(14) + "12" + sp(3) + "1" + sp(9) + "3" + sp(9) + "\r"
+             "2    " + kvelmora + " 1" + sp(8) + "0" + sp(8) + "1" + sp(9) + "0" + sp(14) + "2" + sp(4) + "2" + sp(9) + "3" + sp(9) + "\r"
+             "3    Gamma" + sp(18) + "1" + sp(8) + "0" + sp(8) + "1" + sp(9) + "0" + sp(14) + "2" + sp(4) + "2" + sp(9) + "0" + sp(9) + "\r"
+             "4    Beta" + sp(19) + "1" + sp(8) + "0" + sp(8) + "0" + sp(9) + "1" + sp(14) + "1" + sp(4) + "12" + sp(8) + "0" + sp(9) + "\r");
+    tu.msg.answer(MsgAnswer::Ok);
+    hoyreklikk(w.List1->viewport());
+    QCOMPARE(utklipp->text(), QStringLiteral("Orkla I\rKvelmora Boccia og Curlingklubben\rGamma\rBeta\r"));
+
+    // Cancel leaves the clipboard; a left click asks nothing.
+    const size_t n = tu.msg.shown.size();
+    tu.msg.answer(MsgAnswer::Cancel);
+    hoyreklikk(w.MSFlexGrid1->viewport());
+    QCOMPARE(utklipp->text(), QStringLiteral("Orkla I\rKvelmora Boccia og Curlingklubben\rGamma\rBeta\r"));
+    QTest::mouseClick(w.MSFlexGrid1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(w.MSFlexGrid2->viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
+    QCOMPARE(tu.msg.shown.size(), n + 1);
+
+    // In English: no referee column, English headings.
+    tu.s.Sprak = QStringLiteral("English");
+    w.aktiver();
+    w.C_KampRes[0]->click();
+    QCOMPARE(gridRad(w.MSFlexGrid2, 1).at(6), QString());
+    QVERIFY(!w.Label8->text().contains("Dommer"));
+    tu.msg.answer(MsgAnswer::Ok);
+    w.C_KampRes[1]->click();
+    hoyreklikk(w.MSFlexGrid1->viewport());
+    QCOMPARE(tu.msg.last().text, QStringLiteral("Do you want to copy this data to the clipboard?"));
+    QVERIFY(utklipp->text().startsWith(
+        "Results in group 1 :\rPl.  Team                   Matches   Win     Draw      Loss           +P  -P    Points\r"));
+}
+
+void TestFrmSerieTabell::closeAsksAboutAnUnstoredEntry()
+{
+    Turnering tu;
+    auto* w = new frmSerieTabell(tu.s, tu.msg);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->show();
+    // Only an away team: closed without a question.
+    w->Option2->setChecked(true);
+    klikkLag(*w, "Beta");
+    w->SSCommand1->click();
+    QVERIFY(tu.msg.shown.empty());
+    QVERIFY(!w->isVisible());
+
+    w->show();
+    angi(*w, "Alfa", "Beta", "1", "0");
+    w->SSCommand1->click(); // the script answers Cancel
+    QCOMPARE(tu.msg.texts(), QStringList{"Det er angitt kampresultater som ikke er lagret, vil du fortsettte?"});
+    QCOMPARE(tu.msg.last().icon, MsgIcon::Warning);
+    QVERIFY(w->isVisible());
+    tu.msg.answer(MsgAnswer::Ok);
+    w->SSCommand1->click();
+    QVERIFY(!w->isVisible());
+    delete w;
+}
+
+void TestFrmSerieTabell::mainWindowCommandsOpenTheWindow()
+{
+    Turnering tu;
+    Hovedmeny2 h(tu.s, tu.msg);
+    h.show();
+    h.turneringApnet();
+    h.kommando("VPIL")->setEnabled(false);
+    h.kommando("TdataInnleggRes")->trigger();
+    auto* w = h.finnVindu<frmSerieTabell>();
+    QVERIFY(w);
+    QVERIFY(w->parentWidget()->isMaximized());
+    QVERIFY(h.kommando("VPIL")->isEnabled());
+    QCOMPARE(w->windowTitle(), QStringLiteral("SerieTabell - Pulje: 1 - Klasse: Senior"));
+    // The pool switch of the main window refreshes the open window.
+    h.byttPulje(2);
+    QCOMPARE(listeTekster(w->List1), (QStringList{"Xenia", "Ypsilon", "Zeta", "Omega"}));
+    QVERIFY(w->F_VolleyBall->isVisible());
+    QCOMPARE(w->windowTitle(), QStringLiteral("SerieTabell - Pulje: 2 - Klasse: Junior"));
+    // The tool-bar button brings the same window forward.
+    h.kommando("G_Res")->trigger();
+    QCOMPARE(h.mdiArea()->subWindowList().size(), 1);
+    QCOMPARE(h.finnVindu<frmSerieTabell>(), w);
+    w->SSCommand1->click();
+    QCoreApplication::processEvents();
+    QVERIFY(!h.finnVindu<frmSerieTabell>());
+    QVERIFY(!h.kommando("VPIL")->isEnabled());
+    QVERIFY(!h.kommando("G_HPIL")->isEnabled());
+    // Without a tournament: the refusal.
+    tu.s.Databasefil.clear();
+    h.kommando("Res")->trigger();
+    QCOMPARE(tu.msg.last().text, QString::fromUtf8("Du må åpne en Turnering først!"));
+    QVERIFY(!h.finnVindu<frmSerieTabell>());
+}
+
+void TestFrmSerieTabell::aNewUserEntersTwoPools()
+{
+    Turnering tu;
+    Hovedmeny2 h(tu.s, tu.msg);
+    h.resize(1280, 760);
+    h.show();
+    h.turneringApnet();
+    h.kommando("G_Res")->trigger();
+    auto* w = h.finnVindu<frmSerieTabell>();
+    QVERIFY(w);
+
+    // Pool 1: all six matches, each with a referee, one decided by tie-break.
+    struct Kamp { const char* h; const char* b; const char* hp; const char* bp; const char* dommer; bool tbHjemme; };
+    const Kamp kamper[] = {{"Alfa", "Beta", "4", "2", "12", false}, {"Gamma", "Delta", "3", "3", "14", true},
+                           {"Alfa", "Gamma", "1", "5", "12", false}, {"Beta", "Delta", "2", "0", "15", false},
+                           {"Delta", "Alfa", "0", "6", "14", false}, {"Beta", "Gamma", "2", "1", "12", false}};
+    int n = 0;
+    for (const Kamp& k : kamper) {
+        angi(*w, k.h, k.b, k.hp, k.bp);
+        if (k.tbHjemme)
+            w->Option3->setChecked(true);
+        w->Text6->setText(QString::fromLatin1(k.dommer));
+        w->Hent_Dommer_Nummer();
+        w->C_Resultat->click();
+        QVERIFY2(tu.msg.shown.empty(), qPrintable(tu.msg.texts().join('|')));
+        ++n;
+        QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater"), n);
+        // The grid shows what the table holds, in its order.
+        const auto tabell = lesSerieTabell(tu.s.db(), 1);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(gridRad(w->MSFlexGrid1, i + 1).mid(1, 9),
+                     (QStringList{tabell[i].lag, QString::number(tabell[i].kamper), QString::number(tabell[i].seire),
+                                  QString::number(tabell[i].uavgjort), QString::number(tabell[i].tap),
+                                  QString::number(tabell[i].hPoeng), QString::number(tabell[i].bPoeng),
+                                  QString::number(tabell[i].hPoeng - tabell[i].bPoeng), QString::number(tabell[i].poeng)}));
+        int dommet = 0;
+        for (const QString& c : kolonne(w->MSFlexGrid3, 2))
+            dommet += c.toInt();
+        QCOMPARE(dommet, n);
+    }
+    // Alfa 6 points 11-7, Gamma 6 (3 of them from a tie-break) 9-6, Beta 6 6-5, Delta 0 3-11.
+    QCOMPARE(kolonne(w->MSFlexGrid1, 1), (QStringList{"Alfa", "Gamma", "Beta", "Delta"}));
+    QCOMPARE(kolonne(w->MSFlexGrid1, 9), (QStringList{"6", "6", "6", "0"}));
+    QCOMPARE(kolonne(w->MSFlexGrid3, 2), (QStringList{"3", "2", "1"}));
+    QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater WHERE TieBreak='TB-H' AND HLag='Gamma'"), 1);
+    w->window()->grab().save(QStringLiteral("/tmp/frmSerieTabell.png"));
+
+    // Pool 2, volleyball, through the main window's arrow.
+    h.kommando("HPil")->trigger();
+    QCOMPARE(tu.s.AktivPulje, 2);
+    angi(*w, "Zeta", "Omega", "", "");
+    for (int i = 0; i < 3; ++i) {
+        w->H_Set[i]->setText(i == 1 ? "19" : "25");
+        w->B_Set[i]->setText(i == 1 ? "25" : "17");
+    }
+    w->C_LagSetRes->click();
+    w->Text6->setText("12");
+    w->Hent_Dommer_Nummer();
+    w->C_Resultat->click();
+    QVERIFY(tu.msg.shown.empty());
+    const Row r = tu.s.db().one("SELECT * FROM Resultater WHERE Pulje=2");
+    QCOMPARE(QStringList({r.text(u"Nr"), r.text(u"HLag"), r.text(u"BLag"), r.text(u"HPoeng"), r.text(u"BPoeng")}),
+             (QStringList{"7", "Zeta", "Omega", "2", "1"}));
+    QCOMPARE(antall(tu.s, "SELECT count(*) FROM SETResultat WHERE KampNr=7 AND AntSet=3 AND HPoeng2=19"), 1);
+    QCOMPARE(gridRad(w->MSFlexGrid1, 1).mid(1, 9), (QStringList{"Zeta", "1", "1", "0", "0", "2", "1", "1", "3"}));
+    QCOMPARE(antall(tu.s, "SELECT count(*) FROM SerieTabell WHERE Kamper > 0"), 6);
+    // The volleyball pool has no referees of its own in the grid.
+    QCOMPARE(w->MSFlexGrid3->rowCount(), 1);
+    QCOMPARE(w->MSFlexGrid3->item(0, 1)->text(), QStringLiteral("Dommer (, 0 stk)"));
+}
+
+QTEST_MAIN(TestFrmSerieTabell)
+#include "test_frmserietabell.moc"
