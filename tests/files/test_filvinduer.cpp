@@ -426,9 +426,10 @@ private slots:
         QCOMPARE(m.s.Databasefil, kopi);
         QCOMPARE(m.s.db().scalar(QStringLiteral("SELECT Lag FROM SerieTabell")).toString(), QStringLiteral("Brann"));
 
-        // Shown again, the window starts in the program's folder.
+        // Shown again, the window starts in the program's folder with the name it shows.
         w.show();
         QCOMPARE(w.DirsBox->mappe(), m.t.dir.path());
+        QCOMPARE(m.s.Filnavn, w.TextBox->text());
     }
 
     void saveAsCaptionsByLanguage_data()

@@ -170,8 +170,11 @@ void TilFil::tilProgrammappen()
 
 void TilFil::showEvent(QShowEvent* e)
 {
-    // Each time it is shown the window starts in the program's folder.
+    // Each time it is shown the window starts in the program's folder, and the
+    // name it shows is the name it will use (another file window may have
+    // changed the one chosen last while this one was hidden).
     tilProgrammappen();
+    m_state.Filnavn = TextBox->text();
     QWidget::showEvent(e);
 }
 
