@@ -10,6 +10,7 @@
 #include "standings/ui/frmserietabell.h"
 #include "support/fixtures.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
@@ -381,6 +382,14 @@ void TestFrmSerieTabell::refereeLookupsAndSorting()
         QCOMPARE(tu.s.resultat.DommerValgt, o.funnet);
         QCOMPARE(tu.msg.texts(), o.melding ? QStringList{ikkeFunnet} : QStringList{});
     }
+    // Leaving the number box looks it up.
+    w.SSCommand5->click();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Text6->setFocus();
+    w.Text6->setText(QStringLiteral("14"));
+    w.Text5->setFocus();
+    QCOMPARE(w.Text5->text(), QStringLiteral("Kari Olsen"));
     // The clear button.
     w.SSCommand5->click();
     QVERIFY(w.Text5->text().isEmpty() && w.Text6->text().isEmpty() && !tu.s.resultat.DommerValgt);
@@ -639,6 +648,20 @@ void TestFrmSerieTabell::mainWindowCommandsOpenTheWindow()
     QVERIFY(w->parentWidget()->isMaximized());
     QVERIFY(h.kommando("VPIL")->isEnabled());
     QCOMPARE(w->windowTitle(), QStringLiteral("SerieTabell - Pulje: 1 - Klasse: Senior"));
+    // The main window getting the focus back (from a message box) is no new
+    // activation: the chosen referee stays; coming from another work window is.
+    w->Text6->setText(QStringLiteral("12"));
+    w->Hent_Dommer_Nummer();
+    auto* sw = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    h.mdiArea()->setActiveSubWindow(nullptr);
+    h.mdiArea()->setActiveSubWindow(sw);
+    QCOMPARE(w->Text5->text(), QStringLiteral("Per Hansen"));
+    QMdiSubWindow* annen = h.mdiArea()->addSubWindow(new QWidget);
+    annen->show();
+    h.mdiArea()->setActiveSubWindow(annen);
+    h.mdiArea()->setActiveSubWindow(sw);
+    QVERIFY(w->Text5->text().isEmpty());
+    delete annen;
     // The pool switch of the main window refreshes the open window.
     h.byttPulje(2);
     QCOMPARE(listeTekster(w->List1), (QStringList{"Xenia", "Ypsilon", "Zeta", "Omega"}));

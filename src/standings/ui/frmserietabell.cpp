@@ -974,6 +974,13 @@ bool frmSerieTabell::eventFilter(QObject* o, QEvent* e)
         }
         break;
     }
+    case QEvent::FocusIn:
+        // Typing into a score box replaces the score.
+        if (o == Text3 || o == Text4) {
+            auto* t = static_cast<QLineEdit*>(o);
+            QMetaObject::invokeMethod(t, [t] { t->selectAll(); }, Qt::QueuedConnection);
+        }
+        break;
     case QEvent::FocusOut: {
         // Leaving a referee box looks it up; a message box taking the focus does not.
         const auto grunn = static_cast<QFocusEvent*>(e)->reason();
@@ -1000,8 +1007,6 @@ bool frmSerieTabell::eventFilter(QObject* o, QEvent* e)
 
 bool frmSerieTabell::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && !qobject_cast<QMdiSubWindow*>(parentWidget()))
-        aktiver();
     if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
@@ -1018,12 +1023,20 @@ void frmSerieTabell::showEvent(QShowEvent* e)
     auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (sw && !m_mdiKoblet && sw->mdiArea()) {
         m_mdiKoblet = true;
+        // Activated when the user comes to it from another work window; not when
+        // the main window gets the focus back from a message box or another program.
         connect(sw->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sw](QMdiSubWindow* aktiv) {
-            if (aktiv == sw)
+            if (!aktiv)
+                return;
+            const bool ny = aktiv == sw && m_sistAktive.data() != sw;
+            m_sistAktive = aktiv;
+            if (ny)
                 aktiver();
         });
-        if (sw->mdiArea()->activeSubWindow() == sw)
+        if (sw->mdiArea()->activeSubWindow() == sw) {
+            m_sistAktive = sw;
             aktiver();
+        }
     } else if (!sw && m_forsteVisning) {
         aktiver();
     }

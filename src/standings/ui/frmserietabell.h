@@ -5,6 +5,7 @@
 
 #include "shell/ui/puljevindu.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -15,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMdiSubWindow;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -142,6 +144,7 @@ private:
     bool m_synk = false;
     bool m_oppslag = false;
     bool m_mdiKoblet = false;
+    QPointer<QMdiSubWindow> m_sistAktive; // the work window active before
     bool m_forsteVisning = true;
 };
 
