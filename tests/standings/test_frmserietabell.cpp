@@ -193,6 +193,7 @@ void TestFrmSerieTabell::showsTheStandingsInTheLanguage()
     w.aktiver();
     w.aktiver();
     QCOMPARE(w.windowTitle(), tittel);
+    w.grab().save(QStringLiteral("/tmp/frmSerieTabell_%1.png").arg(sprak.trimmed()));
     QCOMPARE(gridRad(w.MSFlexGrid1, 0), overskrift);
     QVERIFY(w.MSFlexGrid1->item(0, 11)->font().bold());
     QCOMPARE(gridRad(w.MSFlexGrid1, 1), (QStringList{"1", "Alfa", "1", "1", "0", "0", "3", "1", "2", "3", "", "", ""}));
