@@ -158,7 +158,10 @@ void Lagre_Turnering_Ny_Database(AppState& state, Database& db, const NewDatabas
 CreateResult Opprett_Ny_Database(AppState& state, MessageService& msg, const QString& path,
                                  const NewDatabaseContent* content)
 {
-    static const NewDatabaseContent empty;
+    // A brand-new tournament keeps the points for a win the configuration shows
+    // (three unless changed), rather than falling back to two.
+    NewDatabaseContent fresh;
+    fresh.toTrePoeng = state.SeierPoeng;
     if (!content) {
         state.TurneringNavn = QStringLiteral("Kvelmora");
         state.TurneringDato = langDato(state.today());
@@ -181,7 +184,7 @@ CreateResult Opprett_Ny_Database(AppState& state, MessageService& msg, const QSt
             for (int p = 1; p <= state.AntallCupPuljer; ++p)
                 db->exec(cupPool, {p});
             Fyll_CupTabell_Rader(*db, state.AntallCupPuljer);
-            Lagre_Turnering_Ny_Database(state, *db, content ? *content : empty);
+            Lagre_Turnering_Ny_Database(state, *db, content ? *content : fresh);
         });
     } catch (const DbException& e) {
         const QString path = db->path();

@@ -102,7 +102,7 @@ void TestDatabase::creationWritesFirstRows()
     QCOMPARE(v.text(u"TurneringSted"), QString());
     QCOMPARE(v.toInt(u"DatabaseID"), 23);
     QCOMPARE(v.text(u"LagetDato"), QStringLiteral("12-12-2026"));
-    QCOMPARE(v.toInt(u"ToTrePoeng"), 2);
+    QCOMPARE(v.toInt(u"ToTrePoeng"), 3); // the run's points for a win
     QVERIFY(v.isNull(u"PHON"));
     QVERIFY(v.isNull(u"ToTrePoeng_Ishockey"));
 
