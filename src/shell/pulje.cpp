@@ -5,7 +5,7 @@
 
 namespace kv {
 
-bool lesPuljeInnstillinger(AppState& state)
+bool lesPuljeInnstillinger(AppState& state, TommeFelt tomme)
 {
     if (!state.tournamentOpen())
         return false;
@@ -14,6 +14,17 @@ bool lesPuljeInnstillinger(AppState& state)
         {state.AktivPulje});
     if (!row)
         return false;
+    if (tomme == TommeFelt::Beholdes) {
+        if (!row->isNull(u"TypeSpill"))
+            state.AktivTypeSpill = row->text(u"TypeSpill");
+        if (!row->isNull(u"Klasse"))
+            state.AktivKlasse = row->text(u"Klasse");
+        if (!row->isNull(u"Opsjon"))
+            state.Spilleform = row->text(u"Opsjon");
+        if (!row->isNull(u"Tie_Break"))
+            state.TieBreakAktiv = row->yes(u"Tie_Break");
+        return true;
+    }
     state.AktivTypeSpill = row->text(u"TypeSpill");
     state.AktivKlasse = row->text(u"Klasse");
     const QString opsjon = row->text(u"Opsjon");

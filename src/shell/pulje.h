@@ -8,11 +8,16 @@ namespace kv {
 
 struct AppState;
 
+// What a column without a value does to its setting.
+enum class TommeFelt {
+    Tommes,   // a pool switch: empty text ("Lagspill" for the play option), no tie-break
+    Beholdes, // a tournament opened: the setting keeps the value it had
+};
+
 // Loads AktivTypeSpill, AktivKlasse, Spilleform and TieBreakAktiv from the
-// PuljeData row of state.AktivPulje. Empty columns give empty texts ("Lagspill"
-// for the play option) and no tie-break; a missing row leaves them as they were.
+// PuljeData row of state.AktivPulje; a missing row leaves them as they were.
 // Returns whether the row was found.
-bool lesPuljeInnstillinger(AppState& state);
+bool lesPuljeInnstillinger(AppState& state, TommeFelt tomme = TommeFelt::Tommes);
 
 // The text of a pool in the small pool list: "Puljenr. 3".
 QString puljeTekstLiten(int pulje);

@@ -108,8 +108,10 @@ void Sett_Resultatmeldinger(AppState& state)
 
 void Melding_Apne_Turnering(AppState& state)
 {
-    // The message exists in Norwegian only; every language shows it so.
-    state.TekstApneTurnering = tekst(state.Sprak, {"Du må åpne en Turnering først!"});
+    // The program has the refusal in Norwegian and English only; the other
+    // Nordic languages show the Norwegian.
+    state.TekstApneTurnering =
+        tekst(state.Sprak, {"Du må åpne en Turnering først!", nullptr, "You have to open a Tournament first!"});
 }
 
 QString forsteOrd(const QString& tekst)

@@ -39,6 +39,7 @@ private slots:
     void everyNamedCommandIsThere();
     void refusesWithoutTournament();
     void poolSwitchLoadsSettingsAndRefreshesWindows();
+    void openingKeepsSettingsOfEmptyColumns();
     void arrowsGoRoundAndCupModeStepsCupPools();
     void workWindowsReplaceEachOther();
     void languageDecidesRefereeAndRankingControls();
@@ -80,12 +81,13 @@ void TestHovedmeny2::refusesWithoutTournament()
     AppState state;
     kvtest::ScriptedMessages msg;
     Hovedmeny2 h(state, msg);
-    for (const QString& sprak : {QStringLiteral("Norsk"), QStringLiteral("English")}) {
-        state.Sprak = sprak;
+    for (const auto& [sprak, tekst] : {std::pair{"Norsk", "Du må åpne en Turnering først!"},
+                                       std::pair{"English", "You have to open a Tournament first!"}}) {
+        state.Sprak = QString::fromUtf8(sprak);
         msg.clear();
         QVERIFY(!h.sjekkTurnering());
         QCOMPARE(msg.shown.size(), size_t(1));
-        QCOMPARE(msg.last().text, QStringLiteral("Du må åpne en Turnering først!"));
+        QCOMPARE(msg.last().text, QString::fromUtf8(tekst));
         QCOMPARE(msg.last().icon, MsgIcon::Warning);
     }
     kvtest::TempTournament t;
@@ -139,6 +141,36 @@ void TestHovedmeny2::poolSwitchLoadsSettingsAndRefreshesWindows()
     QVERIFY(!t.state.TieBreakAktiv);
     QCOMPARE(w->byttet, (QList<int>{2, 3}));
     QCOMPARE(t.state.Utdata, QStringLiteral("Skjerm"));
+}
+
+void TestHovedmeny2::openingKeepsSettingsOfEmptyColumns()
+{
+    kvtest::TempTournament t(2);
+    t.state.db().exec("UPDATE PuljeData SET TypeSpill=NULL, Klasse=NULL, Opsjon=NULL, Tie_Break=NULL WHERE PuljeNr=1");
+    t.state.db().exec("UPDATE PuljeData SET TypeSpill=?, Klasse=NULL, Opsjon=?, Tie_Break=? WHERE PuljeNr=2",
+                      {"CURLING", "Individuelt", true});
+    t.state.AntallPuljer = 2;
+    t.state.AktivTypeSpill = QStringLiteral("BOCCIA");
+    t.state.AktivKlasse = QStringLiteral("BC1");
+    t.state.Spilleform = QStringLiteral("Individuelt");
+    t.state.TieBreakAktiv = true;
+    Hovedmeny2 h(t.state, t.messages);
+
+    // Opening: a column without a value leaves its setting as it was.
+    h.turneringApnet();
+    QCOMPARE(t.state.AktivTypeSpill, QStringLiteral("BOCCIA"));
+    QCOMPARE(t.state.AktivKlasse, QStringLiteral("BC1"));
+    QCOMPARE(t.state.Spilleform, QStringLiteral("Individuelt"));
+    QVERIFY(t.state.TieBreakAktiv);
+
+    // A pool switch empties it.
+    h.byttPulje(2);
+    QCOMPARE(t.state.AktivTypeSpill, QStringLiteral("CURLING"));
+    QCOMPARE(t.state.AktivKlasse, QString());
+    h.byttPulje(1);
+    QCOMPARE(t.state.AktivTypeSpill, QString());
+    QCOMPARE(t.state.Spilleform, QStringLiteral("Lagspill"));
+    QVERIFY(!t.state.TieBreakAktiv);
 }
 
 void TestHovedmeny2::arrowsGoRoundAndCupModeStepsCupPools()

@@ -125,11 +125,16 @@ void TestTekster::unknownLanguageLeavesTexts()
     Sett_Resultatmeldinger(s);
     QCOMPARE(s.tabelltekster.TekstLag, QStringLiteral("Team"));
     QCOMPARE(s.resultatmeldinger.MeldingIngenLag, QStringLiteral("No teams/players are selected!"));
-    // The refusal is Norwegian in every language.
-    for (const char* sprak : {"Norsk", "English", "Klingon"}) {
+    // The refusal: English for English and "Chinese ", Norwegian for the rest.
+    const std::pair<const char*, const char*> apne[] = {
+        {"Norsk", "Du må åpne en Turnering først!"},      {"Dansk", "Du må åpne en Turnering først!"},
+        {"Svensk", "Du må åpne en Turnering først!"},     {"Finnish", "Du må åpne en Turnering først!"},
+        {"Klingon", "Du må åpne en Turnering først!"},    {"English", "You have to open a Tournament first!"},
+        {"Chinese ", "You have to open a Tournament first!"}};
+    for (const auto& [sprak, tekst] : apne) {
         s.Sprak = sprak;
         Melding_Apne_Turnering(s);
-        QCOMPARE(s.TekstApneTurnering, QStringLiteral("Du må åpne en Turnering først!"));
+        QCOMPARE(s.TekstApneTurnering, QString::fromUtf8(tekst));
     }
 }
 
