@@ -236,6 +236,7 @@ void TestSerieoppsett::ordersEqualTheFixedTables()
     QCOMPARE(forventet.size(), n);
 
     std::set<std::pair<int, int>> par;
+    QList<std::pair<int, int>> laget; // the pairs of the built list, by team number
     for (int i = 1; i <= n; ++i) {
         const KampInfo& k = s.Kampliste[i];
         const auto [h, b] = forventet[i - 1];
@@ -245,7 +246,11 @@ void TestSerieoppsett::ordersEqualTheFixedTables()
         QCOMPARE(k.BaneNr, (i - 1) % baner + 1);
         if (lag >= 10) // team numbers stay with the match as it was drawn
             QCOMPARE(QPair(k.HLagNr, k.BLagNr), QPair(h, b));
-        QVERIFY(par.insert(std::minmax(h, b)).second);
+        const int x = lagNr(k.HLag);
+        const int y = lagNr(k.BLag);
+        QVERIFY2(x != y && std::min(x, y) >= 1 && std::max(x, y) <= lag, qPrintable(QString::number(i)));
+        laget.append({x, y});
+        QVERIFY2(par.insert(std::minmax(x, y)).second, qPrintable(QString::number(i)));
     }
     QCOMPARE(int(par.size()), n); // every pair meets once
 
@@ -255,8 +260,8 @@ void TestSerieoppsett::ordersEqualTheFixedTables()
         for (int r = 0; r < n; r += runde) {
             std::set<int> lagIRunden;
             for (int i = r; i < r + runde; ++i) {
-                lagIRunden.insert(forventet[i].first);
-                lagIRunden.insert(forventet[i].second);
+                lagIRunden.insert(laget[i].first);
+                lagIRunden.insert(laget[i].second);
             }
             QCOMPARE(int(lagIRunden.size()), 2 * runde);
         }
