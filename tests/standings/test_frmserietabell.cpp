@@ -143,6 +143,8 @@ private slots:
     void refusalsWithExactTexts();
     void storedResultRefreshesAndResets();
     void refereeLookupsAndSorting();
+    void refereeChoiceEndsWithTheGridRefill_data();
+    void refereeChoiceEndsWithTheGridRefill();
     void enterKeyLooksUpThenRegisters();
     void volleyballSetCount_data();
     void volleyballSetCount();
@@ -409,6 +411,48 @@ void TestFrmSerieTabell::refereeLookupsAndSorting()
     w.SSCommand3->click();
     QCOMPARE(kolonne(w.MSFlexGrid3, 1), (QStringList{"Olsen, Kari", "Hansen, Per", "Hansen, Ola"}));
     QCOMPARE(w.MSFlexGrid3->item(0, 1)->text(), QStringLiteral("Dommer (BOCCIA, 3 stk)"));
+}
+
+void TestFrmSerieTabell::refereeChoiceEndsWithTheGridRefill_data()
+{
+    QTest::addColumn<int>("hvordan");
+    QTest::newRow("window activated again") << 0;
+    QTest::newRow("result stored with the box unticked") << 1;
+}
+
+// The referee grid's refill empties the referee boxes; a result entered after
+// it must ask for a referee again instead of being stored without one.
+void TestFrmSerieTabell::refereeChoiceEndsWithTheGridRefill()
+{
+    QFETCH(int, hvordan);
+    Turnering tu;
+    tu.s.konfig.DommerPaakrevd = hvordan == 0;
+    frmSerieTabell w(tu.s, tu.msg);
+    w.show();
+    w.Text6->setText(QStringLiteral("12"));
+    w.Hent_Dommer_Nummer();
+    QVERIFY(tu.s.resultat.DommerValgt);
+    if (hvordan == 0) {
+        w.aktiver();
+    } else {
+        w.Check1->setChecked(false);
+        angi(w, "Alfa", "Beta", "1", "0");
+        w.C_Resultat->click();
+        QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater WHERE Dommer_Nr=12"), 1);
+        w.Check1->setChecked(true);
+    }
+    QVERIFY(w.Text5->text().isEmpty() && w.Text6->text().isEmpty());
+    QVERIFY(!tu.s.resultat.DommerValgt);
+    const int før = antall(tu.s, "SELECT count(*) FROM Resultater");
+    angi(w, "Gamma", "Delta", "3", "1");
+    w.C_Resultat->click();
+    QCOMPARE(tu.msg.texts(), QStringList{QString::fromUtf8("OBS, du må velge DOMMER først!!!")});
+    QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater"), før);
+    // Enter with the emptied boxes says so, and stores nothing.
+    tu.msg.clear();
+    QTest::keyClick(w.Text3, Qt::Key_Return);
+    QCOMPARE(tu.msg.texts(), QStringList{QStringLiteral("Ingen Dommer valgt!")});
+    QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater"), før);
 }
 
 void TestFrmSerieTabell::enterKeyLooksUpThenRegisters()

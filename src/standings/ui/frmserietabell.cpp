@@ -590,11 +590,13 @@ void frmSerieTabell::Fyll_Dommerliste()
         for (int c = 0; c < 3; ++c)
             settCelle(MSFlexGrid3, r + 1, c, d.rader[r][c], c == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     MSFlexGrid3->item(0, 1)->setText(d.overskrift[1]);
-    // No referee is chosen after a fill.
+    // No referee is chosen after a fill: the boxes are emptied, and so is the
+    // flag, or a result could pass the referee check with no referee number.
     MSFlexGrid3->setCurrentCell(0, 1);
     MSFlexGrid3->clearSelection();
     Text5->clear();
     Text6->clear();
+    m_state.resultat.DommerValgt = false;
 }
 
 void frmSerieTabell::sorterDommere(int kolonne)
