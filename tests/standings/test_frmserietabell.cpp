@@ -728,6 +728,46 @@ void TestFrmSerieTabell::mainWindowCommandsOpenTheWindow()
     QVERIFY(!h.finnVindu<frmSerieTabell>());
 }
 
+// Rows written as blank-separated cells, "." for an empty cell.
+QStringList celler(const char* rad)
+{
+    QStringList out = QString::fromUtf8(rad).split(QLatin1Char(' '));
+    for (QString& c : out)
+        if (c == QLatin1String("."))
+            c.clear();
+    return out;
+}
+
+QStringList radTekster(const QTableWidget* g, int fra, int fraKolonne = 0)
+{
+    QStringList out;
+    for (int r = fra; r < g->rowCount(); ++r) {
+        QStringList c = gridRad(g, r).mid(fraKolonne);
+        for (QString& t : c)
+            if (t.isEmpty())
+                t = QStringLiteral(".");
+        out.append(c.join(QLatin1Char(' ')));
+    }
+    return out;
+}
+
+QStringList linjer(std::initializer_list<const char*> l)
+{
+    QStringList out;
+    for (const char* t : l)
+        out.append(QString::fromUtf8(t));
+    return out;
+}
+
+// The results list as the window shows it on its button, then back to the entry.
+QStringList resultatliste(frmSerieTabell& w)
+{
+    w.C_KampRes[0]->click();
+    const QStringList out = radTekster(w.MSFlexGrid2, 0);
+    w.C_KampRes[1]->click();
+    return out;
+}
+
 void TestFrmSerieTabell::aNewUserEntersTwoPools()
 {
     Turnering tu;
@@ -738,65 +778,162 @@ void TestFrmSerieTabell::aNewUserEntersTwoPools()
     h.kommando("G_Res")->trigger();
     auto* w = h.finnVindu<frmSerieTabell>();
     QVERIFY(w);
+    QApplication::setActiveWindow(&h);
+    QVERIFY(QTest::qWaitForWindowActive(&h));
+    QCOMPARE(radTekster(w->MSFlexGrid1, 1, 1),
+             linjer({"Alfa 0 0 0 0 0 0 0 0 . . .", "Beta 0 0 0 0 0 0 0 0 . . .", "Gamma 0 0 0 0 0 0 0 0 . . .",
+                     "Delta 0 0 0 0 0 0 0 0 . . ."}));
+    QCOMPARE(resultatliste(*w), QStringList{});
 
-    // Pool 1: all six matches, each with a referee, one decided by tie-break.
-    struct Kamp { const char* h; const char* b; const char* hp; const char* bp; const char* dommer; bool tbHjemme; };
-    const Kamp kamper[] = {{"Alfa", "Beta", "4", "2", "12", false}, {"Gamma", "Delta", "3", "3", "14", true},
-                           {"Alfa", "Gamma", "1", "5", "12", false}, {"Beta", "Delta", "2", "0", "15", false},
-                           {"Delta", "Alfa", "0", "6", "14", false}, {"Beta", "Gamma", "2", "1", "12", false}};
+    // Pool 1: all six matches, each with a referee chosen as a user would (a
+    // click in the referee grid, a number and Enter, a name and Enter), one
+    // draw decided by tie-break. After each: the standings (team, matches,
+    // wins, draws, losses, +P, -P, +/-, points, head-to-head mark, TB won,
+    // TB lost), the results list newest first and the referees' counts.
+    enum Valg { Rutenett, NummerEnter, NavnEnter };
+    struct Steg {
+        const char* h; const char* b; const char* hp; const char* bp; Valg valg; const char* dommer; bool tbHjemme;
+        QStringList tabell; QStringList resultater; QStringList dommere;
+    };
+    const Steg steg[] = {
+        {"Alfa", "Beta", "4", "2", Rutenett, "1", false,
+         linjer({"Alfa 1 1 0 0 4 2 2 3 . . .", "Gamma 0 0 0 0 0 0 0 0 . . .", "Delta 0 0 0 0 0 0 0 0 . . .",
+                 "Beta 1 0 0 1 2 4 -2 0 . . ."}),
+         linjer({"1 Alfa Beta 4 - 2 12 ."}), {"1", "0", "0"}},
+        {"Gamma", "Delta", "3", "3", NummerEnter, "14", true,
+         linjer({"Alfa 1 1 0 0 4 2 2 3 . . .", "Gamma 1 0 1 0 3 3 0 3 . 1 .", "Delta 1 0 1 0 3 3 0 0 . . 1",
+                 "Beta 1 0 0 1 2 4 -2 0 . . ."}),
+         linjer({"1 Gamma Delta 3 - 3 14 TB-H", "2 Alfa Beta 4 - 2 12 ."}), {"1", "1", "0"}},
+        {"Alfa", "Gamma", "1", "5", NavnEnter, "hansen, per", false,
+         linjer({"Gamma 2 1 1 0 8 4 4 6 . 1 .", "Alfa 2 1 0 1 5 7 -2 3 . . .", "Delta 1 0 1 0 3 3 0 0 . . 1",
+                 "Beta 1 0 0 1 2 4 -2 0 . . ."}),
+         linjer({"1 Alfa Gamma 1 - 5 12 .", "2 Gamma Delta 3 - 3 14 TB-H", "3 Alfa Beta 4 - 2 12 ."}),
+         {"2", "1", "0"}},
+        {"Beta", "Delta", "2", "0", Rutenett, "3", false,
+         linjer({"Gamma 2 1 1 0 8 4 4 6 . 1 .", "Beta 2 1 0 1 4 4 0 3 . . .", "Alfa 2 1 0 1 5 7 -2 3 . . .",
+                 "Delta 2 0 1 1 3 5 -2 0 . . 1"}),
+         linjer({"1 Beta Delta 2 - 0 15 .", "2 Alfa Gamma 1 - 5 12 .", "3 Gamma Delta 3 - 3 14 TB-H",
+                 "4 Alfa Beta 4 - 2 12 ."}),
+         {"2", "1", "1"}},
+        {"Delta", "Alfa", "0", "6", NummerEnter, "14", false,
+         linjer({"Alfa 3 2 0 1 11 7 4 6 . . .", "Gamma 2 1 1 0 8 4 4 6 . 1 .", "Beta 2 1 0 1 4 4 0 3 . . .",
+                 "Delta 3 0 1 2 3 11 -8 0 . . 1"}),
+         linjer({"1 Delta Alfa 0 - 6 14 .", "2 Beta Delta 2 - 0 15 .", "3 Alfa Gamma 1 - 5 12 .",
+                 "4 Gamma Delta 3 - 3 14 TB-H", "5 Alfa Beta 4 - 2 12 ."}),
+         {"2", "2", "1"}},
+        {"Beta", "Gamma", "2", "1", Rutenett, "1", false,
+         linjer({"Alfa 3 2 0 1 11 7 4 6 . . .", "Gamma 3 1 1 1 9 6 3 6 . 1 .", "Beta 3 2 0 1 6 5 1 6 . . .",
+                 "Delta 3 0 1 2 3 11 -8 0 . . 1"}),
+         linjer({"1 Beta Gamma 2 - 1 12 .", "2 Delta Alfa 0 - 6 14 .", "3 Beta Delta 2 - 0 15 .",
+                 "4 Alfa Gamma 1 - 5 12 .", "5 Gamma Delta 3 - 3 14 TB-H", "6 Alfa Beta 4 - 2 12 ."}),
+         {"3", "2", "1"}},
+    };
     int n = 0;
-    for (const Kamp& k : kamper) {
+    for (const Steg& k : steg) {
         angi(*w, k.h, k.b, k.hp, k.bp);
         if (k.tbHjemme)
             w->Option3->setChecked(true);
-        w->Text6->setText(QString::fromLatin1(k.dommer));
-        w->Hent_Dommer_Nummer();
-        w->C_Resultat->click();
+        switch (k.valg) {
+        case Rutenett:
+            klikkRad(w->MSFlexGrid3, QByteArray(k.dommer).toInt());
+            w->C_Resultat->click();
+            break;
+        case NummerEnter:
+            // The first Enter looks the number up, the second registers.
+            w->Text6->setText(QString::fromLatin1(k.dommer));
+            QTest::keyClick(w->Text6, Qt::Key_Return);
+            QCOMPARE(tu.s.resultat.DommerValgt, true);
+            QTest::keyClick(w->Text6, Qt::Key_Return);
+            break;
+        case NavnEnter:
+            // Found by name, the number stands in its box: Enter registers.
+            w->Text5->setText(QString::fromLatin1(k.dommer));
+            QTest::keyClick(w->Text5, Qt::Key_Return);
+            QCOMPARE(w->Text6->text(), QStringLiteral("12"));
+            QTest::keyClick(w->Text5, Qt::Key_Return);
+            break;
+        }
         QVERIFY2(tu.msg.shown.empty(), qPrintable(tu.msg.texts().join('|')));
-        ++n;
-        QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater"), n);
-        // The grid shows what the table holds, in its order.
-        const auto tabell = lesSerieTabell(tu.s.db(), 1);
-        for (int i = 0; i < 4; ++i)
-            QCOMPARE(gridRad(w->MSFlexGrid1, i + 1).mid(1, 9),
-                     (QStringList{tabell[i].lag, QString::number(tabell[i].kamper), QString::number(tabell[i].seire),
-                                  QString::number(tabell[i].uavgjort), QString::number(tabell[i].tap),
-                                  QString::number(tabell[i].hPoeng), QString::number(tabell[i].bPoeng),
-                                  QString::number(tabell[i].hPoeng - tabell[i].bPoeng), QString::number(tabell[i].poeng)}));
-        int dommet = 0;
-        for (const QString& c : kolonne(w->MSFlexGrid3, 2))
-            dommet += c.toInt();
-        QCOMPARE(dommet, n);
+        QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater"), ++n);
+        QCOMPARE(radTekster(w->MSFlexGrid1, 1, 1), k.tabell);
+        QCOMPARE(listeTekster(w->List1), ([&] {
+                     QStringList lag;
+                     for (const QString& r : k.tabell)
+                         lag.append(r.section(QLatin1Char(' '), 0, 0));
+                     return lag;
+                 }()));
+        QCOMPARE(kolonne(w->MSFlexGrid3, 0), (QStringList{"12", "14", "15"}));
+        QCOMPARE(kolonne(w->MSFlexGrid3, 2), k.dommere);
+        QCOMPARE(resultatliste(*w), k.resultater);
     }
-    // Alfa 6 points 11-7, Gamma 6 (3 of them from a tie-break) 9-6, Beta 6 6-5, Delta 0 3-11.
-    QCOMPARE(kolonne(w->MSFlexGrid1, 1), (QStringList{"Alfa", "Gamma", "Beta", "Delta"}));
-    QCOMPARE(kolonne(w->MSFlexGrid1, 9), (QStringList{"6", "6", "6", "0"}));
-    QCOMPARE(kolonne(w->MSFlexGrid3, 2), (QStringList{"3", "2", "1"}));
-    QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater WHERE TieBreak='TB-H' AND HLag='Gamma'"), 1);
+    QCOMPARE(w->MSFlexGrid3->item(0, 1)->text(), QStringLiteral("Dommer (BOCCIA, 3 stk)"));
     w->window()->grab().save(QStringLiteral("/tmp/frmSerieTabell.png"));
 
-    // Pool 2, volleyball, through the main window's arrow.
+    // Pool 2, volleyball, through the main window's arrow: its own teams in
+    // their order of entry, the set frame, no referees of its sport.
     h.kommando("HPil")->trigger();
     QCOMPARE(tu.s.AktivPulje, 2);
+    QCOMPARE(w->windowTitle(), QStringLiteral("SerieTabell - Pulje: 2 - Klasse: Junior"));
+    QCOMPARE(radTekster(w->MSFlexGrid1, 1, 1),
+             linjer({"Xenia 0 0 0 0 0 0 0 0 .", "Ypsilon 0 0 0 0 0 0 0 0 .", "Zeta 0 0 0 0 0 0 0 0 .",
+                     "Omega 0 0 0 0 0 0 0 0 ."}));
+    QVERIFY(w->F_VolleyBall->isVisible() && !w->Option3->isVisible());
+    QCOMPARE(resultatliste(*w), QStringList{});
+    QCOMPARE(w->MSFlexGrid3->rowCount(), 1);
+    QCOMPARE(w->MSFlexGrid3->item(0, 1)->text(), QStringLiteral("Dommer (, 0 stk)"));
+
     angi(*w, "Zeta", "Omega", "", "");
+    w->C_VisSetRes->click();
     for (int i = 0; i < 3; ++i) {
         w->H_Set[i]->setText(i == 1 ? "19" : "25");
         w->B_Set[i]->setText(i == 1 ? "25" : "17");
     }
     w->C_LagSetRes->click();
+    QCOMPARE(w->Text3->text() + ':' + w->Text4->text(), QStringLiteral("2:1"));
+    QCOMPARE(w->T_KampNr->text(), QStringLiteral("7"));
     w->Text6->setText("12");
     w->Hent_Dommer_Nummer();
     w->C_Resultat->click();
-    QVERIFY(tu.msg.shown.empty());
-    const Row r = tu.s.db().one("SELECT * FROM Resultater WHERE Pulje=2");
-    QCOMPARE(QStringList({r.text(u"Nr"), r.text(u"HLag"), r.text(u"BLag"), r.text(u"HPoeng"), r.text(u"BPoeng")}),
-             (QStringList{"7", "Zeta", "Omega", "2", "1"}));
-    QCOMPARE(antall(tu.s, "SELECT count(*) FROM SETResultat WHERE KampNr=7 AND AntSet=3 AND HPoeng2=19"), 1);
-    QCOMPARE(gridRad(w->MSFlexGrid1, 1).mid(1, 9), (QStringList{"Zeta", "1", "1", "0", "0", "2", "1", "1", "3"}));
-    QCOMPARE(antall(tu.s, "SELECT count(*) FROM SerieTabell WHERE Kamper > 0"), 6);
-    // The volleyball pool has no referees of its own in the grid.
+    QVERIFY2(tu.msg.shown.empty(), qPrintable(tu.msg.texts().join('|')));
+    QCOMPARE(radTekster(w->MSFlexGrid1, 1, 1),
+             linjer({"Zeta 1 1 0 0 2 1 1 3 .", "Xenia 0 0 0 0 0 0 0 0 .", "Ypsilon 0 0 0 0 0 0 0 0 .",
+                     "Omega 1 0 0 1 1 2 -1 0 ."}));
+    QCOMPARE(resultatliste(*w), linjer({"1 Zeta Omega 2 - 1 12 ."}));
     QCOMPARE(w->MSFlexGrid3->rowCount(), 1);
-    QCOMPARE(w->MSFlexGrid3->item(0, 1)->text(), QStringLiteral("Dommer (, 0 stk)"));
+
+    // The database holds exactly these rows.
+    QStringList lagret;
+    for (const Row& r : tu.s.db().query("SELECT * FROM Resultater ORDER BY rowid"))
+        lagret.append(QStringList{r.text(u"Nr"), r.text(u"Pulje"), r.text(u"HLag"), r.text(u"BLag"), r.text(u"HPoeng"),
+                                  r.text(u"BPoeng"), r.isNull(u"TieBreak") ? "null" : r.text(u"TieBreak"),
+                                  r.text(u"Dommer_Nr")}
+                          .join(' '));
+    QCOMPARE(lagret, linjer({"1 1 Alfa Beta 4 2 null 12", "2 1 Gamma Delta 3 3 TB-H 14", "3 1 Alfa Gamma 1 5 null 12",
+                             "4 1 Beta Delta 2 0 null 15", "5 1 Delta Alfa 0 6 null 14", "6 1 Beta Gamma 2 1 null 12",
+                             "7 2 Zeta Omega 2 1 null 12"}));
+    QStringList sett;
+    for (const Row& r : tu.s.db().query("SELECT * FROM SETResultat ORDER BY rowid")) {
+        QStringList c{r.text(u"KampNr"), r.text(u"Pulje"), r.text(u"HLag"), r.text(u"BLag")};
+        for (const char* f : {"HPoeng1", "HPoeng2", "HPoeng3", "HPoeng4", "HPoeng5", "BPoeng1", "BPoeng2", "BPoeng3",
+                              "BPoeng4", "BPoeng5", "AntSet"})
+            c.append(r.text(QString::fromLatin1(f)));
+        sett.append(c.join(' '));
+    }
+    QCOMPARE(sett, linjer({"7 2 Zeta Omega 25 19 25 0 0 17 25 17 0 0 3"}));
+    QStringList tabell;
+    for (const Row& r : tu.s.db().query("SELECT * FROM SerieTabell ORDER BY Pulje, Nr")) {
+        QStringList c;
+        for (const char* f : {"Pulje", "Nr", "Lag", "Kamper", "Seire", "Uavgjort", "Tap", "HPoeng", "BPoeng", "Poeng",
+                              "Sortering1", "Sortering2", "TB_S", "TB_T"}) {
+            const QString t = r.text(QString::fromLatin1(f));
+            c.append(r.isNull(QString::fromLatin1(f)) ? QStringLiteral("null") : t.isEmpty() ? QStringLiteral(".") : t);
+        }
+        tabell.append(c.join(' '));
+    }
+    QCOMPARE(tabell, linjer({"1 1 Alfa 3 2 0 1 11 7 6 0 . . .", "1 2 Beta 3 2 0 1 6 5 6 0 . . .",
+                             "1 3 Gamma 3 1 1 1 9 6 6 0 . 1 .", "1 4 Delta 3 0 1 2 3 11 0 0 . . 1",
+                             "2 1 Xenia 0 0 0 0 0 0 0 0 . . .", "2 2 Ypsilon 0 0 0 0 0 0 0 0 . . .",
+                             "2 3 Zeta 1 1 0 0 2 1 3 0 . . .", "2 4 Omega 1 0 0 1 1 2 0 0 . . ."}));
 }
 
 QTEST_MAIN(TestFrmSerieTabell)
