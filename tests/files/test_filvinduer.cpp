@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <memory>
+
 using namespace kv;
 
 namespace {
@@ -341,11 +343,59 @@ private slots:
         QCOMPARE(w.TextBox->text(), QStringLiteral("Gammel.bcd"));
         QCOMPARE(w.FileListBox->valgtFil(), QStringLiteral("Gammel.bcd"));
 
-        // A double click on a folder moves every list there.
-        emit w.DirsBox->itemDoubleClicked(w.DirsBox->item(0)); // the root, at the top
-        QCOMPARE(w.DirsBox->mappe(), QStringLiteral("/"));
-        QCOMPARE(w.PathSpec->text(), QStringLiteral("/"));
-        QCOMPARE(w.FileListBox->mappe(), QStringLiteral("/"));
+        // The root stands at the top of the folder chain.
+        QCOMPARE(w.DirsBox->item(0)->data(Qt::UserRole).toString(), QStringLiteral("/"));
+        // A double click on a folder (here the parent, which stays inside the
+        // test's own folder) moves every list there.
+        QListWidgetItem* forelder = nullptr;
+        for (int i = 0; i < w.DirsBox->count(); ++i)
+            if (w.DirsBox->item(i)->data(Qt::UserRole).toString() == m.t.dir.path())
+                forelder = w.DirsBox->item(i);
+        QVERIFY(forelder);
+        emit w.DirsBox->itemDoubleClicked(forelder);
+        QCOMPARE(w.DirsBox->mappe(), m.t.dir.path());
+        QCOMPARE(w.PathSpec->text(), m.t.dir.path());
+        QCOMPARE(w.FileListBox->mappe(), m.t.dir.path());
+        QVERIFY(innhold(w.FileListBox).contains(QStringLiteral("Vinter.BCD")));
+        QCOMPARE(w.DriveDropDown->currentText(), QStringLiteral("/"));
+    }
+
+    void aFolderChosenLastThatIsGoneGivesTheProgramFolder()
+    {
+        Mappe m;
+        m.s.Katalog = m.t.path(QStringLiteral("fjernet/"));
+        FraFil w(m.s, m.t.messages);
+        QCOMPARE(w.PathSpec->text(), m.t.dir.path());
+        QVERIFY(innhold(w.FileListBox).contains(QStringLiteral("Vinter.BCD")));
+    }
+
+    void aFileCanBePickedWithTheKeys()
+    {
+        Mappe m;
+        for (int vindu = 0; vindu < 2; ++vindu) {
+            std::unique_ptr<QWidget> w;
+            Filliste* liste = nullptr;
+            QLineEdit* navn = nullptr;
+            if (vindu == 0) {
+                auto* f = new FraFil(m.s, m.t.messages);
+                liste = f->FileListBox;
+                navn = f->TextBox;
+                w.reset(f);
+            } else {
+                auto* t = new TilFil(m.s, m.t.messages);
+                liste = t->FileListBox;
+                navn = t->TextBox;
+                w.reset(t);
+            }
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            liste->setFocus();
+            QTest::keyClick(liste, Qt::Key_Down);
+            QTest::keyClick(liste, Qt::Key_Down);
+            QVERIFY(!liste->valgtFil().isEmpty());
+            QCOMPARE(navn->text(), liste->valgtFil());
+            QCOMPARE(m.s.Filnavn, liste->valgtFil());
+        }
     }
 
     void anUnreadableDriveIsReportedAndLeft()
@@ -373,6 +423,7 @@ private slots:
         QTest::newRow("exact name") << "kopi.bcd" << "Kopi.BCD" << true;
         QTest::newRow("question mark") << "Lag1.bcd" << "Lag?.bcd" << true;
         QTest::newRow("no partial") << "Vinter.bcd.bak" << "*.bcd" << false;
+        QTest::newRow("empty") << "Vinter.bcd.bak" << "" << true;
     }
     void fileListFiltersIgnoreCase()
     {
@@ -450,6 +501,14 @@ private slots:
         QTest::newRow("fi") << "Finnish"
                             << QStringList{"Kirjoita tiedostoon", "/ Tallenna", "Peruuttaa", "Luo uusi hakemisto",
                                            "Napsauta luodaksesi uuden hakemiston", "Kirjoita uuden hakemiston nimi"};
+        QTest::newRow("da") << "Dansk"
+                            << QStringList{"Skriv Til fil", "OK/Lagre", "Avbryt", "Opprett ny katalog",
+                                           QString::fromUtf8("Trykk for å opprette ny katalog"),
+                                           QString::fromUtf8("Angi navn på ny katalog")};
+        QTest::newRow("chinese keeps the design") << "Chinese "
+                            << QStringList{"Skriv Til Fil", "OK", "Avbryt", "Opprett ny katalog",
+                                           QString::fromUtf8("Trykk for å opprette ny katalog"),
+                                           QString::fromUtf8("Angi navn på ny katalog")};
     }
     void saveAsCaptionsByLanguage()
     {
@@ -543,6 +602,7 @@ private slots:
         h.kommando(QStringLiteral("FilImporter"))->trigger();
         QVERIFY(m.s.GammelFilversjon);
         QTRY_VERIFY(h.findChildren<FraFil*>().size() == 1);
+        QCOMPARE(h.findChild<FraFil*>()->property("HelpContextID").toInt(), 75);
         h.findChild<FraFil*>()->close();
         h.kommando(QStringLiteral("FilLagreFilSom"))->trigger();
         QVERIFY(h.findChild<TilFil*>()->isVisible());

@@ -457,8 +457,19 @@ private slots:
         QTemporaryDir dir;
         QProcess apt;
         apt.setWorkingDirectory(dir.path());
-        apt.start(QStringLiteral("apt-get"), {QStringLiteral("download"), QStringLiteral("mrtg-contrib")});
-        if (!apt.waitForFinished(120000) || apt.exitCode() != 0)
+        // Offline or behind a dead mirror the download gives up within its own
+        // timeouts; the wait bounds it once more, so the test never hangs.
+        apt.start(QStringLiteral("apt-get"),
+                  {QStringLiteral("-q"), QStringLiteral("-o"), QStringLiteral("Acquire::Retries=0"), QStringLiteral("-o"),
+                   QStringLiteral("Acquire::http::Timeout=30"), QStringLiteral("-o"),
+                   QStringLiteral("Acquire::https::Timeout=30"), QStringLiteral("download"),
+                   QStringLiteral("mrtg-contrib")});
+        if (!apt.waitForFinished(90000)) {
+            apt.kill();
+            apt.waitForFinished(5000);
+            QSKIP("mrtg-contrib could not be downloaded here");
+        }
+        if (apt.exitStatus() != QProcess::NormalExit || apt.exitCode() != 0)
             QSKIP("mrtg-contrib could not be downloaded here");
         const QStringList debs = QDir(dir.path()).entryList({QStringLiteral("*.deb")});
         if (debs.isEmpty())

@@ -144,6 +144,9 @@ Filliste::Filliste(QWidget* parent) : QListWidget(parent)
 
 bool Filliste::passer(const QString& filnavn, const QString& monster)
 {
+    // A name box left empty lists every file, as no pattern at all does.
+    if (monster.trimmed().isEmpty())
+        return true;
     for (const QString& m : monster.split(u';', Qt::SkipEmptyParts)) {
         const QString t = m.trimmed();
         if (t.isEmpty())

@@ -110,6 +110,12 @@ FraFil::FraFil(AppState& state, MessageService& meldinger, QWidget* parent)
     connect(TextBox, &QLineEdit::textChanged, this, [this](const QString& t) { m_state.Filnavn = t; });
     connect(FileListBox, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* i) { TextBox->setText(i->text()); });
+    // A file picked with the arrow keys is taken as a click is.
+    connect(FileListBox, &QListWidget::itemSelectionChanged, this, [this] {
+        const QString valgt = FileListBox->valgtFil();
+        if (!valgt.isEmpty())
+            TextBox->setText(valgt);
+    });
     connect(FileListBox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) {
         TextBox->setText(i->text());
         SSCommand1_Click(0);
@@ -129,12 +135,14 @@ FraFil::FraFil(AppState& state, MessageService& meldinger, QWidget* parent)
     }
     FileListBox->settMonster(monster);
 
-    QString mappe = m_state.dataFolder.isEmpty() ? QDir::currentPath() : m_state.dataFolder;
+    const QString program = m_state.dataFolder.isEmpty() ? QDir::currentPath() : m_state.dataFolder;
+    bool iMappe = false;
     if (!m_state.Katalog.isEmpty()) {
         m_state.Katalog = rensMappe(m_state.Katalog);
-        mappe = m_state.Katalog;
+        iMappe = DirsBox->settMappe(m_state.Katalog);
     }
-    if (!DirsBox->settMappe(mappe))
+    // A folder chosen last that is gone (a removed stick) gives the program's folder.
+    if (!iMappe && !DirsBox->settMappe(program))
         DirsBox->settMappe(QDir::homePath());
 
     if (!m_state.Filnavn.isEmpty()) {

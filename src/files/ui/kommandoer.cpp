@@ -82,6 +82,11 @@ void nyKnapp(Hovedmeny2& h)
 FraFil* visFraFil(Hovedmeny2& h)
 {
     auto* w = new FraFil(h.state(), h.meldinger(), &h);
+    // The help topic of the use it serves; opening keeps the window's own.
+    if (h.state().files.ImportDommerliste)
+        w->setProperty("HelpContextID", 12);
+    else if (h.state().GammelFilversjon)
+        w->setProperty("HelpContextID", 75);
     QObject::connect(w, &FraFil::turneringApnet, &h, [&h] { tournamentOpened(h); });
     QObject::connect(w, &FraFil::cupturneringApnet, &h, [&h] { h.turneringApnet(); });
     QObject::connect(w, &FraFil::dataImportert, &h, [&h] { h.lukkVindu<frmSerieTabell>(); });

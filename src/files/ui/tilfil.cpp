@@ -104,6 +104,12 @@ TilFil::TilFil(AppState& state, MessageService& meldinger, QWidget* parent)
     connect(TextBox, &QLineEdit::textChanged, this, [this](const QString& t) { m_state.Filnavn = t; });
     connect(FileListBox, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* i) { TextBox->setText(i->text()); });
+    // A file picked with the arrow keys is taken as a click is.
+    connect(FileListBox, &QListWidget::itemSelectionChanged, this, [this] {
+        const QString valgt = FileListBox->valgtFil();
+        if (!valgt.isEmpty())
+            TextBox->setText(valgt);
+    });
     connect(FileListBox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) {
         TextBox->setText(i->text());
         if (SSCommand1[0]->isEnabled())
