@@ -4,8 +4,12 @@
 #include "shell/innstillinger.h"
 #include "shell/oppstart.h"
 #include "files/oldfiles.h"
+#include "shell/ui/hovedmeny2.h"
+#include "shell/ui/start.h"
+#include "standings/ui/frmserietabell.h"
 #include "support/fixtures.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -146,6 +150,11 @@ void TestOppstart::commandLineFile()
         QCOMPARE(QFileInfo(t.state.Databasefil).canonicalFilePath(), QFileInfo(t.path(bcd)).canonicalFilePath());
         QCOMPARE(t.state.db().scalar("SELECT COUNT(*) FROM Ranking_KlData").toInt(), 29);
         QVERIFY(t.messages.shown.empty());
+        // The main window takes the tournament up and shows its results.
+        Hovedmeny2 h(t.state, t.messages);
+        visApnetTurnering(h);
+        QCOMPARE(h.combo1()->count(), t.state.AntallPuljer);
+        QVERIFY(h.finnVindu<frmSerieTabell>());
     } else {
         QVERIFY(!t.state.tournamentOpen());
     }

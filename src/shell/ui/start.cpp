@@ -36,6 +36,14 @@ QPixmap splashBilde()
     return pm;
 }
 
+void visApnetTurnering(Hovedmeny2& w)
+{
+    w.turneringApnet();
+    QAction* res = w.kommando(QStringLiteral("TdataInnleggRes"));
+    if (!w.state().Cupmodus && res && res->isEnabled())
+        res->trigger();
+}
+
 int kjorKvelmora(QApplication& app)
 {
     AppState state;
@@ -58,13 +66,16 @@ int kjorKvelmora(QApplication& app)
     Hovedmeny2 w(state, meldinger);
     meldinger.setParent(&w);
     const QStringList args = app.arguments();
+    bool apnet = false;
     if (args.size() > 1) {
+        // Messages of the opening must not stand behind the splash window.
         splash.hide();
-        if (apneKommandolinjefil(state, meldinger, args.at(1)) == Kommandolinjefil::Apnet)
-            w.turneringApnet();
+        apnet = apneKommandolinjefil(state, meldinger, args.at(1)) == Kommandolinjefil::Apnet;
     }
     w.show();
     splash.finish(&w);
+    if (apnet)
+        visApnetTurnering(w);
     return app.exec();
 }
 

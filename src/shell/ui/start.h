@@ -12,6 +12,12 @@ namespace kv {
 // Runs the program; returns its exit code.
 int kjorKvelmora(QApplication& app);
 
+class Hovedmeny2;
+
+// A tournament named on the command line is open: the main window takes it up
+// and, as after every opening, shows the result window.
+void visApnetTurnering(Hovedmeny2& w);
+
 // The picture of the splash window.
 QPixmap splashBilde();
 
