@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -178,15 +179,16 @@ bool skrivFil(const AppState& state, MessageService& msg, QFile& file, const QBy
     }
 }
 
-std::optional<QByteArray> lesFil(const AppState& state, MessageService& msg, QFile& file)
+std::optional<QByteArray> lesFil(const AppState& state, MessageService& msg, QFile& file, qint64 hoyst)
 {
     for (;;) {
         const int fd = file.handle();
         QByteArray out;
         bool ok = ::lseek(fd, 0, SEEK_SET) == 0;
         char buf[65536];
-        while (ok) {
-            const ssize_t n = ::read(fd, buf, sizeof buf);
+        while (ok && (hoyst < 0 || out.size() < hoyst)) {
+            const size_t vil = hoyst < 0 ? sizeof buf : std::min<size_t>(sizeof buf, size_t(hoyst - out.size()));
+            const ssize_t n = ::read(fd, buf, vil);
             if (n < 0) {
                 if (errno == EINTR)
                     continue;

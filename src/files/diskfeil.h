@@ -48,8 +48,10 @@ std::unique_ptr<QFile> Apne_Fil(const AppState& state, MessageService& msg, cons
 // Returns whether everything was written.
 bool skrivFil(const AppState& state, MessageService& msg, QFile& file, const QByteArray& bytes);
 
-// Reads the whole file opened by Apne_Fil; nothing on a read error that the
+// Reads the whole file opened by Apne_Fil, or its first hoyst bytes when
+// hoyst is not negative (a reader of fixed records needs no more than its
+// length and one byte to tell a long file); nothing on a read error that the
 // user gave up on.
-std::optional<QByteArray> lesFil(const AppState& state, MessageService& msg, QFile& file);
+std::optional<QByteArray> lesFil(const AppState& state, MessageService& msg, QFile& file, qint64 hoyst = -1);
 
 } // namespace kv

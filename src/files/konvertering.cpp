@@ -116,7 +116,8 @@ KonverterResultat Konverter_Gammel_Filversjon(AppState& state, MessageService& m
         auto fil = Apne_Fil(state, msg, path, LeseTekst, TurneringsfilPostlengde);
         if (!fil)
             return res;
-        const std::optional<QByteArray> bytes = lesFil(state, msg, *fil);
+        const std::optional<QByteArray> bytes =
+            lesFil(state, msg, *fil, qint64(TurneringsfilPoster) * TurneringsfilPostlengde + 1);
         fil->close();
         if (!bytes)
             return res;

@@ -172,6 +172,8 @@ private slots:
             auto f = Apne_Fil(state, m, p, LeseTekst);
             QVERIFY(f);
             QCOMPARE(*lesFil(state, m, *f), QByteArray("abcdef"));
+            QCOMPARE(*lesFil(state, m, *f, 4), QByteArray("abcd"));
+            QCOMPARE(*lesFil(state, m, *f, 0), QByteArray());
         }
         {
             // Records: read and write, the file kept; a shorter write cuts it.

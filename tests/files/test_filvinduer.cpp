@@ -198,8 +198,7 @@ private slots:
         FraFil w(m.s, m.t.messages);
         QCOMPARE((QStringList{w.windowTitle(), w.SSCommand1[0]->text(), w.SSCommand1[1]->text()}), tekster);
         QCOMPARE(w.SSCommand1[0]->icon().isNull(), !tekster[1].isEmpty());
-        if (sprak == QLatin1String("Chinese "))
-            lagre(&w, QStringLiteral("frafil_design"));
+        lagre(&w, QStringLiteral("frafil_") + QString::fromLatin1(QTest::currentDataTag()));
     }
 
     void eachUseShowsItsFiles_data()
@@ -520,6 +519,8 @@ private slots:
         QCOMPARE((QStringList{w.windowTitle(), w.SSCommand1[0]->text(), w.SSCommand1[1]->text(), w.SSCommand2->text(),
                               w.SSCommand3->text(), w.Frame1->title()}),
                  tekster);
+        QTest::mouseClick(w.SSCommand3, Qt::LeftButton); // the new-folder part, with the longer caption
+        lagre(&w, QStringLiteral("tilfil_") + QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0));
     }
 
     void newFolder()
