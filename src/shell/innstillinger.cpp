@@ -15,18 +15,19 @@ namespace {
 
 constexpr int SprakLinje = 8;
 
-// The settings file's lines without their line ends; a trailing blank is kept
-// ("Chinese " is a language of its own).
-QStringList lesLinjer(const QString& path)
+// The settings file's lines without their line ends, as bytes: the lines the
+// program does not read are written back exactly as they stood, whatever their
+// encoding. A trailing blank is kept ("Chinese " is a language of its own).
+QList<QByteArray> lesLinjer(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {};
     // A settings file is a few short lines; anything far larger is not ours.
     const QByteArray data = f.read(64 * 1024);
-    QStringList lines = QString::fromUtf8(data).split(QLatin1Char('\n'));
-    for (QString& l : lines)
-        if (l.endsWith(QLatin1Char('\r')))
+    QList<QByteArray> lines = data.split('\n');
+    for (QByteArray& l : lines)
+        if (l.endsWith('\r'))
             l.chop(1);
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -47,23 +48,23 @@ QString innstillingsfilSti()
 
 QString lesSprak(const QString& path)
 {
-    const QStringList lines = lesLinjer(path);
+    const QList<QByteArray> lines = lesLinjer(path);
     if (lines.size() < SprakLinje)
         return {};
-    const QString s = lines.at(SprakLinje - 1);
+    const QString s = QString::fromUtf8(lines.at(SprakLinje - 1));
     return erKjentSprak(s) ? s : QString();
 }
 
 bool skrivSprak(const QString& path, const QString& sprak)
 {
-    QStringList lines = lesLinjer(path);
+    QList<QByteArray> lines = lesLinjer(path);
     while (lines.size() < SprakLinje)
-        lines.append(QString());
-    lines[SprakLinje - 1] = sprak;
+        lines.append(QByteArray());
+    lines[SprakLinje - 1] = sprak.toUtf8();
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    f.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    f.write(lines.join("\r\n") + "\r\n");
     return f.commit();
 }
 

@@ -75,16 +75,18 @@ void TestOppstart::writingTheLanguageKeepsTheOtherLines()
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("\r\n\r\n\r\n\r\n\r\n\r\n\r\nDansk\r\n"));
     }
-    // An existing file keeps its first seven lines and any after the eighth.
+    // An existing file keeps its first seven lines, byte for byte in whatever
+    // encoding they stand, and any after the eighth.
     {
         QFile f(fil);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("en\nto\ntre\nfire\nfem\nseks\nsju\nNorsk\nni\n");
+        f.write("en\nto\ntre\nfire\nfem\nseks\nBr\xf8nn\xf8ysund\nNorsk\nni\n");
     }
     QVERIFY(skrivSprak(fil, QStringLiteral("English")));
     QFile f(fil);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("en\r\nto\r\ntre\r\nfire\r\nfem\r\nseks\r\nsju\r\nEnglish\r\nni\r\n"));
+    QCOMPARE(f.readAll(),
+             QByteArray("en\r\nto\r\ntre\r\nfire\r\nfem\r\nseks\r\nBr\xf8nn\xf8ysund\r\nEnglish\r\nni\r\n"));
 }
 
 void TestOppstart::secondStartAsks()
