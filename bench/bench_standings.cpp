@@ -1,12 +1,16 @@
 // The standings engine: registering every result of a 15-team pool (standings,
-// result row and head-to-head keys each time), one registration with the
-// standings read back for the grid, and recomputing the points of 99 pools of
-// 15 teams; beside plain SQLite writing the same rows.
+// result row and head-to-head keys each time), one registration with what the
+// result window refills after it (standings grid, results, referee grid), and
+// recomputing the points of 99 pools of 15 teams; beside plain SQLite writing
+// the same rows.
 
 #include "database/database.h"
 #include "database/tournament.h"
 #include "shell/appstate.h"
 #include "shell/messageservice.h"
+#include "standings/dommerliste.h"
+#include "standings/resultatliste.h"
+#include "standings/serietabellvisning.h"
 #include "standings/standings.h"
 
 #include <QFile>
@@ -86,20 +90,31 @@ void BM_RegistrerHelPulje(benchmark::State& st)
 }
 BENCHMARK(BM_RegistrerHelPulje)->Unit(benchmark::kMillisecond);
 
-// One registration in a pool that already holds 104 results, with the rows the
-// standings grid and the results list are refilled from.
+// One registration in a pool that already holds 104 results, each with one of
+// 30 Boccia referees, followed by the rows the result window refills from: the
+// standings grid with its pick list, the pool's results and the referee grid
+// with every referee's count.
 void BM_EnRegistreringMedTabell(benchmark::State& st)
 {
     Turnering t(1);
+    t.state.db().transaction([&] {
+        for (int d = 1; d <= 30; ++d)
+            t.state.db().exec(QStringLiteral("INSERT INTO Dommere (DommerNR, Dommer_FNavn, Dommer_ENavn, Dommer_Boccia) "
+                                             "VALUES (?, 'Fornavn', ?, -1)"),
+                              {d, QStringLiteral("Etternavn %1").arg(d)});
+    });
     auto alle = kamper();
+    for (size_t i = 0; i < alle.size(); ++i)
+        alle[i].dommerNr = QString::number(i % 30 + 1);
     const kv::Kampresultat siste = alle.back();
     alle.pop_back();
     for (const auto& k : alle)
         kv::registrerResultat(t.state, t.msg, k, {});
     for (auto _ : st) {
         kv::registrerResultat(t.state, t.msg, siste, {});
-        benchmark::DoNotOptimize(kv::lesSerieTabell(t.state.db(), 1));
-        benchmark::DoNotOptimize(kv::resultaterIPulje(t.state.db(), 1));
+        benchmark::DoNotOptimize(kv::Fyll_Resultater_Pulje(t.state));
+        benchmark::DoNotOptimize(kv::byggSerieTabell(t.state, false));
+        benchmark::DoNotOptimize(kv::Fyll_Dommerliste(t.state));
         st.PauseTiming();
         kv::taTilbakeResultat(t.state, kv::resultaterIPulje(t.state.db(), 1).back().id);
         st.ResumeTiming();
