@@ -38,7 +38,8 @@ std::optional<PuljeOpsjoner> lesPuljeOpsjoner(Database& db, int pulje)
     o.klasseT = r->text(u"Klasse_T");
     o.opsjon = r->text(u"Opsjon");
     o.tieBreak = r->yes(u"Tie_Break");
-    o.lagret = !o.typeSpill.isEmpty() || !o.klasse.isEmpty();
+    // A tie-break saved without a type of game or class is a saved option too.
+    o.lagret = !o.typeSpill.isEmpty() || !o.klasse.isEmpty() || o.tieBreak;
     return o;
 }
 

@@ -25,7 +25,7 @@ struct PuljeOpsjoner {
     QString klasseT;   // "SENIOR", "JUNIOR", "HERRER", "DAMER" or empty
     QString opsjon;    // "Lagspill" or "Individuelt" (empty when never stored)
     bool tieBreak = false;
-    bool lagret = false; // options were ever stored: a type of game or a class is there
+    bool lagret = false; // options were ever stored: a type of game, a class or a tie-break is there
 };
 
 // The stored options of the pool; nothing when the pool has no row.

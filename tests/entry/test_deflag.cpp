@@ -682,6 +682,14 @@ void TestDefLag::neverSavedPoolShowsEmptyOptions()
     w.aktiver();
     QCOMPARE(w.T_TypeSpill->currentText(), QString());
     QCOMPARE(w.Combo1->currentText(), QString());
+
+    // A pool saved with a tie-break alone shows its tie-break, so that saving
+    // it again keeps it.
+    o.db.exec("UPDATE PuljeData SET TypeSpill='', Klasse='', Tie_Break=-1, Opsjon='Lagspill' WHERE PuljeNr=3");
+    byttPulje(w, o.s, 3);
+    QVERIFY(w.Check1->isChecked());
+    QTest::mouseClick(w.C_LagrePuljedata, Qt::LeftButton);
+    QVERIFY(o.db.one("SELECT Tie_Break FROM PuljeData WHERE PuljeNr=3").yes(u"Tie_Break"));
 }
 
 void TestDefLag::poolSwitchWritesBackAndLoadsTheNewPool()
@@ -743,7 +751,9 @@ void TestDefLag::individualPlay()
 
     w.NyttLag->setFocus();
     QTest::keyClicks(w.NyttLag, "Ola Nordmann");
-    w.T_Forening->setFocus();
+    // The club comes next with the Tab key.
+    QTest::keyClick(w.NyttLag, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.T_Forening);
     QTest::keyClicks(w.T_Forening, QString::fromUtf8(" Bøfjord IL "));
     QTest::keyClick(w.T_Forening, Qt::Key_Return);
     QCOMPARE(o.db.one("SELECT Lag, Lag2 FROM SerieTabell").values(),

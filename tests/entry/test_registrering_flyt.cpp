@@ -102,6 +102,8 @@ private slots:
     void newTournamentToPoolOptionsAndBack();
     void anExistingDatabaseSendsTheUserBackToTheName();
     void commandsNeedAnOpenTournament();
+    void currentPoolStaysWhileItExists_data();
+    void currentPoolStaysWhileItExists();
 };
 
 void TestRegistreringFlyt::newTournamentToPoolOptionsAndBack()
@@ -292,6 +294,35 @@ void TestRegistreringFlyt::commandsNeedAnOpenTournament()
         QVERIFY(!h.finnVindu<Tdata>());
         QVERIFY(!h.finnVindu<DefLag>());
     }
+}
+
+void TestRegistreringFlyt::currentPoolStaysWhileItExists_data()
+{
+    QTest::addColumn<QString>("puljer");
+    QTest::addColumn<int>("aktiv");
+    QTest::newRow("more pools") << "5" << 2;
+    QTest::newRow("fewer, the current one kept") << "2" << 2;
+    QTest::newRow("the current one gone") << "1" << 1;
+}
+
+void TestRegistreringFlyt::currentPoolStaysWhileItExists()
+{
+    QFETCH(QString, puljer);
+    QFETCH(int, aktiv);
+    kvtest::TempTournament t(3);
+    Hovedmeny2 h(t.state, t.messages);
+    h.show();
+    h.turneringApnet();
+    velgPulje(h, 2);
+    h.kommando("TdataGrunndata")->trigger();
+    auto* tdata = h.finnVindu<Tdata>();
+    QVERIFY(tdata);
+    tdata->T_A_Puljer->setText(puljer);
+    QTest::mouseClick(tdata->Command1, Qt::LeftButton);
+    QTRY_VERIFY(!h.finnVindu<Tdata>());
+    QCOMPARE(h.gCombo1()->count(), puljer.toInt());
+    QCOMPARE(t.state.AktivPulje, aktiv);
+    QCOMPARE(h.gCombo1()->currentIndex(), aktiv - 1);
 }
 
 QTEST_MAIN(TestRegistreringFlyt)

@@ -311,6 +311,10 @@ void DefLag::byggVindu()
     layout->addLayout(hoyre, 2);
     resize(800, 520);
 
+    // A player's club is typed after the name and before the name is registered.
+    setTabOrder(NyttLag, T_Forening);
+    setTabOrder(T_Forening, C_OK);
+
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
     // The window sees the keys before its controls.

@@ -23,8 +23,9 @@ void visGrunndata(Hovedmeny2& h)
     QObject::connect(vindu, &Tdata::lagret, &h, [&h] {
         AppState& s = h.state();
         if (!s.Cupmodus) {
-            // The pool lists follow the number of pools.
-            if (h.gCombo1()->count() != s.AntallPuljer || s.AktivPulje > s.AntallPuljer)
+            // The pool lists follow the number of pools; the current pool stays
+            // unless it is gone, then the tournament starts again at pool 1.
+            if (s.AktivPulje > s.AntallPuljer)
                 h.turneringApnet();
             else
                 h.fyllPuljelister();
