@@ -171,6 +171,12 @@ void TestHovedmeny2::openingKeepsSettingsOfEmptyColumns()
     QCOMPARE(t.state.AktivTypeSpill, QString());
     QCOMPARE(t.state.Spilleform, QStringLiteral("Lagspill"));
     QVERIFY(!t.state.TieBreakAktiv);
+
+    // A tournament opened in cup mode leaves the series pool's settings alone.
+    t.state.db().exec("UPDATE PuljeData SET TypeSpill=? WHERE PuljeNr=1", {"VOLLEYBALL"});
+    t.state.Cupmodus = true;
+    h.turneringApnet();
+    QCOMPARE(t.state.AktivTypeSpill, QString());
 }
 
 void TestHovedmeny2::arrowsGoRoundAndCupModeStepsCupPools()

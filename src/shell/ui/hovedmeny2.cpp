@@ -382,8 +382,10 @@ void Hovedmeny2::turneringApnet()
     if (!m_state.Databasefil.isEmpty())
         m_state.Databasetittel = QFileInfo(m_state.Databasefil).fileName();
     m_state.AktivPulje = 1;
-    // Opening keeps a setting whose column has no value; only the pool switch empties it.
-    lesPuljeInnstillinger(m_state, TommeFelt::Beholdes);
+    // Opening keeps a setting whose column has no value; only the pool switch
+    // empties it. A cup tournament's opening leaves the series pool alone.
+    if (!m_state.Cupmodus)
+        lesPuljeInnstillinger(m_state, TommeFelt::Beholdes);
     fyllPuljelister();
     visTypeSpill();
     setWindowTitle(m_state.Databasetittel.isEmpty()
