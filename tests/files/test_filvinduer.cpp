@@ -665,6 +665,23 @@ private slots:
         lagre(&h, QStringLiteral("hovedmeny_apnet"));
     }
 
+    // A window left open from another use gives way; the new use keeps its flag.
+    void oneOpenFileWindowAtATime()
+    {
+        Mappe m;
+        m.s.dataFolder = m.t.dir.path();
+        Hovedmeny2 h(m.s, m.t.messages);
+        h.kommando(QStringLiteral("Fil"))->trigger();
+        h.kommando(QStringLiteral("Fil"))->trigger();
+        QCOMPARE(h.findChildren<FraFil*>().size(), 1);
+        m.s.files.ImportDommerliste = true; // as the referee window does
+        FraFil* w = visFraFil(h);
+        QCOMPARE(h.findChildren<FraFil*>().size(), 1);
+        QVERIFY(m.s.files.ImportDommerliste);
+        QCOMPARE(w->property("HelpContextID").toInt(), 12);
+        QCOMPARE(innhold(w->FileListBox), QStringList{QStringLiteral("KV_Dommere.rst")});
+    }
+
     void importRefusedWithoutATournament()
     {
         AppState s;

@@ -81,6 +81,12 @@ void nyKnapp(Hovedmeny2& h)
 
 FraFil* visFraFil(Hovedmeny2& h)
 {
+    // One open-file window at a time: a window left open from another use goes
+    // first, without taking the new use's flag with it.
+    const bool dommerliste = h.state().files.ImportDommerliste;
+    for (FraFil* gammel : h.findChildren<FraFil*>(QString(), Qt::FindDirectChildrenOnly))
+        delete gammel;
+    h.state().files.ImportDommerliste = dommerliste;
     auto* w = new FraFil(h.state(), h.meldinger(), &h);
     // The help topic of the use it serves; opening keeps the window's own.
     if (h.state().files.ImportDommerliste)
