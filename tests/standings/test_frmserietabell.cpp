@@ -275,14 +275,17 @@ void TestFrmSerieTabell::refusalsWithExactTexts()
     Turnering tu(sprak);
     frmSerieTabell w(tu.s, tu.msg);
     w.show();
-    w.Check1->setChecked(oppsett == 5);
+    // Up to the referee check no referee is chosen, and the pool's teams from
+    // the home check on play an unmarked tie-break draw: each entry fails its
+    // own check and every later one, so the first in order must speak.
+    w.Check1->setChecked(oppsett <= 5);
     switch (oppsett) {
     case 0: break;
     case 1: w.Option1->setChecked(true); klikkLag(w, "Alfa"); break;
     case 2: angi(w, "Alfa", "Alfa", "1", "2"); break;
-    case 3: angi(w, "Alfa", "Beta", "1", "2"); tu.s.db().exec("UPDATE SerieTabell SET Lag='alfa' WHERE Lag='Alfa'"); break;
-    case 4: angi(w, "Alfa", "Beta", "1", "2"); tu.s.db().exec("UPDATE SerieTabell SET Lag='Beta ' WHERE Lag='Beta'"); break;
-    case 5: angi(w, "Alfa", "Beta", "1", "2"); break;
+    case 3: angi(w, "Alfa", "Beta", "2", "2"); tu.s.db().exec("UPDATE SerieTabell SET Lag='alfa' WHERE Lag='Alfa'"); break;
+    case 4: angi(w, "Alfa", "Beta", "2", "2"); tu.s.db().exec("UPDATE SerieTabell SET Lag='Beta ' WHERE Lag='Beta'"); break;
+    case 5: angi(w, "Alfa", "Beta", "2", "2"); break;
     case 6: angi(w, "Alfa", "Beta", "2", "02"); break;
     case 7: angi(w, "Alfa", "Beta", "40000", "2"); break;
     case 8: angi(w, "Alfa", "Beta", "3", "-1"); break;
