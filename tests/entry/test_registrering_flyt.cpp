@@ -104,6 +104,7 @@ private slots:
     void commandsNeedAnOpenTournament();
     void currentPoolStaysWhileItExists_data();
     void currentPoolStaysWhileItExists();
+    void poolArrowsFollowTheTeamWindow();
 };
 
 void TestRegistreringFlyt::newTournamentToPoolOptionsAndBack()
@@ -323,6 +324,40 @@ void TestRegistreringFlyt::currentPoolStaysWhileItExists()
     QCOMPARE(h.gCombo1()->count(), puljer.toInt());
     QCOMPARE(t.state.AktivPulje, aktiv);
     QCOMPARE(h.gCombo1()->currentIndex(), aktiv - 1);
+}
+
+void TestRegistreringFlyt::poolArrowsFollowTheTeamWindow()
+{
+    kvtest::TempTournament t(3);
+    Hovedmeny2 h(t.state, t.messages);
+    h.show();
+    h.turneringApnet();
+    const char* const piler[] = {"VPIL", "HPil", "G_VPIL", "G_HPIL"};
+    auto pilerAktive = [&](bool aktiv) {
+        for (const char* n : piler) {
+            QAction* a = h.kommando(QString::fromLatin1(n));
+            QWidget* w = h.kontroll(QString::fromLatin1(n));
+            if ((a ? a->isEnabled() : w->isEnabled()) != aktiv)
+                return false;
+        }
+        return true;
+    };
+    // The result window takes the arrows away when it closes ...
+    h.kommando("TdataInnleggRes")->trigger();
+    h.mdiArea()->closeAllSubWindows();
+    QVERIFY(pilerAktive(false));
+    h.combo1()->setEnabled(false);
+    // ... and the team entry window gives them back while it is open.
+    h.kommando("TdataInnleggingLag")->trigger();
+    QVERIFY(h.finnVindu<DefLag>());
+    QVERIFY(pilerAktive(true));
+    QVERIFY(h.combo1()->isEnabled());
+    h.kommando("HPil")->trigger();
+    QCOMPARE(t.state.AktivPulje, 2);
+    h.finnVindu<DefLag>()->C_Ferdig->click();
+    QTRY_VERIFY(!h.finnVindu<DefLag>());
+    QVERIFY(pilerAktive(false));
+    QVERIFY(!h.combo1()->isEnabled());
 }
 
 QTEST_MAIN(TestRegistreringFlyt)

@@ -8,6 +8,7 @@
 #include "shell/numtext.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -827,6 +828,12 @@ bool DefLag::event(QEvent* e)
         aktiver();
     }
     return QWidget::event(e);
+}
+
+void DefLag::closeEvent(QCloseEvent* e)
+{
+    emit lukkes();
+    QWidget::closeEvent(e);
 }
 
 bool DefLag::eventFilter(QObject* o, QEvent* e)

@@ -80,9 +80,12 @@ public:
 signals:
     // The pool options were saved (the main window shows the type of game).
     void puljedataLagret();
+    // The window is closing (by its own button or the window's close box).
+    void lukkes();
 
 protected:
     bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

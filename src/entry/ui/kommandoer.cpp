@@ -67,6 +67,8 @@ void nyTurnering(Hovedmeny2& h)
     }
 }
 
+constexpr std::initializer_list<const char*> PuljeKontroller = {"VPIL", "HPil", "G_VPIL", "G_HPIL", "Combo1"};
+
 void visInnleggingLag(Hovedmeny2& h)
 {
     // The cup teams are entered in the cup's own window.
@@ -75,7 +77,11 @@ void visInnleggingLag(Hovedmeny2& h)
     h.lukkVindu<DefLag>();
     auto* vindu = new DefLag(h.state(), h.meldinger());
     QObject::connect(vindu, &DefLag::puljedataLagret, &h, [&h] { h.visTypeSpill(); });
+    // The pools can be stepped through while teams are entered; closing the
+    // window takes that away again.
+    QObject::connect(vindu, &DefLag::lukkes, &h, [&h] { h.settAktive(PuljeKontroller, false); });
     h.visArbeidsvindu(vindu)->showMaximized();
+    h.settAktive(PuljeKontroller, true);
 }
 
 } // namespace
@@ -100,13 +106,16 @@ void kobleRegistreringKommandoer(Hovedmeny2& h)
     // Returning to the team entry window from another work window loads the
     // pool's options again.
     auto forrige = std::make_shared<QPointer<QMdiSubWindow>>();
-    QObject::connect(h.mdiArea(), &QMdiArea::subWindowActivated, &h, [forrige](QMdiSubWindow* sw) {
+    QObject::connect(h.mdiArea(), &QMdiArea::subWindowActivated, &h, [&h, forrige](QMdiSubWindow* sw) {
         if (!sw)
             return;
         const bool ny = sw != *forrige;
         *forrige = sw;
-        if (auto* vindu = qobject_cast<DefLag*>(sw->widget()); vindu && ny && vindu->isVisible())
+        if (auto* vindu = qobject_cast<DefLag*>(sw->widget()); vindu && ny && vindu->isVisible()) {
             vindu->aktiver();
+            if (!h.state().Cupmodus)
+                h.settAktive(PuljeKontroller, true);
+        }
     });
 }
 

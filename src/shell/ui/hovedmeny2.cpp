@@ -349,6 +349,17 @@ QWidget* Hovedmeny2::kontroll(const QString& navn) const
     return m_kontroller.value(navn);
 }
 
+void Hovedmeny2::settAktive(std::initializer_list<const char*> navn, bool aktiv)
+{
+    for (const char* n : navn) {
+        const QString s = QString::fromLatin1(n);
+        if (QWidget* w = kontroll(s))
+            w->setEnabled(aktiv);
+        else if (QAction* a = kommando(s))
+            a->setEnabled(aktiv);
+    }
+}
+
 bool Hovedmeny2::sjekkTurnering()
 {
     if (!m_state.Databasefil.isEmpty())

@@ -76,6 +76,9 @@ public:
     // The tool-bar controls that are not buttons: Combo1, G_Combo1, Combo2, FSize,
     // T_TypeSpill, T_TypeSpill2, and the tool bars Picture1 and Picture2.
     QWidget* kontroll(const QString& navn) const;
+    // Enables or disables tool-bar controls and commands by name; the work
+    // windows set the pool arrows, pool lists and print buttons this way.
+    void settAktive(std::initializer_list<const char*> navn, bool aktiv);
     QComboBox* combo1() const { return m_combo1; }
     QComboBox* gCombo1() const { return m_gCombo1; }
     QMdiArea* mdiArea() const { return m_mdi; }

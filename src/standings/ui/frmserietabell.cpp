@@ -434,16 +434,8 @@ Hovedmeny2* frmSerieTabell::hovedmeny() const
 
 void frmSerieTabell::settHovedkontroller(std::initializer_list<const char*> navn, bool aktiv)
 {
-    Hovedmeny2* h = hovedmeny();
-    if (!h)
-        return;
-    for (const char* n : navn) {
-        const QString s = QString::fromLatin1(n);
-        if (QWidget* w = h->kontroll(s))
-            w->setEnabled(aktiv);
-        else if (QAction* a = h->kommando(s))
-            a->setEnabled(aktiv);
-    }
+    if (Hovedmeny2* h = hovedmeny())
+        h->settAktive(navn, aktiv);
 }
 
 void frmSerieTabell::aktiver()
