@@ -463,6 +463,12 @@ void frmSerieTabell::aktiver()
     } catch (const DbException&) {
         // The next activation tries again.
     }
+    visKonfigValg();
+}
+
+void frmSerieTabell::visKonfigValg()
+{
+    Check1->setEnabled(!m_state.konfig.DommerPaakrevd);
     const bool vertikal = m_state.konfig.vertikalePiler;
     VScroll1->setVisible(vertikal);
     VScroll2->setVisible(vertikal);
@@ -1001,6 +1007,11 @@ bool frmSerieTabell::eventFilter(QObject* o, QEvent* e)
 
 bool frmSerieTabell::event(QEvent* e)
 {
+    // Back from the configuration window (or any other window): the referee
+    // requirement and the arrows follow what was chosen there at once, or a
+    // user who switched the requirement off would still find the box locked.
+    if (e->type() == QEvent::WindowActivate && m_state.tournamentOpen())
+        visKonfigValg();
     if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {

@@ -123,6 +123,7 @@ private:
     void tomSettFelt();
     void visVolleyball();
     void oppdaterOppsett();
+    void visKonfigValg();
     void tellSett();
     void visResultatliste(bool vis);
     void fyllResultatgrid(bool medTieBreak);
