@@ -78,12 +78,6 @@ bool begynnerMedTall(QStringView t)
 
 } // namespace
 
-bool dommerKanVelges(const AppState& state)
-{
-    const QString kolonne = oppslagsKolonne(puljensTypeSpill(state));
-    return state.db().scalar(QStringLiteral("SELECT count(*) FROM Dommere WHERE 1=1") + sportsVilkar(kolonne)).toInt() > 0;
-}
-
 Dommerrad Sett_Dommerliste_Overskrift(const AppState& state, Dommerrad forrige)
 {
     struct Sprakrad { Lang lang; const char* ord; std::array<const char*, 4> sporter; const char* antall; };

@@ -51,8 +51,4 @@ DommerOppslag dommerFraListe(AppState& state, const QString& nummerCelle);
 // "Denne dommer finnes ikke, velg en annen!!" in the interface language.
 QString dommerIkkeFunnetTekst(const QString& sprak);
 
-// Whether any referee of the tournament can be chosen for the current pool (by
-// the grid or a look-up).
-bool dommerKanVelges(const AppState& state);
-
 } // namespace kv

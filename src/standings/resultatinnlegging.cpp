@@ -1,7 +1,5 @@
 #include "standings/resultatinnlegging.h"
 
-#include "standings/dommerliste.h"
-
 #include "database/database.h"
 #include "shell/appstate.h"
 #include "shell/language.h"
@@ -76,23 +74,11 @@ void visAvvisning(const AppState& state, MessageService& msg, Avvisning a)
     case Avvisning::BortelagIkkeFunnet:
         vis(msg, MsgIcon::Question, tittel, m.MeldingBortelagIkkeFunnet);
         return;
-    case Avvisning::DommerMangler: {
-        QString tekst = state.Sprak == QLatin1String("Norsk") ? QString::fromUtf8("OBS, du må velge DOMMER først!!!")
-                                                              : QStringLiteral("OBS, you have to choose a referee first!!!");
-        // With no referee to choose (a new tournament has none) the user would
-        // be refused for good: say how to go on without one.
-        if (!dommerKanVelges(state))
-            tekst += state.Sprak == QLatin1String("Norsk")
-                         ? QString::fromUtf8("\nTurneringen har ingen dommer som kan velges for denne puljen.\n"
-                                             "Resultater uten dommer: fjern merket for \"Marker dersom dommer må angis "
-                                             "for hvert resultat\" under Oppsett / Konfigurasjon, og så merket for "
-                                             "\"Dommer obligatorisk\".")
-                         : QStringLiteral("\nThis tournament has no referee who can be chosen for this pool.\n"
-                                          "Results without a referee: untick the referee requirement in the "
-                                          "configuration window, then the box \"Dommer obligatorisk\".");
-        msg.show(MsgIcon::Warning, QString(), tekst);
+    case Avvisning::DommerMangler:
+        msg.show(MsgIcon::Warning, QString(),
+                 state.Sprak == QLatin1String("Norsk") ? QString::fromUtf8("OBS, du må velge DOMMER først!!!")
+                                                       : QStringLiteral("OBS, you have to choose a referee first!!!"));
         return;
-    }
     case Avvisning::TieBreakMangler: {
         struct { Lang lang; const char* l1; const char* l2; const char* l3; } const tekster[] = {
             {Lang::Norsk, "OBS - Tie-Break skal avgjøre kampen!", "Marker vinner av Tie-Break til høyre",

@@ -214,10 +214,8 @@ void TestGjennomgang::aDayWithTheProgram()
     };
     kamp(fotball[0], fotball[1], "2", "1");
     QTest::mouseClick(res->C_Resultat, Qt::LeftButton);
-    // No referee exists yet: the refusal says how to go on.
-    QCOMPARE(msg.texts().size(), 1);
-    QVERIFY(msg.last().text.startsWith(QString::fromUtf8("OBS, du må velge DOMMER først!!!\n")));
-    QVERIFY(msg.last().text.contains(QStringLiteral("Oppsett / Konfigurasjon")));
+    // No referee exists yet: a referee is required by default.
+    QCOMPARE(msg.texts(), QStringList{QString::fromUtf8("OBS, du må velge DOMMER først!!!")});
     QVERIFY(res->Check1->isChecked() && !res->Check1->isEnabled());
     bilde(*h, "06-dommer");
 

@@ -153,8 +153,6 @@ private slots:
     void closeAsksAboutAnUnstoredEntry();
     void mainWindowCommandsOpenTheWindow();
     void aNewUserEntersTwoPools();
-    void aRefusedRefereeSaysHowToGoOn_data();
-    void aRefusedRefereeSaysHowToGoOn();
     void configurationReachesTheOpenWindow();
 };
 
@@ -940,44 +938,6 @@ void TestFrmSerieTabell::aNewUserEntersTwoPools()
                              "1 3 Gamma 3 1 1 1 9 6 6 0 . 1 .", "1 4 Delta 3 0 1 2 3 11 0 0 . . 1",
                              "2 1 Xenia 0 0 0 0 0 0 0 0 . . .", "2 2 Ypsilon 0 0 0 0 0 0 0 0 . . .",
                              "2 3 Zeta 1 1 0 0 2 1 3 0 . . .", "2 4 Omega 1 0 0 1 1 2 0 0 . . ."}));
-}
-
-void TestFrmSerieTabell::aRefusedRefereeSaysHowToGoOn_data()
-{
-    QTest::addColumn<int>("pulje");
-    QTest::addColumn<bool>("dommere");
-    QTest::addColumn<QString>("sprak");
-    QTest::addColumn<bool>("hjelp");
-    QTest::newRow("boccia referees") << 1 << true << "Norsk" << false;
-    QTest::newRow("none of the sport") << 1 << false << "Norsk" << true;
-    QTest::newRow("volleyball takes any") << 2 << true << "Norsk" << false;
-    QTest::newRow("a new tournament") << 2 << false << "Norsk" << true;
-    QTest::newRow("english") << 1 << false << "English" << true;
-}
-
-void TestFrmSerieTabell::aRefusedRefereeSaysHowToGoOn()
-{
-    QFETCH(int, pulje);
-    QFETCH(bool, dommere);
-    QFETCH(QString, sprak);
-    QFETCH(bool, hjelp);
-    Turnering tu(sprak);
-    if (!dommere)
-        tu.s.db().exec(pulje == 1 ? "DELETE FROM Dommere WHERE Dommer_Boccia <> 0" : "DELETE FROM Dommere");
-    brukPulje(tu.s, pulje);
-    frmSerieTabell w(tu.s, tu.msg);
-    w.show();
-    w.Check1->setChecked(true);
-    angi(w, pulje == 1 ? "Alfa" : "Xenia", pulje == 1 ? "Beta" : "Zeta", "2", "1");
-    w.C_Resultat->click();
-    QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater"), 0);
-    const QString forste = sprak == "Norsk" ? QString::fromUtf8("OBS, du må velge DOMMER først!!!")
-                                            : QStringLiteral("OBS, you have to choose a referee first!!!");
-    const QStringList linjer = tu.msg.last().text.split('\n');
-    QCOMPARE(linjer.first(), forste);
-    QCOMPARE(linjer.size(), hjelp ? 3 : 1);
-    if (hjelp && sprak == "Norsk")
-        QVERIFY(linjer.last().contains(QString::fromUtf8("Marker dersom dommer må angis for hvert resultat")));
 }
 
 void TestFrmSerieTabell::configurationReachesTheOpenWindow()
