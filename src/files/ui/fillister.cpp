@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <QStyle>
@@ -199,6 +202,48 @@ void Filliste::oppdater()
             addItem(f);
     }
     setCurrentRow(-1);
+}
+
+Filvelger lagFilvelger(QWidget* owner)
+{
+    Filvelger f{};
+    f.TextBox = new QLineEdit(owner);
+    f.TextBox->setObjectName(QStringLiteral("TextBox"));
+    f.TextBox->setAccessibleName(QStringLiteral("Filnavn"));
+    f.PathSpec = new QLabel(owner);
+    f.PathSpec->setObjectName(QStringLiteral("PathSpec"));
+    f.FileListBox = new Filliste(owner);
+    f.FileListBox->setObjectName(QStringLiteral("FileListBox"));
+    f.FileListBox->setAccessibleName(QStringLiteral("Filer"));
+    f.DirsBox = new Mappeliste(owner);
+    f.DirsBox->setObjectName(QStringLiteral("DirsBox"));
+    f.DirsBox->setAccessibleName(QStringLiteral("Kataloger"));
+    f.DriveDropDown = new Stasjonsliste(owner);
+    f.DriveDropDown->setObjectName(QStringLiteral("DriveDropDown"));
+    f.DriveDropDown->setAccessibleName(QStringLiteral("Stasjoner"));
+    for (int i = 0; i < 2; ++i) {
+        f.SSCommand1[i] = new QPushButton(owner);
+        f.SSCommand1[i]->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
+    }
+    f.SSCommand1[0]->setDefault(true);
+
+    QObject::connect(f.DirsBox, &Mappeliste::mappeEndret, owner, [f](const QString& m) {
+        f.PathSpec->setText(m);
+        f.FileListBox->settMappe(m);
+    });
+    QObject::connect(f.FileListBox, &Filliste::mappeEndret, owner, [f](const QString& m) {
+        f.DirsBox->settMappe(m);
+        f.DriveDropDown->settStasjonFor(m);
+    });
+    QObject::connect(f.FileListBox, &QListWidget::itemClicked, owner,
+                     [f](QListWidgetItem* i) { f.TextBox->setText(i->text()); });
+    // A file picked with the arrow keys is taken as a click is.
+    QObject::connect(f.FileListBox, &QListWidget::itemSelectionChanged, owner, [f] {
+        const QString valgt = f.FileListBox->valgtFil();
+        if (!valgt.isEmpty())
+            f.TextBox->setText(valgt);
+    });
+    return f;
 }
 
 } // namespace kv

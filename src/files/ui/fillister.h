@@ -8,6 +8,10 @@
 #include <QComboBox>
 #include <QListWidget>
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 namespace kv {
 
 class MessageService;
@@ -73,6 +77,21 @@ private:
     QString m_mappe;
     QString m_monster = QStringLiteral("*.*");
 };
+
+// The controls that the open and save-as windows share: the name box, the path,
+// the file, folder and drive lists and the OK/Cancel pair (index 0 and 1), made
+// as children of owner with their names and tied together: the folder list leads,
+// the path, file list and drive follow it, and a file picked by click or arrow
+// key goes into the name box.
+struct Filvelger {
+    QLineEdit* TextBox;
+    QLabel* PathSpec;
+    Filliste* FileListBox;
+    Mappeliste* DirsBox;
+    Stasjonsliste* DriveDropDown;
+    QPushButton* SSCommand1[2];
+};
+Filvelger lagFilvelger(QWidget* owner);
 
 // A folder path as the windows keep it: absolute, without a trailing separator
 // (except the root).

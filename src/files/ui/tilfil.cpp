@@ -39,26 +39,16 @@ TilFil::TilFil(AppState& state, MessageService& meldinger, QWidget* parent)
     Ventepeker vent;
     setObjectName(QStringLiteral("TilFil"));
 
-    TextBox = new QLineEdit(this);
-    TextBox->setObjectName(QStringLiteral("TextBox"));
-    TextBox->setAccessibleName(QStringLiteral("Filnavn"));
-    PathSpec = new QLabel(this);
-    PathSpec->setObjectName(QStringLiteral("PathSpec"));
-    FileListBox = new Filliste(this);
-    FileListBox->setObjectName(QStringLiteral("FileListBox"));
-    FileListBox->setAccessibleName(QStringLiteral("Filer"));
-    DirsBox = new Mappeliste(this);
-    DirsBox->setObjectName(QStringLiteral("DirsBox"));
-    DirsBox->setAccessibleName(QStringLiteral("Kataloger"));
-    DriveDropDown = new Stasjonsliste(this);
-    DriveDropDown->setObjectName(QStringLiteral("DriveDropDown"));
-    DriveDropDown->setAccessibleName(QStringLiteral("Stasjoner"));
+    const Filvelger f = lagFilvelger(this);
+    TextBox = f.TextBox;
+    PathSpec = f.PathSpec;
+    FileListBox = f.FileListBox;
+    DirsBox = f.DirsBox;
+    DriveDropDown = f.DriveDropDown;
     for (int i = 0; i < 2; ++i) {
-        SSCommand1[i] = new QPushButton(this);
-        SSCommand1[i]->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
+        SSCommand1[i] = f.SSCommand1[i];
         connect(SSCommand1[i], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
     }
-    SSCommand1[0]->setDefault(true);
     SSCommand3 = new QPushButton(this);
     SSCommand3->setObjectName(QStringLiteral("SSCommand3"));
     connect(SSCommand3, &QPushButton::clicked, this, &TilFil::SSCommand3_Click);
@@ -91,25 +81,9 @@ TilFil::TilFil(AppState& state, MessageService& meldinger, QWidget* parent)
     grid->setColumnStretch(1, 1);
     resize(600, 400);
 
-    connect(DirsBox, &Mappeliste::mappeEndret, this, [this](const QString& m) {
-        PathSpec->setText(m);
-        FileListBox->settMappe(m);
-        m_state.Katalog = m;
-    });
-    connect(FileListBox, &Filliste::mappeEndret, this, [this](const QString& m) {
-        DirsBox->settMappe(m);
-        DriveDropDown->settStasjonFor(m);
-    });
+    connect(DirsBox, &Mappeliste::mappeEndret, this, [this](const QString& m) { m_state.Katalog = m; });
     connect(DriveDropDown, &Stasjonsliste::stasjonValgt, this, &TilFil::stasjonValgt);
     connect(TextBox, &QLineEdit::textChanged, this, [this](const QString& t) { m_state.Filnavn = t; });
-    connect(FileListBox, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { TextBox->setText(i->text()); });
-    // A file picked with the arrow keys is taken as a click is.
-    connect(FileListBox, &QListWidget::itemSelectionChanged, this, [this] {
-        const QString valgt = FileListBox->valgtFil();
-        if (!valgt.isEmpty())
-            TextBox->setText(valgt);
-    });
     connect(FileListBox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) {
         TextBox->setText(i->text());
         if (SSCommand1[0]->isEnabled())
