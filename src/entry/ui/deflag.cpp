@@ -735,25 +735,24 @@ void DefLag::settSpilleformTekster(bool spiller)
 
 void DefLag::individuelt()
 {
-    settSpilleformTekster(true);
-    F_Forening->setVisible(true);
-    m_state.Spilleform = Individuelt;
-    m_spilleform = Individuelt;
-    for (QWidget* w : {static_cast<QWidget*>(Frame2), static_cast<QWidget*>(L_Deltakere),
-                       static_cast<QWidget*>(List2), static_cast<QWidget*>(Label1)})
-        w->setVisible(false);
-    T_Forening->clear();
+    settSpilleform(true);
 }
 
 void DefLag::lagspill()
 {
-    settSpilleformTekster(false);
-    F_Forening->setVisible(false);
-    m_state.Spilleform = Lagspill;
-    m_spilleform = Lagspill;
+    settSpilleform(false);
+}
+
+void DefLag::settSpilleform(bool individuelt)
+{
+    // Players have a club; teams have participants.
+    settSpilleformTekster(individuelt);
+    F_Forening->setVisible(individuelt);
+    m_state.Spilleform = individuelt ? Individuelt : Lagspill;
+    m_spilleform = m_state.Spilleform;
     for (QWidget* w : {static_cast<QWidget*>(Frame2), static_cast<QWidget*>(L_Deltakere),
                        static_cast<QWidget*>(List2), static_cast<QWidget*>(Label1)})
-        w->setVisible(true);
+        w->setVisible(!individuelt);
     T_Forening->clear();
 }
 

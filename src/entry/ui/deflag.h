@@ -111,6 +111,7 @@ private:
     void klasseEndret();
     void individuelt();
     void lagspill();
+    void settSpilleform(bool individuelt);
     void settSpilleformTekster(bool individuelt);
     void velgUnderdeling(QRadioButton* valgt);
     void lagrePuljedata();
