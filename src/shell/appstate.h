@@ -84,7 +84,10 @@ struct AppState {
     QString Skriftnavn;              // printer font name chosen in the font dialog
     QString Utdata;                  // "Skjerm", "Printer" or "Lagre"
     int Teller = 0;
+    int Svar = 0;                    // answer of the last question box (1 OK, 2 Cancel, 6 Yes, 7 No)
     QString ForsteOrd;
+    // The type of game the referee grid was last filled for (the referee
+    // windows call it ForrigeTypeSpill); emptied by the results buttons.
     QString DommerlisteTypeSpill;
     bool ResultaterFinnes = false;
     int LagretPulje = 0;

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -37,6 +38,9 @@ class TestHovedmeny2 : public QObject {
     Q_OBJECT
 private slots:
     void everyNamedCommandIsThere();
+    void captionsPlacesAndTips_data();
+    void captionsPlacesAndTips();
+    void cupArrowsLeaveThePoolBeforeTheStep();
     void refusesWithoutTournament();
     void poolSwitchLoadsSettingsAndRefreshesWindows();
     void openingKeepsSettingsOfEmptyColumns();
@@ -71,9 +75,113 @@ void TestHovedmeny2::everyNamedCommandIsThere()
     QVERIFY(h.kommando("G_HPIL")->isEnabled());
     QVERIFY(!h.kommando("FilAvsluttCup")->isEnabled());
     QVERIFY(!h.kommando("FilHentFil")->isVisible());
-    for (const char* k : {"Combo1", "G_Combo1", "Combo2", "FSize", "T_TypeSpill", "T_TypeSpill2"})
+    for (const char* k : {"Combo1", "G_Combo1", "Combo2", "FSize", "T_TypeSpill", "T_TypeSpill2", "SSFrame1"})
         QVERIFY2(h.kontroll(QString::fromUtf8(k)), k);
     QCOMPARE(h.findChild<QToolButton*>("G_Fil")->toolTip(), QStringLiteral("Åpne Database"));
+}
+
+void TestHovedmeny2::captionsPlacesAndTips_data()
+{
+    // name, caption (or tool tip of a button), menu that holds it ("" = the menu
+    // bar or a tool bar), shown in series mode at start
+    QTest::addColumn<QString>("navn");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("meny");
+    QTest::addColumn<bool>("synlig");
+    const struct {
+        const char* navn;
+        const char* tekst;
+        const char* meny;
+        bool synlig;
+    } rader[] = {
+        {"FilNyTurnering", "&Ny Turnering", "mnuFil", true},
+        {"FilHentFil", "&Hent Fil / Turnering (egen PC)", "mnuFil", false},
+        {"HentServerdatabase", "Hent Fil/Turnering", "mnuFil", true},
+        {"FilImporter", "Importèr data fra annen Turnering", "mnuFil", true},
+        {"FilLagreFilSom", "Lagre Turnering Som", "mnuFil", true},
+        {"LagreDommerfilSom", "Lagre Turneringsrapport Som", "mnuFil", true},
+        {"LagreTurneringsrapportDesktop", "Lagre Turneringsrapport på C:\\Kvelmora7", "mnuFil", true},
+        {"FilAvsluttCup", "Avslutt &Cup", "mnuFil", true},
+        {"SkriverFontOppsett", "Skriver&FontOppsett", "mnuFil", true},
+        {"SkriverOppsett", "Skriver&Oppsett", "mnuFil", true},
+        {"mnuTdata", "&Turneringsdata", "", true},
+        {"TdataGrunndata", "&Grunndata for Turnering", "mnuTdata", true},
+        {"TdataInnleggingLag", "Innlegging &Lag/Puljedata", "mnuTdata", true},
+        {"TdataInnleggRes", "Innlegging &Resultater", "mnuTdata", true},
+        {"Def_baner", "Innlegging &Baner", "mnuTdata", false},
+        {"EndringTurneringsdata", "&Endring Turneringsdata", "", true},
+        {"Cupspill", "&CupSpill", "", true},
+        {"ReturSeriespill", "&Seriespill", "", false},
+        {"HentCupLag", "&HentCupLag", "", false},
+        {"Cup_Res", "&Cup Resultater", "", false},
+        {"Cup_PuljeData", "PuljeData CupSpill", "", false},
+        {"CupOppsett", "Cup&oppsett", "", false},
+        {"Mellom_Spill", "&MellomSpill/SluttSpill", "", false},
+        {"VisTabeller", "&VisTabeller", "", true},
+        {"VisKampOppsett", "&Kampoppsett/Dommerkort", "VisTabeller", true},
+        {"VisTab_Skjerm", "&Skjerm", "VisTabeller", true},
+        {"VisTab_Printer", "&Printer", "VisTabeller", true},
+        {"Elektronisk_Rapport", "Elektronisk Resultatrapport", "VisTabeller", false},
+        {"mnuDommere", "&Dommere", "", true},
+        {"Dommere", "Administrasjon av Turneringsdommere", "mnuDommere", true},
+        {"mnuHjelp", "&Hjelp", "", true},
+        {"Test_Dommer", "Test", "mnuHjelp", false},
+        {"Fil", "Åpne Database", "", true},
+        {"VisRes", "Vis resultater", "", true},
+    };
+    for (const auto& r : rader)
+        QTest::newRow(r.navn) << QString::fromUtf8(r.navn) << QString::fromUtf8(r.tekst) << QString::fromUtf8(r.meny)
+                              << r.synlig;
+}
+
+void TestHovedmeny2::captionsPlacesAndTips()
+{
+    QFETCH(QString, navn);
+    QFETCH(QString, tekst);
+    QFETCH(QString, meny);
+    QFETCH(bool, synlig);
+    AppState state;
+    kvtest::ScriptedMessages msg;
+    Hovedmeny2 h(state, msg);
+    QAction* a = h.kommando(navn);
+    QVERIFY(a);
+    if (QToolButton* knapp = h.findChild<QToolButton*>(navn))
+        QCOMPARE(knapp->toolTip(), tekst);
+    else
+        QCOMPARE(a->text(), tekst);
+    QString holder;
+    for (QObject* o : a->associatedObjects())
+        if (auto* m = qobject_cast<QMenu*>(o))
+            holder = m->objectName();
+    QCOMPARE(holder, meny);
+    QCOMPARE(a->isVisible(), synlig);
+}
+
+void TestHovedmeny2::cupArrowsLeaveThePoolBeforeTheStep()
+{
+    kvtest::TempTournament t(2);
+    Hovedmeny2 h(t.state, t.messages);
+    h.turneringApnet();
+    t.state.Cupmodus = true;
+    t.state.AktivCupPulje = 3;
+    h.settModusEgenskaper(true);
+    QList<int> forlatt, ny;
+    connect(&h, &Hovedmeny2::cupPuljeForlates, this, [&] { forlatt.append(t.state.AktivCupPulje); });
+    connect(&h, &Hovedmeny2::cupPuljeEndret, this, [&](int p) { ny.append(p); });
+    h.kommando("VPIL")->trigger();
+    QCOMPARE(forlatt, QList<int>{3});
+    QCOMPARE(ny, QList<int>{2});
+    QVERIFY(t.state.ByttetMedPil);
+    QCOMPARE(h.gCombo1()->currentText(), QStringLiteral("CupPulje:  2"));
+    // The small and large frames of the pool controls take the cup colour.
+    QVERIFY(h.kontroll("SSFrame1")->styleSheet().contains(QStringLiteral("#ffff00")));
+
+    // With no tournament the arrows refuse and step nothing.
+    t.state.Databasefil.clear();
+    h.kommando("HPil")->trigger();
+    QCOMPARE(ny, QList<int>{2});
+    QCOMPARE(t.state.AktivCupPulje, 2);
+    QCOMPARE(t.messages.last().text, QStringLiteral("Du må åpne en Turnering først!"));
 }
 
 void TestHovedmeny2::refusesWithoutTournament()

@@ -298,6 +298,10 @@ void Hovedmeny2::lagVerktoylinjer()
     m_picture2->addSeparator();
     // Type of game over play option, to keep the bar narrow.
     auto* typeBoks = new QWidget(this);
+    typeBoks->setObjectName(QStringLiteral("SSFrame1"));
+    typeBoks->setAttribute(Qt::WA_StyledBackground);
+    typeBoks->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_kontroller.insert(QStringLiteral("SSFrame1"), typeBoks);
     auto* typeLag = new QVBoxLayout(typeBoks);
     typeLag->setContentsMargins(2, 0, 2, 0);
     typeLag->setSpacing(2);
@@ -306,6 +310,7 @@ void Hovedmeny2::lagVerktoylinjer()
     typeLag->addWidget(m_tTypeSpill);
     typeLag->addWidget(m_tTypeSpill2);
     m_picture2->addWidget(typeBoks);
+    m_ssFrame1 = typeBoks;
     m_picture2->addSeparator();
     knapp(m_picture2, QStringLiteral("G_Hjelp"), Ikon::Hjelp, QStringLiteral("Hjelp"), QStringLiteral("Hjelp"));
 }
@@ -446,7 +451,10 @@ void Hovedmeny2::pil(bool neste)
 {
     m_state.Utdata = QStringLiteral("Skjerm");
     if (m_state.Cupmodus) {
+        if (!sjekkTurnering())
+            return;
         m_state.ByttetMedPil = true;
+        emit cupPuljeForlates();
         const int n = std::max(1, m_state.AntallCupPuljer);
         m_state.AktivCupPulje = neste ? nestePulje(m_state.AktivCupPulje, n) : forrigePulje(m_state.AktivCupPulje, n);
         settListeTekst();
@@ -464,6 +472,10 @@ void Hovedmeny2::velgFraListe(int index)
     if (m_fyller || index < 0)
         return;
     if (m_state.Cupmodus) {
+        if (!sjekkTurnering()) {
+            settListeTekst();
+            return;
+        }
         m_state.ByttetMedPil = false;
         m_state.AktivCupPulje = index + 1;
         settListeTekst();
@@ -559,7 +571,7 @@ void Hovedmeny2::settModusEgenskaper(bool cup)
     }
     for (QWidget* w : {static_cast<QWidget*>(m_combo1), static_cast<QWidget*>(m_combo2),
                        static_cast<QWidget*>(m_fsize), static_cast<QWidget*>(m_tTypeSpill),
-                       static_cast<QWidget*>(m_tTypeSpill2), static_cast<QWidget*>(m_gCombo1)})
+                       static_cast<QWidget*>(m_tTypeSpill2), static_cast<QWidget*>(m_gCombo1), m_ssFrame1})
         settBakgrunn(w, farge);
 
     kommando(QStringLiteral("Cupspill"))->setVisible(!cup && m_state.konfig.cupspill);

@@ -33,7 +33,7 @@
 // Small tool bar Picture1: Ny, Fil, Disk, Printer, Res, Kampopp, VisRes, VPIL, Combo1, HPil,
 //   Combo2, FSize, Hjelp
 // Large tool bar Picture2: G_Fil, G_Printer, G_Res, G_Kampopp, G_VisRes, G_Ranking, G_Dommere,
-//   G_VPIL, G_Combo1, G_HPIL, T_TypeSpill, T_TypeSpill2, G_Hjelp
+//   G_VPIL, G_Combo1, G_HPIL, SSFrame1 (holding T_TypeSpill, T_TypeSpill2), G_Hjelp
 // The menus themselves are found with kommando() too (their menuAction()), the
 // combo boxes and text boxes with kontroll().
 
@@ -74,7 +74,8 @@ public:
     // The command with that objectName (a menu entry, a menu or a tool-bar button).
     QAction* kommando(const QString& navn) const;
     // The tool-bar controls that are not buttons: Combo1, G_Combo1, Combo2, FSize,
-    // T_TypeSpill, T_TypeSpill2, and the tool bars Picture1 and Picture2.
+    // T_TypeSpill, T_TypeSpill2, their frame SSFrame1, and the tool bars Picture1
+    // and Picture2.
     QWidget* kontroll(const QString& navn) const;
     // Enables or disables tool-bar controls and commands by name; the work
     // windows set the pool arrows, pool lists and print buttons this way.
@@ -86,6 +87,8 @@ public:
     // False, after the refusal "Du må åpne en Turnering først!", when no
     // tournament is open.
     bool sjekkTurnering();
+    // The same refusal under the name the display and schedule windows know it by.
+    bool Krev_Apen_Turnering() { return sjekkTurnering(); }
 
     // Closes the other work windows and shows w as a work window. When w is
     // already shown it is only brought forward.
@@ -158,7 +161,14 @@ signals:
     void sprakByttet();
     // The current pool has changed (after the pool windows were refreshed).
     void puljeEndret(int pulje);
-    // In cup mode the arrows step the cup pool instead.
+    // In cup mode an arrow first tells the cup windows that the cup pool is being
+    // left (they close the cup table and the setup window now, while
+    // AktivCupPulje is still the old pool), then steps AktivCupPulje round
+    // 1..AntallCupPuljer (ByttetMedPil set), writes it into both pool lists and
+    // signals the new cup pool, for which the cup windows reload and show
+    // themselves. A pool list choice clears ByttetMedPil, takes the chosen cup
+    // pool and signals it, without the leaving step.
+    void cupPuljeForlates();
     void cupPuljeEndret(int cupPulje);
 
 protected:
@@ -193,6 +203,7 @@ private:
     QLineEdit* m_fsize = nullptr;
     QLineEdit* m_tTypeSpill = nullptr;
     QLineEdit* m_tTypeSpill2 = nullptr;
+    QWidget* m_ssFrame1 = nullptr;
     QHash<QString, QAction*> m_kommandoer;
     QHash<QString, QWidget*> m_kontroller;
     QHash<QObject*, QString> m_hjelpetekster;
