@@ -74,7 +74,9 @@ bool Row::yes(QStringView name) const
 
 namespace {
 
-// Weight of a case-folded character in Norwegian order: æ ø å follow z.
+// Weight of a case-folded character in Norwegian order: æ ø å follow z, the
+// German ä ö ü sort as æ ø y, and other accented letters sort with their base
+// letter (é with e). Letters that share a weight differ in the second pass.
 uint norskWeight(char32_t c)
 {
     switch (c) {
@@ -84,9 +86,15 @@ uint norskWeight(char32_t c)
         return 'z' + 2;
     case U'å':
         return 'z' + 3;
+    case U'ü':
+        return 'y';
     default:
-        return c;
+        break;
     }
+    if (c < 0xC0)
+        return c;
+    const QString base = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_D);
+    return base.isEmpty() ? c : base.at(0).unicode();
 }
 
 int collateNorsk(void*, int n1, const void* p1, int n2, const void* p2)
@@ -125,7 +133,14 @@ int compareNorsk(QStringView a, QStringView b)
         if (wa != wb)
             return wa < wb ? -1 : 1;
     }
-    return ua.size() == ub.size() ? 0 : (ua.size() < ub.size() ? -1 : 1);
+    if (ua.size() != ub.size())
+        return ua.size() < ub.size() ? -1 : 1;
+    // Same letters but for accents: "e" before "é", and the two stay different.
+    for (qsizetype i = 0; i < n; ++i) {
+        if (ua[i] != ub[i])
+            return ua[i] < ub[i] ? -1 : 1;
+    }
+    return 0;
 }
 
 void registerNorskCollation(sqlite3* db)
@@ -318,18 +333,26 @@ Rows Database::query(const QString& sql, const QVariantList& params) const
     sqlite3_stmt* st = prepare(sql);
     bind(st, params);
     Rows rows;
-    const int ncol = sqlite3_column_count(st);
-    auto columns = std::make_shared<QStringList>();
-    columns->reserve(ncol);
-    for (int c = 0; c < ncol; ++c)
-        columns->append(QString::fromUtf8(sqlite3_column_name(st, c)));
+    int ncol = 0;
+    std::shared_ptr<QStringList> columns;
     for (;;) {
         const int rc = sqlite3_step(st);
         if (rc == SQLITE_DONE)
             break;
         if (rc != SQLITE_ROW) {
+            const int ext = sqlite3_extended_errcode(m_db);
+            const QString text = QString::fromUtf8(sqlite3_errmsg(m_db));
             sqlite3_reset(st);
-            fail(rc, sql);
+            throw DbException(mapError(ext ? ext : rc, text), text);
+        }
+        if (!columns) {
+            // Read the names after the first step: a kept statement is prepared
+            // again there when a table has gained a field since ("SELECT *").
+            ncol = sqlite3_column_count(st);
+            columns = std::make_shared<QStringList>();
+            columns->reserve(ncol);
+            for (int c = 0; c < ncol; ++c)
+                columns->append(QString::fromUtf8(sqlite3_column_name(st, c)));
         }
         QVariantList values;
         values.reserve(ncol);
@@ -428,11 +451,13 @@ void Database::begin()
 
 void Database::commit()
 {
-    --m_depth;
-    if (m_depth == 0)
+    // The level stays open until the commit succeeds: a failed COMMIT (the file
+    // busy) leaves the transaction to the rollback that follows.
+    if (m_depth == 1)
         plain("COMMIT");
     else
-        plain(QStringLiteral("RELEASE kv%1").arg(m_depth).toUtf8().constData());
+        plain(QStringLiteral("RELEASE kv%1").arg(m_depth - 1).toUtf8().constData());
+    --m_depth;
 }
 
 void Database::rollback()

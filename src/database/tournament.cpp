@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <optional>
 
 namespace kv {
 
@@ -199,18 +200,17 @@ CreateResult Opprett_Ny_Database(AppState& state, MessageService& msg, const QSt
     return CreateResult::Created;
 }
 
-void lesVersjon(AppState& state)
+namespace {
+
+void lesVersjonRad(AppState& state, const Row& row)
 {
-    auto row = state.db().first(QStringLiteral("SELECT * FROM Versjon ORDER BY rowid LIMIT 1"));
-    if (!row)
-        return;
-    state.TurneringNavn = row->text(u"TurneringsNavn");
-    state.TurneringDato = row->text(u"TurneringsDato");
-    state.TurneringSted = row->text(u"TurneringSted");
-    state.AntallPuljer = row->toInt(u"Puljer");
-    if (!row->isNull(u"Deltakere"))
-        state.AntallDeltakere = row->toInt(u"Deltakere");
-    const int toTre = row->toInt(u"ToTrePoeng");
+    state.TurneringNavn = row.text(u"TurneringsNavn");
+    state.TurneringDato = row.text(u"TurneringsDato");
+    state.TurneringSted = row.text(u"TurneringSted");
+    state.AntallPuljer = row.toInt(u"Puljer");
+    if (!row.isNull(u"Deltakere"))
+        state.AntallDeltakere = row.toInt(u"Deltakere");
+    const int toTre = row.toInt(u"ToTrePoeng");
     state.SeierPoeng = (toTre == 2 || toTre == 3) ? toTre : 3;
     state.SeierPoengBoccia = 3;
     state.SeierPoengCurling = 3;
@@ -218,30 +218,48 @@ void lesVersjon(AppState& state)
     state.SeierPoengHandball = state.SeierPoeng;
     state.SeierPoengVolleyball = state.SeierPoeng;
     state.SeierPoengIshockey = state.SeierPoeng;
-    state.MellomspillAktiv = row->text(u"ADDR3").trimmed().compare(QLatin1String("MellomSpill"), Qt::CaseInsensitive) == 0;
+    state.MellomspillAktiv = row.text(u"ADDR3").trimmed().compare(QLatin1String("MellomSpill"), Qt::CaseInsensitive) == 0;
+}
+
+std::optional<Row> forsteVersjon(const Database& db)
+{
+    return db.first(QStringLiteral("SELECT * FROM Versjon ORDER BY rowid LIMIT 1"));
+}
+
+} // namespace
+
+void lesVersjon(AppState& state)
+{
+    if (const auto row = forsteVersjon(state.db()))
+        lesVersjonRad(state, *row);
 }
 
 bool Apne_Database(AppState& state, MessageService& msg, const QString& path)
 {
     std::unique_ptr<Database> db;
+    std::optional<Row> versjon;
     try {
         db = Database::open(path);
         // A file without the tournament's own table is not a tournament.
         if (!db->hasTable(QStringLiteral("Versjon")))
             throw DbException(DbError::CannotOpen, QStringLiteral("Not a tournament database"));
         db->transaction([&] {
-            bool changed = upgradeSchema(*db);
+            const bool changed = upgradeSchema(*db);
             const QVariant id = db->scalar(QStringLiteral("SELECT DatabaseID FROM Versjon ORDER BY rowid LIMIT 1"));
-            if (changed || (!id.isNull() && id.toInt() < CurrentDatabaseId))
+            if (changed || id.isNull() || id.toInt() < CurrentDatabaseId)
                 db->exec(QStringLiteral("UPDATE Versjon SET DatabaseID=?"), {CurrentDatabaseId});
         });
+        // Read before anything changes hands, so that a file that fails here
+        // leaves the open tournament as it was.
+        versjon = forsteVersjon(*db);
     } catch (const DbException&) {
         showOpenError(msg);
         return false;
     }
     state.AktivDatabase = std::move(db);
     state.Databasefil = path;
-    lesVersjon(state);
+    if (versjon)
+        lesVersjonRad(state, *versjon);
     return true;
 }
 

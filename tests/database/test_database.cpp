@@ -52,6 +52,10 @@ private slots:
     void badFilesAreRefusedUntouched();
     void failedMultiRowWriteLeavesFileAsItWas();
     void namesWithApostrophesAndNordicLetters();
+    void norwegianOrder_data();
+    void norwegianOrder();
+    void failedCommitLeavesNoTransactionOpen();
+    void keptQuerySeesAFieldAddedSince();
     void tooLongTextAndOverflowAreRefused();
     void rankingClasses();
     void textConventions();
@@ -170,7 +174,7 @@ void TestDatabase::openReadsHeaderAndPoints()
     QFETCH(QVariant, toTre);
     QFETCH(int, seier);
     TempTournament t;
-    t.state.db().exec("UPDATE Versjon SET TurneringsNavn=?, TurneringSted=?, Puljer=4, Deltakere=NULL, "
+    t.state.db().exec("UPDATE Versjon SET DatabaseID=NULL, TurneringsNavn=?, TurneringSted=?, Puljer=4, Deltakere=NULL, "
                       "ToTrePoeng=?, ToTrePoeng_Ishockey=1, ADDR3='MellomSpill'",
                       {QString::fromUtf8("Vårcup"), QString::fromUtf8("Tromsø"), toTre});
     const QString file = t.state.Databasefil;
@@ -181,6 +185,7 @@ void TestDatabase::openReadsHeaderAndPoints()
     QVERIFY(Apne_Database(s, msg, file));
     QVERIFY(msg.shown.empty());
     QCOMPARE(s.Databasefil, file);
+    QCOMPARE(s.db().scalar("SELECT DatabaseID FROM Versjon").toInt(), 23);
     QCOMPARE(s.TurneringNavn, QString::fromUtf8("Vårcup"));
     QCOMPARE(s.TurneringSted, QString::fromUtf8("Tromsø"));
     QCOMPARE(s.AntallPuljer, 4);
@@ -234,7 +239,7 @@ void TestDatabase::olderFileIsUpgradedWithRowsKept()
 void TestDatabase::badFilesAreRefusedUntouched_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char* k : {"missing", "empty", "text", "truncated", "readonly", "foreign", "inuse"})
+    for (const char* k : {"missing", "empty", "text", "truncated", "truncatedlate", "readonly", "foreign", "inuse"})
         QTest::newRow(k) << QString::fromLatin1(k);
 }
 
@@ -252,7 +257,7 @@ void TestDatabase::badFilesAreRefusedUntouched()
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("Standard Jet DB and then some text that is no SQLite file at all\n");
-    } else if (kind == "truncated" || kind == "readonly" || kind == "inuse") {
+    } else if (kind.startsWith("truncated") || kind == "readonly" || kind == "inuse") {
         {
             TempTournament src;
             QVERIFY(QFile::copy(src.state.Databasefil, file));
@@ -261,6 +266,11 @@ void TestDatabase::badFilesAreRefusedUntouched()
             QFile f(file);
             QVERIFY(f.open(QIODevice::ReadWrite));
             f.resize(1000);
+        } else if (kind == "truncatedlate") {
+            // Cut off after the table list: the header reads, the rows do not.
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.resize(f.size() / 2);
         } else if (kind == "readonly") {
             QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadUser);
         } else {
@@ -339,6 +349,88 @@ void TestDatabase::namesWithApostrophesAndNordicLetters()
     QCOMPARE(db.query("SELECT Lag FROM SerieTabell").front().text(u"Lag"), names.front());
     // Field names are found without regard to case.
     QCOMPARE(db.one("SELECT puljenr FROM PULJEDATA WHERE Puljenr=2").toInt(u"PuljeNr"), 2);
+}
+
+void TestDatabase::norwegianOrder_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("order"); // -1: a first, 0: equal, 1: b first
+    const auto row = [](const char* name, const char* a, const char* b, int order) {
+        QTest::newRow(name) << QString::fromUtf8(a) << QString::fromUtf8(b) << order;
+    };
+    row("case", "bodø", "BODØ", 0);
+    row("capital æ", "Æ", "æ", 0);
+    row("z before æ", "Zeta", "ærfugl", -1);
+    row("æ before ø", "Æ", "ø", -1);
+    row("ø before å", "Øst", "ås", -1);
+    row("ä as æ", "äb", "æc", -1);
+    row("ö as ø", "Örn", "Øst", -1);
+    row("ü as y, after u", "Muus", "Müller", -1);
+    row("ü as y, before æ", "Müller", "Mæland", -1);
+    row("é with e", "André", "Andrea", -1);
+    row("é before f", "é", "f", -1);
+    row("e before é", "Rene", "René", -1);
+    row("é is not e", "René", "RENE", 1);
+    row("accent folds case", "RENÉ", "rené", 0);
+    row("shorter first", "Ås", "Åsane", -1);
+    row("ascii", "alta", "Alta IL", -1);
+}
+
+void TestDatabase::norwegianOrder()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, order);
+    QCOMPARE(compareNorsk(a, b), order);
+    QCOMPARE(compareNorsk(b, a), -order);
+    // The same order in SQL, through the text columns' collation.
+    TempTournament t;
+    Database& db = t.state.db();
+    db.exec("INSERT INTO SerieTabell (Nr, Lag) VALUES (1, ?), (2, ?)", {b, a});
+    QCOMPARE(count(db, "SELECT count(*) FROM SerieTabell WHERE Lag=?", {a}), order == 0 ? 2 : 1);
+    const Rows sorted = db.query("SELECT Nr FROM SerieTabell ORDER BY Lag, Nr");
+    QCOMPARE(sorted.front().toInt(u"Nr"), order < 0 ? 2 : 1);
+}
+
+void TestDatabase::failedCommitLeavesNoTransactionOpen()
+{
+    TempTournament t;
+    Database& db = t.state.db();
+    // Another program reading the file keeps the commit from finishing.
+    sqlite3* reader = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(t.state.Databasefil).constData(), &reader), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    QCOMPARE(sqlite3_prepare_v2(reader, "SELECT PuljeNr FROM PuljeData", -1, &st, nullptr), SQLITE_OK);
+    QCOMPARE(sqlite3_step(st), SQLITE_ROW);
+    try {
+        db.transaction([&] { db.exec("UPDATE Versjon SET TurneringSted='Hamar'"); });
+        QFAIL("the commit should fail while the file is read elsewhere");
+    } catch (const DbException& e) {
+        QCOMPARE(e.error(), DbError::InUse);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(reader);
+    QVERIFY(!db.inTransaction());
+    QCOMPARE(db.scalar("SELECT TurneringSted FROM Versjon").toString(), QString());
+    // The next change works as usual.
+    db.transaction([&] { db.transaction([&] { db.exec("UPDATE Versjon SET TurneringSted='Gjøvik'"); }); });
+    QVERIFY(!db.inTransaction());
+    QCOMPARE(db.scalar("SELECT TurneringSted FROM Versjon").toString(), QString::fromUtf8("Gjøvik"));
+}
+
+void TestDatabase::keptQuerySeesAFieldAddedSince()
+{
+    TempTournament t;
+    Database& db = t.state.db();
+    db.exec("CREATE TABLE Ekstra (A INTEGER)");
+    db.exec("INSERT INTO Ekstra (A) VALUES (1)");
+    QCOMPARE(db.one("SELECT * FROM Ekstra").size(), 1);
+    db.exec("ALTER TABLE Ekstra ADD COLUMN B INTEGER");
+    db.exec("UPDATE Ekstra SET B=7");
+    const Row r = db.one("SELECT * FROM Ekstra");
+    QCOMPARE(r.columns(), QStringList({"A", "B"}));
+    QCOMPARE(r.toInt(u"B"), 7);
 }
 
 void TestDatabase::tooLongTextAndOverflowAreRefused()
