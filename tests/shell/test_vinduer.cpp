@@ -38,6 +38,8 @@ class TestVinduer : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void configurationCaptionsAndDefaults_data();
+    void configurationCaptionsAndDefaults();
     void configurationOptionsReachTheirReaders();
     void pointsForAWin();
     void languageWindowWritesTheSettingsFile();
@@ -47,6 +49,41 @@ private slots:
     void barcodeTestShowsWhatArrives();
     void pictures();
 };
+
+void TestVinduer::configurationCaptionsAndDefaults_data()
+{
+    QTest::addColumn<QString>("navn");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<bool>("avkrysset");
+    const struct {
+        const char* navn;
+        const char* tekst;
+        bool avkrysset;
+    } rader[] = {
+        {"Check1", "Marker dersom vertikale piler for resultat-innlegging ønskes.", false},
+        {"Check4", "Mulighet for import av rankinglister fra Forbundet", false},
+        {"Check6", "Mulighet for å vise reklame/infotekst på ekstern skjerm", true},
+        {"O_Printerfontsize", "Marker dersom det IKKE er tillatt å endre Font-størrelse ved utskrift", false},
+        {"Option1", "2 poeng", false},
+        {"Option2", "3 poeng", true},
+    };
+    for (const auto& r : rader)
+        QTest::newRow(r.navn) << QString::fromUtf8(r.navn) << QString::fromUtf8(r.tekst) << r.avkrysset;
+}
+
+void TestVinduer::configurationCaptionsAndDefaults()
+{
+    QFETCH(QString, navn);
+    QFETCH(QString, tekst);
+    QFETCH(bool, avkrysset);
+    AppState state;
+    kvtest::ScriptedMessages msg;
+    Hovedmeny2 h(state, msg);
+    auto* knapp = h.konfigVindu()->findChild<QAbstractButton*>(navn);
+    QVERIFY(knapp);
+    QCOMPARE(knapp->text(), tekst);
+    QCOMPARE(knapp->isChecked(), avkrysset);
+}
 
 void TestVinduer::configurationOptionsReachTheirReaders()
 {
