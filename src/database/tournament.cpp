@@ -163,6 +163,15 @@ CreateResult Opprett_Ny_Database(AppState& state, MessageService& msg, const QSt
     // (three unless changed), rather than falling back to two.
     NewDatabaseContent fresh;
     fresh.toTrePoeng = state.SeierPoeng;
+    // A failed creation leaves the tournament that is open with its own header.
+    const QString navn = state.TurneringNavn, dato = state.TurneringDato, sted = state.TurneringSted;
+    const int aktivPulje = state.AktivPulje;
+    auto tilbake = [&] {
+        state.TurneringNavn = navn;
+        state.TurneringDato = dato;
+        state.TurneringSted = sted;
+        state.AktivPulje = aktivPulje;
+    };
     if (!content) {
         state.TurneringNavn = QStringLiteral("Kvelmora");
         state.TurneringDato = langDato(state.today());
@@ -172,6 +181,7 @@ CreateResult Opprett_Ny_Database(AppState& state, MessageService& msg, const QSt
     try {
         db = Database::create(path);
     } catch (const DbException& e) {
+        tilbake();
         showCreateError(msg, e);
         return e.error() == DbError::DatabaseExists ? CreateResult::Exists : CreateResult::Failed;
     }
@@ -191,6 +201,7 @@ CreateResult Opprett_Ny_Database(AppState& state, MessageService& msg, const QSt
         const QString path = db->path();
         db.reset();
         QFile::remove(path);
+        tilbake();
         showCreateError(msg, e);
         return CreateResult::Failed;
     }

@@ -146,6 +146,18 @@ void TestDatabase::creationRefusesAnExistingFile()
                                                 "før.\nSlett denne først og prøv igjen!"));
     QCOMPARE(fileHash(file), before);
     QVERIFY(!other.tournamentOpen());
+
+    // Tried from the open tournament itself: it stays open with its own header.
+    t.state.TurneringNavn = QString::fromUtf8("Vårcup");
+    t.state.TurneringDato = QStringLiteral("1. mai 2026");
+    t.state.TurneringSted = QStringLiteral("Hamar");
+    t.state.AktivPulje = 2;
+    QCOMPARE(Opprett_Ny_Database(t.state, t.messages, file), CreateResult::Exists);
+    QCOMPARE(t.state.TurneringNavn, QString::fromUtf8("Vårcup"));
+    QCOMPARE(t.state.TurneringDato, QStringLiteral("1. mai 2026"));
+    QCOMPARE(t.state.TurneringSted, QStringLiteral("Hamar"));
+    QCOMPARE(t.state.AktivPulje, 2);
+    QCOMPARE(t.state.db().path(), file);
 }
 
 void TestDatabase::creationInAMissingFolderLeavesNothing()
