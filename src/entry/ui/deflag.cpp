@@ -420,10 +420,10 @@ void DefLag::tegn()
 {
     setWindowTitle(tittelEtter(windowTitle(), m_state.Sprak, m_state.AktivPulje, m_state.AktivKlasse,
                                !m_state.TurneringNavn.isEmpty()));
-    fyllLagliste();
+    Fyll_Lagliste_Innlegging();
 }
 
-void DefLag::fyllLagliste()
+void DefLag::Fyll_Lagliste_Innlegging()
 {
     m_laster = true;
     List1->clear();
@@ -462,7 +462,7 @@ void DefLag::leggTilLag()
     else
         T_Forening->clear();
     NyttLag->clear();
-    fyllLagliste();
+    Fyll_Lagliste_Innlegging();
     m_state.SeriedataEndret = true;
     m_state.files.LagdataEndret = true;
 }

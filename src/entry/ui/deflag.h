@@ -92,7 +92,7 @@ private:
     void byggVindu();
     void settTekster();
     void fyllLister();
-    void fyllLagliste();
+    void Fyll_Lagliste_Innlegging();
 
     void leggTilLag();
     void velgLag();
