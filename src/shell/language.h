@@ -30,6 +30,23 @@ enum class Lang { Norsk, Dansk, English, Svensk, Finnish, Other };
 
 Lang langOf(const QString& sprak, Chinese chinese = Chinese::TrailingBlank);
 QString tekst(const QString& sprak, const LangText& t, Chinese chinese = Chinese::TrailingBlank);
+// One of five per-language tables by the language, or nullptr for a language
+// that none of them is for.
+template <class T>
+const T* velgTabell(const QString& sprak, const T& no, const T& da, const T& en, const T& sv, const T& fi,
+                    Chinese chinese = Chinese::None)
+{
+    switch (langOf(sprak, chinese)) {
+    case Lang::Norsk: return &no;
+    case Lang::Dansk: return &da;
+    case Lang::English: return &en;
+    case Lang::Svensk: return &sv;
+    case Lang::Finnish: return &fi;
+    case Lang::Other: break;
+    }
+    return nullptr;
+}
+
 // The five languages the language window offers, in its order.
 const QStringList& languages();
 

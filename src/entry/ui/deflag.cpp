@@ -99,15 +99,7 @@ const Tekster* teksterFor(const QString& sprak)
                                  "Napsauta joukkuetta yllä olevassa taulukossa nähdäksesi/lisätäksesi sen pelaajat",
                                  "Poista pelaaja napsauttamalla nimeä yllä ja paina sitten 'Delete'",
                                  "Lisää pelaaja", "Tallenna ryhmän tiedot", "OK"};
-    switch (langOf(sprak, Chinese::None)) {
-    case Lang::Norsk: return &norsk;
-    case Lang::Dansk: return &dansk;
-    case Lang::English: return &english;
-    case Lang::Svensk: return &svensk;
-    case Lang::Finnish: return &finnish;
-    case Lang::Other: break;
-    }
-    return nullptr;
+    return velgTabell(sprak, norsk, dansk, english, svensk, finnish);
 }
 
 // The entry frame and its button for players and for teams.
@@ -130,15 +122,7 @@ const SpilleformTekster* spilleformTekster(const QString& sprak)
                                           "Registrera nytt lag"};
     static const SpilleformTekster finnish{"Kirjoita pelaajan nimi", "Rekisteröi uudet pelaajat",
                                            "Kirjoita joukkueen nimi", "Rekisteröi uusi joukkue"};
-    switch (langOf(sprak, Chinese::None)) {
-    case Lang::Norsk: return &norsk;
-    case Lang::Dansk: return &dansk;
-    case Lang::English: return &english;
-    case Lang::Svensk: return &svensk;
-    case Lang::Finnish: return &finnish;
-    case Lang::Other: break;
-    }
-    return nullptr;
+    return velgTabell(sprak, norsk, dansk, english, svensk, finnish);
 }
 
 // The label before a chosen team's name in the participant frame.

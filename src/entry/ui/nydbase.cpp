@@ -41,15 +41,8 @@ const Tekster* teksterFor(const QString& sprak)
                                 "Avbryta", "Spara nya databasen"};
     static const Tekster finnish{"Perusta uusi tietokanta / turnaus", "Kirjoita uuden turnauksen / tietokannan nimi",
                                  "Peruuttaminen", "Tallenna uusi tietokanta"};
-    switch (langOf(sprak, Chinese::None)) {
-    case Lang::Norsk: return &norsk;
-    case Lang::Dansk: return &dansk;
-    case Lang::English: return &english;
-    case Lang::Svensk: return &svensk;
-    case Lang::Finnish: return &finnish;
-    case Lang::Other: break;
-    }
-    return &Design;
+    const Tekster* t = velgTabell(sprak, norsk, dansk, english, svensk, finnish);
+    return t ? t : &Design;
 }
 
 } // namespace
