@@ -613,34 +613,23 @@ void frmSerieTabell::taDommer(int rad)
     if (MSFlexGrid3->rowCount() < 2)
         return;
     const DommerOppslag o = dommerFraListe(m_state, celle(MSFlexGrid3, rad, 0));
-    if (o.utfall != DommerUtfall::Funnet)
-        return;
-    Text5->setText(o.navn);
-    Text6->setText(o.nr);
-    m_state.resultat.DommerValgt = true;
+    if (o.utfall == DommerUtfall::Funnet)
+        visDommerOppslag(o, false);
 }
 
 void frmSerieTabell::Hent_Dommer_Nummer()
 {
-    const DommerOppslag o = kv::Hent_Dommer_Nummer(m_state, Text6->text());
-    if (o.utfall == DommerUtfall::Funnet) {
-        Text5->setText(o.navn);
-        Text6->setText(o.nr);
-        m_state.resultat.DommerValgt = true;
-    } else if (o.utfall == DommerUtfall::IkkeFunnet) {
-        m_oppslag = true;
-        m_meldinger.show(MsgIcon::Warning, QString(), dommerIkkeFunnetTekst(m_state.Sprak));
-        m_oppslag = false;
-        Text6->clear();
-        Text5->clear();
-        m_state.resultat.DommerValgt = false;
-        Text6->setFocus();
-    }
+    visDommerOppslag(kv::Hent_Dommer_Nummer(m_state, Text6->text()), true);
 }
 
 void frmSerieTabell::Hent_Dommer_Navn()
 {
-    const DommerOppslag o = kv::Hent_Dommer_Navn(m_state, Text5->text(), Text6->text());
+    // A name not found stays for correction.
+    visDommerOppslag(kv::Hent_Dommer_Navn(m_state, Text5->text(), Text6->text()), false);
+}
+
+void frmSerieTabell::visDommerOppslag(const DommerOppslag& o, bool tomNavnVedFeil)
+{
     if (o.utfall == DommerUtfall::Funnet) {
         Text5->setText(o.navn);
         Text6->setText(o.nr);
@@ -649,8 +638,9 @@ void frmSerieTabell::Hent_Dommer_Navn()
         m_oppslag = true;
         m_meldinger.show(MsgIcon::Warning, QString(), dommerIkkeFunnetTekst(m_state.Sprak));
         m_oppslag = false;
-        // The typed name stays for correction.
         Text6->clear();
+        if (tomNavnVedFeil)
+            Text5->clear();
         m_state.resultat.DommerValgt = false;
         Text6->setFocus();
     }

@@ -25,6 +25,7 @@ class QTableWidget;
 namespace kv {
 
 struct AppState;
+struct DommerOppslag;
 class Hovedmeny2;
 class MessageService;
 struct Kampresultat;
@@ -131,6 +132,7 @@ private:
     void settTittel();
     void settTekstTabellTekster();
     void taDommer(int rad);
+    void visDommerOppslag(const DommerOppslag& o, bool tomNavnVedFeil);
     void sorterDommere(int kolonne);
     void kopier(QObject* kilde);
     void enter();
