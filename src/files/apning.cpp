@@ -4,6 +4,7 @@
 #include "database/tournament.h"
 #include "files/konvertering.h"
 #include "shell/appstate.h"
+#include "shell/pulje.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,16 +42,12 @@ bool Apne_Valgt_Turnering(AppState& state, MessageService& msg)
         return false;
     Database& db = state.db();
     try {
-        if (auto r = db.first(QStringLiteral("SELECT * FROM PuljeData WHERE PuljeNr=?"), {state.AktivPulje})) {
-            if (!r->isNull(u"A_Cuplag"))
-                state.AntallCuplag = r->toInt(u"A_Cuplag");
-            if (!r->isNull(u"TypeSpill"))
-                state.AktivTypeSpill = r->text(u"TypeSpill");
-            if (!r->isNull(u"Opsjon"))
-                state.Spilleform = r->text(u"Opsjon");
-            if (!r->isNull(u"Klasse"))
-                state.AktivKlasse = r->text(u"Klasse");
-        }
+        // A column without a value leaves its setting as it was.
+        const QVariant cuplag =
+            db.scalar(QStringLiteral("SELECT A_Cuplag FROM PuljeData WHERE PuljeNr=?"), {state.AktivPulje});
+        if (!cuplag.isNull())
+            state.AntallCuplag = cuplag.toInt();
+        lesPuljeInnstillinger(state, TommeFelt::Beholdes);
         Opprett_Rankingklasser(db);
     } catch (const DbException&) {
         // The tournament is open; what could not be read keeps its value.
