@@ -1,5 +1,7 @@
 #include "files/ui/fillister.h"
 
+#include "shell/messageservice.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -9,6 +11,10 @@
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <QStyle>
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
 
 namespace kv {
 
@@ -244,6 +250,22 @@ Filvelger lagFilvelger(QWidget* owner)
             f.TextBox->setText(valgt);
     });
     return f;
+}
+
+void velgStasjon(Mappeliste* mapper, Stasjonsliste* stasjoner, MessageService& msg, const QString& rot)
+{
+    int feil = 0;
+    if (DIR* d = ::opendir(QFile::encodeName(rot).constData()))
+        ::closedir(d);
+    else
+        feil = errno ? errno : EIO;
+    if (feil != 0 || !mapper->settMappe(rot)) {
+        // The platform's description of the error, in a plain box.
+        msg.show(MsgIcon::None, QString(), QString::fromLocal8Bit(std::strerror(feil ? feil : EIO)));
+        stasjoner->settStasjonFor(mapper->mappe());
+        return;
+    }
+    stasjoner->settStasjonFor(rot);
 }
 
 } // namespace kv

@@ -93,6 +93,10 @@ struct Filvelger {
 };
 Filvelger lagFilvelger(QWidget* owner);
 
+// A drive chosen in the drive list: the folder list moves to its root, or the
+// failure is shown and the drive list goes back to the current folder's drive.
+void velgStasjon(Mappeliste* mapper, Stasjonsliste* stasjoner, MessageService& msg, const QString& rot);
+
 // A folder path as the windows keep it: absolute, without a trailing separator
 // (except the root).
 QString rensMappe(const QString& mappe);

@@ -18,10 +18,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include <cerrno>
-#include <cstring>
-#include <dirent.h>
-
 namespace kv {
 
 Ventepeker::Ventepeker()
@@ -33,25 +29,6 @@ Ventepeker::~Ventepeker()
 {
     QApplication::restoreOverrideCursor();
 }
-
-void visStasjonsfeil(MessageService& msg, int osError)
-{
-    msg.show(MsgIcon::None, QString(), QString::fromLocal8Bit(std::strerror(osError)));
-}
-
-namespace {
-
-// Whether a folder can be listed; the platform's error number when not.
-int kanLeses(const QString& mappe)
-{
-    DIR* d = ::opendir(QFile::encodeName(mappe).constData());
-    if (!d)
-        return errno ? errno : EIO;
-    ::closedir(d);
-    return 0;
-}
-
-} // namespace
 
 FraFil::FraFil(AppState& state, MessageService& meldinger, QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -176,13 +153,7 @@ bool FraFil::eventFilter(QObject* o, QEvent* e)
 
 void FraFil::stasjonValgt(const QString& rot)
 {
-    const int feil = kanLeses(rot);
-    if (feil != 0 || !DirsBox->settMappe(rot)) {
-        visStasjonsfeil(m_meldinger, feil ? feil : EIO);
-        DriveDropDown->settStasjonFor(DirsBox->mappe());
-        return;
-    }
-    DriveDropDown->settStasjonFor(rot);
+    velgStasjon(DirsBox, DriveDropDown, m_meldinger, rot);
 }
 
 void FraFil::lukk()

@@ -66,8 +66,4 @@ struct Ventepeker {
     Ventepeker& operator=(const Ventepeker&) = delete;
 };
 
-// The drive list's failure: the platform's description of the error in a plain
-// box, and the lists back on the folder's drive.
-void visStasjonsfeil(MessageService& msg, int osError);
-
 } // namespace kv

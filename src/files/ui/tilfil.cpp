@@ -17,9 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cerrno>
-#include <dirent.h>
-
 namespace kv {
 
 namespace {
@@ -169,14 +166,7 @@ bool TilFil::eventFilter(QObject* o, QEvent* e)
 
 void TilFil::stasjonValgt(const QString& rot)
 {
-    DIR* d = ::opendir(QFile::encodeName(rot).constData());
-    const int feil = d ? 0 : (errno ? errno : EIO);
-    if (d)
-        ::closedir(d);
-    if (feil != 0 || !DirsBox->settMappe(rot)) {
-        visStasjonsfeil(m_meldinger, feil ? feil : EIO);
-        DriveDropDown->settStasjonFor(DirsBox->mappe());
-    }
+    velgStasjon(DirsBox, DriveDropDown, m_meldinger, rot);
 }
 
 void TilFil::SSCommand3_Click()
