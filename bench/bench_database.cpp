@@ -2,9 +2,9 @@
 // and rows in one transaction.
 
 #include "database/schema.h"
-#include "database/tournament.h"
-#include "shell/appstate.h"
-#include "shell/messageservice.h"
+#include "app/tournamentfile.h"
+#include "app/appstate.h"
+#include "app/messageservice.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,12 +3,12 @@
 // the start times with a pause.
 
 #include "database/database.h"
-#include "database/tournament.h"
+#include "app/tournamentfile.h"
 #include "schedule/kamptider.h"
-#include "schedule/schedulestate.h"
+#include "app/schedulestate.h"
 #include "schedule/serieoppsett.h"
-#include "shell/appstate.h"
-#include "shell/messageservice.h"
+#include "app/appstate.h"
+#include "app/messageservice.h"
 
 #include <QTemporaryDir>
 

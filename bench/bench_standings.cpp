@@ -5,9 +5,9 @@
 // the same rows.
 
 #include "database/database.h"
-#include "database/tournament.h"
-#include "shell/appstate.h"
-#include "shell/messageservice.h"
+#include "app/tournamentfile.h"
+#include "app/appstate.h"
+#include "app/messageservice.h"
 #include "standings/dommerliste.h"
 #include "standings/resultatliste.h"
 #include "standings/serietabellvisning.h"
@@ -51,6 +51,18 @@ struct Turnering {
         state.AktivTypeSpill = QStringLiteral("BOCCIA");
         state.TieBreakAktiv = true;
     }
+
+    // A connection of its own to the same file, for the plain-SQLite baselines.
+    sqlite3* raw()
+    {
+        if (!m_raw) {
+            sqlite3_open_v2(QFile::encodeName(state.Databasefil).constData(), &m_raw, SQLITE_OPEN_READWRITE, nullptr);
+            kv::registerNorskCollation(m_raw);
+        }
+        return m_raw;
+    }
+    ~Turnering() { sqlite3_close_v2(m_raw); }
+    sqlite3* m_raw = nullptr;
 
     void nullstill()
     {
@@ -141,7 +153,7 @@ BENCHMARK(BM_BeregnPoengAllePuljer)->Unit(benchmark::kMillisecond);
 void BM_BaselineRegistrerHelPulje(benchmark::State& st)
 {
     Turnering t(1);
-    sqlite3* db = t.state.db().handle();
+    sqlite3* db = t.raw();
     const auto alle = kamper();
     sqlite3_stmt* upd = nullptr;
     sqlite3_stmt* ins = nullptr;
@@ -189,7 +201,7 @@ BENCHMARK(BM_BaselineRegistrerHelPulje)->Unit(benchmark::kMillisecond);
 void BM_BaselineBeregnPoeng(benchmark::State& st)
 {
     Turnering t(99);
-    sqlite3* db = t.state.db().handle();
+    sqlite3* db = t.raw();
     t.state.db().exec(QStringLiteral("UPDATE SerieTabell SET Kamper=14, Seire=Nr/2, Uavgjort=3, Tap=11-Nr/2"));
     int w = 2;
     for (auto _ : st) {

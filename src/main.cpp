@@ -1,3 +1,4 @@
+#include "files/jet/jetkilde.h"
 #include "shell/ui/start.h"
 
 #include <QApplication>
@@ -6,5 +7,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kvelmora"));
+    kv::installerJetLeser();
     return kv::kjorKvelmora(app);
 }

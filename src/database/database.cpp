@@ -1,6 +1,7 @@
 #include "database/database.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -258,6 +259,35 @@ void Database::plain(const char* sql)
         const QString text = QString::fromUtf8(err ? err : sqlite3_errstr(rc));
         sqlite3_free(err);
         throw DbException(mapError(rc, text), text);
+    }
+}
+
+void Database::backupTo(const QString& path) const
+{
+    sqlite3* dest = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &dest,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* b = sqlite3_backup_init(dest, "main", m_db, "main");
+        if (b) {
+            rc = sqlite3_backup_step(b, -1);
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+            const int fin = sqlite3_backup_finish(b);
+            if (rc == SQLITE_OK)
+                rc = fin;
+        } else {
+            rc = sqlite3_extended_errcode(dest);
+        }
+    }
+    const QString text = QString::fromUtf8(dest && rc != SQLITE_OK ? sqlite3_errmsg(dest) : sqlite3_errstr(rc));
+    const int closeRc = sqlite3_close_v2(dest);
+    if (rc == SQLITE_OK)
+        rc = closeRc;
+    if (rc != SQLITE_OK) {
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral("-journal"));
+        throw DbException(mapError(rc, text), text + QStringLiteral(": ") + path);
     }
 }
 

@@ -138,7 +138,9 @@ public:
     }
     bool inTransaction() const { return m_depth > 0; }
 
-    sqlite3* handle() const { return m_db; }
+    // Writes a complete copy of the database to a new file at path (SQLite's
+    // backup). Throws DbException; a failed copy leaves no file behind.
+    void backupTo(const QString& path) const;
 
 private:
     Database(sqlite3* db, QString path, bool readOnly);

@@ -1,8 +1,8 @@
 #include "entry/grunndata.h"
 
 #include "database/database.h"
-#include "shell/appstate.h"
-#include "shell/numtext.h"
+#include "app/appstate.h"
+#include "app/numtext.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 // A message box of the data-entry windows as a value: the core decides what is
 // said, the window shows it through the message service.
 
-#include "shell/language.h"
-#include "shell/messageservice.h"
+#include "app/language.h"
+#include "app/messageservice.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "entry/nyturnering.h"
 
-#include "shell/appstate.h"
-#include "shell/filenames.h"
+#include "app/appstate.h"
+#include "app/filenames.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "entry/puljeopsjoner.h"
 
 #include "database/database.h"
-#include "shell/appstate.h"
-#include "shell/language.h"
+#include "app/appstate.h"
+#include "app/language.h"
 #include "standings/standings.h"
 
 namespace kv {

@@ -1,9 +1,9 @@
 #include "files/apning.h"
 
 #include "database/database.h"
-#include "database/tournament.h"
+#include "app/tournamentfile.h"
 #include "files/konvertering.h"
-#include "shell/appstate.h"
+#include "app/appstate.h"
 #include "shell/pulje.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "files/diskfeil.h"
 
-#include "shell/appstate.h"
-#include "shell/messageservice.h"
+#include "app/appstate.h"
+#include "app/messageservice.h"
 
 #include <QFileInfo>
 

@@ -2,8 +2,8 @@
 
 #include "database/database.h"
 #include "files/importkilde.h"
-#include "shell/appstate.h"
-#include "shell/messageservice.h"
+#include "app/appstate.h"
+#include "app/messageservice.h"
 
 #include <QDateTime>
 #include <QFileInfo>

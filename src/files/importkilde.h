@@ -3,12 +3,13 @@
 // The source of an import: another tournament's database or the federation's
 // referee list. Our own files are SQLite; files of the older engine (Jet, as
 // the federation and the older program wrote them) are read read-only through
-// libmdb. Every import is written once against this interface.
+// libmdb (see settJetLeser). Every import is written once against this interface.
 
 #include "database/database.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace kv {
@@ -30,6 +31,13 @@ public:
     virtual Rows rader(const QString& tabell) const = 0;
     virtual QStringList tabeller() const = 0;
 };
+
+// The reader of the older engine's files lives in a library of its own (it
+// pulls in libmdb and glib); the program installs it at start-up with
+// installerJetLeser() from files/jet/jetkilde.h. Without it such a file
+// cannot be opened.
+using JetLeser = std::function<std::unique_ptr<ImportKilde>(const QString& path)>;
+void settJetLeser(JetLeser leser);
 
 // Opens path read-only. Throws DbException: FileNotFound for a missing file,
 // CannotOpen for a file of neither format or one that cannot be read.

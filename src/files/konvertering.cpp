@@ -1,14 +1,14 @@
 #include "files/konvertering.h"
 
 #include "database/database.h"
-#include "database/tournament.h"
+#include "app/tournamentfile.h"
 #include "files/diskfeil.h"
 #include "files/records.h"
-#include "shell/appstate.h"
+#include "app/appstate.h"
 #include "shell/konfig.h"
-#include "shell/language.h"
-#include "shell/messageservice.h"
-#include "shell/numtext.h"
+#include "app/language.h"
+#include "app/messageservice.h"
+#include "app/numtext.h"
 
 #include <QFileInfo>
 

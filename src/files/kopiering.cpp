@@ -1,15 +1,14 @@
 #include "files/kopiering.h"
 
 #include "database/database.h"
-#include "shell/appstate.h"
-#include "shell/filenames.h"
-#include "shell/language.h"
-#include "shell/messageservice.h"
+#include "app/appstate.h"
+#include "app/filenames.h"
+#include "app/language.h"
+#include "app/messageservice.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <sqlite3.h>
 
 namespace kv {
 
@@ -55,34 +54,6 @@ bool sammeFil(const QString& a, const QString& b)
 
 } // namespace
 
-int kopierDatabase(const Database& db, const QString& path)
-{
-    sqlite3* dest = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &dest,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_backup* b = sqlite3_backup_init(dest, "main", db.handle(), "main");
-        if (b) {
-            rc = sqlite3_backup_step(b, -1);
-            if (rc == SQLITE_DONE)
-                rc = SQLITE_OK;
-            const int fin = sqlite3_backup_finish(b);
-            if (rc == SQLITE_OK)
-                rc = fin;
-        } else {
-            rc = sqlite3_errcode(dest);
-        }
-    }
-    const int closeRc = sqlite3_close_v2(dest);
-    if (rc == SQLITE_OK)
-        rc = closeRc;
-    if (rc != SQLITE_OK) {
-        QFile::remove(path);
-        QFile::remove(path + QStringLiteral("-journal"));
-    }
-    return rc;
-}
-
 bool Kopier_Turnering(AppState& state, MessageService& msg, const QString& navnInn)
 {
     QString navn = navnInn;
@@ -115,14 +86,13 @@ bool Kopier_Turnering(AppState& state, MessageService& msg, const QString& navnI
         vis(state, msg, Melding::Finnes);
         return false;
     }
-    const int rc = kopierDatabase(state.db(), maal);
-    if (rc != SQLITE_OK) {
+    try {
+        state.db().backupTo(maal);
+    } catch (const DbException&) {
         // A folder that may not be written to is the permission error of a copy.
-        if (rc == SQLITE_CANTOPEN || rc == SQLITE_READONLY || rc == SQLITE_PERM) {
-            const QFileInfo mappe(QFileInfo(maal).absolutePath());
-            if (mappe.isDir() && !mappe.isWritable())
-                vis(state, msg, Melding::TilSegSelv);
-        }
+        const QFileInfo mappe(QFileInfo(maal).absolutePath());
+        if (mappe.isDir() && !mappe.isWritable())
+            vis(state, msg, Melding::TilSegSelv);
         return false;
     }
     std::unique_ptr<Database> kopi;

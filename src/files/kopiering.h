@@ -8,7 +8,6 @@ namespace kv {
 
 struct AppState;
 class MessageService;
-class Database;
 
 // Copies the open tournament database into state.Katalog under navn (".bcd"
 // added when it has no extension) and makes the copy the open tournament. The
@@ -16,9 +15,5 @@ class Database;
 // An existing file is never overwritten. On failure the tournament of before
 // stays open under its own name. Returns whether the copy was made.
 bool Kopier_Turnering(AppState& state, MessageService& msg, const QString& navn);
-
-// The whole database db written to a new file at path; nothing is left at path
-// when it fails. Returns the SQLite result code (SQLITE_OK on success).
-int kopierDatabase(const Database& db, const QString& path);
 
 } // namespace kv

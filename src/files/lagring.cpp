@@ -2,10 +2,10 @@
 
 #include "files/diskfeil.h"
 #include "files/records.h"
-#include "shell/appstate.h"
-#include "shell/filenames.h"
-#include "shell/language.h"
-#include "shell/messageservice.h"
+#include "app/appstate.h"
+#include "app/filenames.h"
+#include "app/language.h"
+#include "app/messageservice.h"
 
 namespace kv {
 

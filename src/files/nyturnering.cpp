@@ -1,9 +1,9 @@
 #include "files/nyturnering.h"
 
 #include "files/lagring.h"
-#include "shell/appstate.h"
-#include "shell/language.h"
-#include "shell/messageservice.h"
+#include "app/appstate.h"
+#include "app/language.h"
+#include "app/messageservice.h"
 
 namespace kv {
 

@@ -5,7 +5,7 @@
 // Integers are 16-bit, least significant byte first; texts are single-byte
 // Windows-1252, left-aligned and padded with blanks.
 
-#include "files/filestate.h"
+#include "app/filestate.h"
 
 #include <QByteArray>
 #include <QString>

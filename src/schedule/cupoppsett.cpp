@@ -1,7 +1,8 @@
 #include "schedule/cupoppsett.h"
 
 #include "database/database.h"
-#include "schedule/schedulestate.h"
+#include "app/schedulestate.h"
+#include "schedule/kampliste.h"
 
 #include <map>
 

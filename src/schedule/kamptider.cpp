@@ -1,6 +1,7 @@
 #include "schedule/kamptider.h"
 
-#include "schedule/schedulestate.h"
+#include "app/schedulestate.h"
+#include "schedule/kampliste.h"
 
 #include <cmath>
 

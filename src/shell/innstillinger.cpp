@@ -1,8 +1,8 @@
 #include "shell/innstillinger.h"
 
-#include "shell/appstate.h"
-#include "shell/filenames.h"
-#include "shell/language.h"
+#include "app/appstate.h"
+#include "app/filenames.h"
+#include "app/language.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "shell/konfig.h"
 
-#include "shell/appstate.h"
+#include "app/appstate.h"
 #include "standings/standings.h"
 
 namespace kv {

@@ -1,10 +1,10 @@
 #include "shell/oppstart.h"
 
 #include "files/apning.h"
-#include "shell/appstate.h"
-#include "shell/filenames.h"
+#include "app/appstate.h"
+#include "app/filenames.h"
 #include "shell/innstillinger.h"
-#include "shell/messageservice.h"
+#include "app/messageservice.h"
 
 #include <QDir>
 #include <QLockFile>

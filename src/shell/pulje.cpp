@@ -1,7 +1,7 @@
 #include "shell/pulje.h"
 
-#include "shell/appstate.h"
-#include "shell/numtext.h"
+#include "app/appstate.h"
+#include "app/numtext.h"
 
 namespace kv {
 

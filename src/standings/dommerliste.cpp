@@ -1,9 +1,9 @@
 #include "standings/dommerliste.h"
 
 #include "database/database.h"
-#include "shell/appstate.h"
-#include "shell/language.h"
-#include "shell/numtext.h"
+#include "app/appstate.h"
+#include "app/language.h"
+#include "app/numtext.h"
 #include "standings/standings.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "standings/resultatinnlegging.h"
 
 #include "database/database.h"
-#include "shell/appstate.h"
-#include "shell/language.h"
-#include "shell/messageservice.h"
-#include "shell/numtext.h"
+#include "app/appstate.h"
+#include "app/language.h"
+#include "app/messageservice.h"
+#include "app/numtext.h"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 #include "standings/resultatliste.h"
 
 #include "database/database.h"
-#include "shell/appstate.h"
+#include "app/appstate.h"
 
 namespace kv {
 

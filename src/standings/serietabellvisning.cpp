@@ -1,8 +1,8 @@
 #include "standings/serietabellvisning.h"
 
 #include "database/database.h"
-#include "shell/appstate.h"
-#include "shell/tekster.h"
+#include "app/appstate.h"
+#include "app/tekster.h"
 
 namespace kv {
 

@@ -3,11 +3,11 @@
 
 #include "database/database.h"
 #include "database/schema.h"
-#include "database/tournament.h"
-#include "shell/appstate.h"
-#include "shell/filenames.h"
-#include "shell/language.h"
-#include "shell/numtext.h"
+#include "app/tournamentfile.h"
+#include "app/appstate.h"
+#include "app/filenames.h"
+#include "app/language.h"
+#include "app/numtext.h"
 #include "support/fixtures.h"
 
 #include <QCryptographicHash>

@@ -2,7 +2,7 @@
 // data with three pools, teams and participants in two pools, pool options;
 // then the database holds what was typed, and opening it again shows it.
 
-#include "database/tournament.h"
+#include "app/tournamentfile.h"
 #include "entry/ui/deflag.h"
 #include "entry/ui/nydbase.h"
 #include "entry/ui/tdata.h"

@@ -1,7 +1,7 @@
 // Opening record files and the disk-error dialogue.
 
 #include "files/diskfeil.h"
-#include "shell/appstate.h"
+#include "app/appstate.h"
 #include "support/fixtures.h"
 
 #include <QTemporaryDir>

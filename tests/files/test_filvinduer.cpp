@@ -2,12 +2,12 @@
 // main window's commands that reach them.
 
 #include "database/database.h"
-#include "database/tournament.h"
+#include "app/tournamentfile.h"
 #include "files/ui/fillister.h"
 #include "files/ui/filvinduer.h"
 #include "files/ui/frafil.h"
 #include "files/ui/tilfil.h"
-#include "shell/appstate.h"
+#include "app/appstate.h"
 #include "shell/ui/hovedmeny2.h"
 #include "entry/ui/deflag.h"
 #include "entry/ui/nydbase.h"

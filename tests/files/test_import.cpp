@@ -2,10 +2,11 @@
 // they read.
 
 #include "database/database.h"
-#include "database/tournament.h"
+#include "app/tournamentfile.h"
 #include "files/import.h"
 #include "files/importkilde.h"
-#include "shell/appstate.h"
+#include "files/jet/jetkilde.h"
+#include "app/appstate.h"
 #include "support/fixtures.h"
 
 #include <QDirIterator>
@@ -486,6 +487,15 @@ private slots:
         QVERIFY(!mdb.isEmpty());
 
         QCOMPARE(filformatForFil(mdb), Filformat::Jet);
+        // Without the reader installed, the file is refused as one that cannot be opened.
+        settJetLeser({});
+        try {
+            apneImportKilde(mdb);
+            QFAIL("opened without a reader");
+        } catch (const DbException& e) {
+            QCOMPARE(e.error(), DbError::CannotOpen);
+        }
+        installerJetLeser();
         const auto k = apneImportKilde(mdb);
         const QStringList tabeller = k->tabeller();
         QVERIFY(!tabeller.isEmpty());

@@ -3,7 +3,7 @@
 #include "database/database.h"
 #include "files/konvertering.h"
 #include "files/records.h"
-#include "shell/appstate.h"
+#include "app/appstate.h"
 #include "support/fixtures.h"
 #include "oldfiles.h"
 

@@ -2,7 +2,7 @@
 
 #include "database/database.h"
 #include "files/kopiering.h"
-#include "shell/appstate.h"
+#include "app/appstate.h"
 #include "support/fixtures.h"
 
 #include <QtTest>
@@ -135,7 +135,7 @@ private slots:
         leser->transaction([&] {
             leser->query(QStringLiteral("SELECT count(*) FROM Versjon"));
             const QString kopi = t.path(QStringLiteral("kopi.bcd"));
-            QCOMPARE(kopierDatabase(t.state.db(), kopi), 0);
+            t.state.db().backupTo(kopi);
             auto k = Database::open(kopi, Database::Mode::ReadOnly);
             QCOMPARE(k->scalar(QStringLiteral("SELECT TurneringsNavn FROM Versjon")).toString(), QStringLiteral("Vinter"));
         });

@@ -4,7 +4,7 @@
 #include "files/lagring.h"
 #include "files/nyturnering.h"
 #include "files/records.h"
-#include "shell/appstate.h"
+#include "app/appstate.h"
 #include "support/fixtures.h"
 #include "oldfiles.h"
 

@@ -2,7 +2,8 @@
 // swap, the bounds of the list, and the start times court by court.
 
 #include "schedule/kamptider.h"
-#include "schedule/schedulestate.h"
+#include "app/schedulestate.h"
+#include "schedule/kampliste.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 
 #include "database/database.h"
 #include "schedule/cupoppsett.h"
-#include "schedule/schedulestate.h"
+#include "app/schedulestate.h"
 #include "schedule/serieoppsett.h"
 #include "support/fixtures.h"
 

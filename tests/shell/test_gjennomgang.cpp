@@ -10,7 +10,7 @@
 #include "files/ui/fillister.h"
 #include "files/ui/frafil.h"
 #include "files/ui/tilfil.h"
-#include "shell/filenames.h"
+#include "app/filenames.h"
 #include "shell/innstillinger.h"
 #include "shell/oppstart.h"
 #include "shell/ui/hovedmeny2.h"

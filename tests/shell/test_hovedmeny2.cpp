@@ -1,7 +1,7 @@
 // The main window driven offscreen: commands, the open-tournament refusal, the
 // pool switch and its refresh of the open pool windows.
 
-#include "shell/tekster.h"
+#include "app/tekster.h"
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/puljevindu.h"
 #include "support/fixtures.h"

@@ -1,7 +1,7 @@
 // The shell's text tables and word helpers.
 
-#include "shell/appstate.h"
-#include "shell/tekster.h"
+#include "app/appstate.h"
+#include "app/tekster.h"
 
 #include <QTest>
 

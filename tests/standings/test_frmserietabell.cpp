@@ -3,7 +3,7 @@
 // result, volleyball sets, the results list and the clipboard copies.
 
 #include "database/database.h"
-#include "shell/appstate.h"
+#include "app/appstate.h"
 #include "shell/pulje.h"
 #include "shell/ui/hovedmeny2.h"
 #include "standings/standings.h"

@@ -3,7 +3,7 @@
 // head-to-head keys and the recomputation of points.
 
 #include "database/database.h"
-#include "shell/appstate.h"
+#include "app/appstate.h"
 #include "standings/standings.h"
 #include "support/fixtures.h"
 

@@ -1,6 +1,6 @@
 #include "support/fixtures.h"
 
-#include "database/tournament.h"
+#include "app/tournamentfile.h"
 
 #include <stdexcept>
 

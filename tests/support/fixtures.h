@@ -3,8 +3,8 @@
 // Shared test fixtures: a scripted message service and a tournament database in
 // a temporary folder.
 
-#include "shell/appstate.h"
-#include "shell/messageservice.h"
+#include "app/appstate.h"
+#include "app/messageservice.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

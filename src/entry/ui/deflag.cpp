@@ -3,9 +3,9 @@
 #include "entry/lag.h"
 #include "entry/puljeopsjoner.h"
 #include "entry/ui/vinduhjelp.h"
-#include "shell/appstate.h"
-#include "shell/language.h"
-#include "shell/numtext.h"
+#include "app/appstate.h"
+#include "app/language.h"
+#include "app/numtext.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "shell/ui/kommandoer.h"
 
-#include "database/tournament.h"
+#include "app/tournamentfile.h"
 #include "entry/nyturnering.h"
 #include "entry/ui/deflag.h"
 #include "entry/ui/nydbase.h"

@@ -2,8 +2,8 @@
 
 #include "entry/grunndata.h"
 #include "entry/ui/vinduhjelp.h"
-#include "shell/appstate.h"
-#include "shell/language.h"
+#include "app/appstate.h"
+#include "app/language.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "files/ui/fillister.h"
 
-#include "shell/messageservice.h"
+#include "app/messageservice.h"
 
 #include <QApplication>
 #include <QDir>

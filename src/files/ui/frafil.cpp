@@ -3,9 +3,9 @@
 #include "files/apning.h"
 #include "files/import.h"
 #include "files/ui/fillister.h"
-#include "shell/appstate.h"
-#include "shell/language.h"
-#include "shell/messageservice.h"
+#include "app/appstate.h"
+#include "app/language.h"
+#include "app/messageservice.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "files/ui/filvinduer.h"
 #include "files/ui/frafil.h"
 #include "files/ui/tilfil.h"
-#include "shell/appstate.h"
+#include "app/appstate.h"
 #include "shell/ui/hovedmeny2.h"
 #include "standings/ui/frmserietabell.h"
 

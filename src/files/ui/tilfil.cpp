@@ -3,10 +3,10 @@
 #include "files/kopiering.h"
 #include "files/ui/fillister.h"
 #include "files/ui/frafil.h"
-#include "shell/appstate.h"
-#include "shell/filenames.h"
-#include "shell/language.h"
-#include "shell/messageservice.h"
+#include "app/appstate.h"
+#include "app/filenames.h"
+#include "app/language.h"
+#include "app/messageservice.h"
 
 #include <QDir>
 #include <QEvent>

@@ -2,10 +2,10 @@
 
 #include "files/nyturnering.h"
 #include "shell/innstillinger.h"
-#include "shell/language.h"
-#include "shell/numtext.h"
+#include "app/language.h"
+#include "app/numtext.h"
 #include "shell/pulje.h"
-#include "shell/tekster.h"
+#include "app/tekster.h"
 #include "shell/ui/hjelpevindu.h"
 #include "shell/ui/ikoner.h"
 #include "shell/ui/konfigvindu.h"

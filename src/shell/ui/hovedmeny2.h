@@ -37,8 +37,8 @@
 // The menus themselves are found with kommando() too (their menuAction()), the
 // combo boxes and text boxes with kontroll().
 
-#include "shell/appstate.h"
-#include "shell/messageservice.h"
+#include "app/appstate.h"
+#include "app/messageservice.h"
 
 #include <QFont>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "shell/ui/konfigvindu.h"
 
-#include "shell/appstate.h"
+#include "app/appstate.h"
 #include "shell/konfig.h"
 
 #include <QCheckBox>

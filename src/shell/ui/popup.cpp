@@ -1,6 +1,6 @@
 #include "shell/ui/popup.h"
 
-#include "shell/language.h"
+#include "app/language.h"
 
 #include <QLabel>
 #include <QPushButton>

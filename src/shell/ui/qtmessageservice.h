@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/messageservice.h"
+#include "app/messageservice.h"
 
 class QWidget;
 

@@ -1,9 +1,9 @@
 #include "shell/ui/sprakvindu.h"
 
-#include "shell/appstate.h"
+#include "app/appstate.h"
 #include "shell/innstillinger.h"
-#include "shell/language.h"
-#include "shell/messageservice.h"
+#include "app/language.h"
+#include "app/messageservice.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #include "shell/ui/start.h"
 
-#include "shell/appstate.h"
-#include "shell/filenames.h"
+#include "app/appstate.h"
+#include "app/filenames.h"
 #include "shell/innstillinger.h"
 #include "shell/oppstart.h"
 #include "shell/ui/hovedmeny2.h"

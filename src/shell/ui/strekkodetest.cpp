@@ -1,8 +1,8 @@
 #include "shell/ui/strekkodetest.h"
 
-#include "shell/appstate.h"
-#include "shell/language.h"
-#include "shell/messageservice.h"
+#include "app/appstate.h"
+#include "app/language.h"
+#include "app/messageservice.h"
 
 #include <QComboBox>
 #include <QFormLayout>

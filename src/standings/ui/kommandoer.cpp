@@ -1,6 +1,6 @@
 #include "shell/ui/kommandoer.h"
 
-#include "shell/appstate.h"
+#include "app/appstate.h"
 #include "shell/ui/hovedmeny2.h"
 #include "standings/ui/frmserietabell.h"
 

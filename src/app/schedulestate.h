@@ -3,8 +3,8 @@
 // The schedule of the current pool or cup round while it is built, placed,
 // listed and stored: the match list and the values that describe it.
 
-#include "schedule/kampliste.h"
-#include "schedule/schedulesettings.h"
+#include "app/kampinfo.h"
+#include "app/schedulesettings.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "shell/filenames.h"
+#include "app/filenames.h"
 
 #include <QDir>
 #include <QStandardPaths>

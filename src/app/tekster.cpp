@@ -1,7 +1,7 @@
-#include "shell/tekster.h"
+#include "app/tekster.h"
 
-#include "shell/appstate.h"
-#include "shell/language.h"
+#include "app/appstate.h"
+#include "app/language.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "shell/language.h"
+#include "app/language.h"
 
 #include <QStringList>
 

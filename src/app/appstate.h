@@ -4,11 +4,11 @@
 // handed to whoever needs it. Field names follow the program's own vocabulary.
 
 #include "database/database.h"
-#include "files/filestate.h"
-#include "schedule/schedulestate.h"
-#include "standings/resultatstate.h"
-#include "shell/konfig.h"
-#include "shell/tekster.h"
+#include "app/filestate.h"
+#include "app/schedulestate.h"
+#include "app/resultatstate.h"
+#include "app/konfiginnstillinger.h"
+#include "app/tekster.h"
 
 #include <QDate>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "shell/numtext.h"
+#include "app/numtext.h"
 
 #include <cmath>
 #include <limits>

@@ -1,10 +1,10 @@
-#include "database/tournament.h"
+#include "app/tournamentfile.h"
 
 #include "database/database.h"
 #include "database/schema.h"
-#include "shell/appstate.h"
-#include "shell/messageservice.h"
-#include "shell/numtext.h"
+#include "app/appstate.h"
+#include "app/messageservice.h"
+#include "app/numtext.h"
 
 #include <QFile>
 
