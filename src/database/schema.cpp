@@ -158,7 +158,7 @@ QString addColumnSql(const TableDef& table, const FieldDef& field)
 
 QString sqliteIndexName(const TableDef& table, const IndexDef& index)
 {
-    // Index names are per file in SQLite, per table in the original engine.
+    // Index names are per file in SQLite: the table's name in front keeps them apart.
     return QLatin1String(table.name) + QLatin1Char('_') + QLatin1String(index.name);
 }
 

@@ -63,7 +63,7 @@ Filformat filformat(const QByteArray& header)
 {
     if (header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
         return Filformat::SQLite;
-    // The older engine's files: a page whose bytes 4.. name the engine.
+    // A Jet/Access file: bytes 4 to 19 of its first page name the format.
     if (header.size() >= 20 && header.mid(0, 4) == QByteArray("\x00\x01\x00\x00", 4)
         && (header.mid(4, 16) == QByteArray("Standard Jet DB\0", 16)
             || header.mid(4, 16) == QByteArray("Standard ACE DB\0", 16)))

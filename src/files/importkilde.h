@@ -1,8 +1,8 @@
 #pragma once
 
 // The source of an import: another tournament's database or the federation's
-// referee list. Our own files are SQLite; files of the older engine (Jet, as
-// the federation and the older program wrote them) are read read-only through
+// referee list. Our own files are SQLite; files of the Jet/Access format
+// (.mdb-style, as the federation's lists and older tournaments come) are read read-only through
 // libmdb (see settJetLeser). Every import is written once against this interface.
 
 #include "database/database.h"
@@ -32,7 +32,7 @@ public:
     virtual QStringList tabeller() const = 0;
 };
 
-// The reader of the older engine's files lives in a library of its own (it
+// The reader of Jet/Access files lives in a library of its own (it
 // pulls in libmdb and glib); the program installs it at start-up with
 // installerJetLeser() from files/jet/jetkilde.h. Without it such a file
 // cannot be opened.

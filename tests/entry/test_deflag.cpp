@@ -4,6 +4,7 @@
 #include "entry/ui/deflag.h"
 #include "shell/pulje.h"
 #include "support/fixtures.h"
+#include "support/gui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,10 @@
 
 using namespace kv;
 using kvtest::TempTournament;
+using kvtest::skrivOgEnter;
+using kvtest::tekster;
+using kvtest::velg;
+using kvtest::vis;
 
 namespace {
 
@@ -51,52 +56,6 @@ struct Oppsett {
         return out;
     }
 };
-
-void vis(DefLag& w)
-{
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-}
-
-// Types into a box and presses Enter in it.
-void skrivOgEnter(QWidget* felt, const QString& tekst)
-{
-    felt->setFocus();
-    QTest::keyClicks(felt, tekst);
-    QTest::keyClick(felt, Qt::Key_Return);
-}
-
-void velg(QListWidget* liste, const QString& tekst)
-{
-    const auto treff = liste->findItems(tekst, Qt::MatchExactly);
-    QVERIFY2(!treff.isEmpty(), qPrintable(tekst));
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(treff.first()).center());
-}
-
-void velgType(DefLag& w, const QString& type)
-{
-    const int i = w.T_TypeSpill->findText(type);
-    QVERIFY(i >= 0);
-    w.T_TypeSpill->setCurrentIndex(i);
-    emit w.T_TypeSpill->activated(i);
-}
-
-QStringList elementer(const QComboBox* c)
-{
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out.append(c->itemText(i));
-    return out;
-}
-
-QStringList elementer(const QListWidget* l)
-{
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i)
-        out.append(l->item(i)->text());
-    return out;
-}
 
 // What the shell does on a pool switch.
 void byttPulje(DefLag& w, AppState& s, int pulje)
@@ -233,7 +192,7 @@ void TestDefLag::teamsAreNumberedInStoredOrderAfterARemoval()
         skrivOgEnter(w.NyttLag, QString::fromUtf8(navn));
     QVERIFY(o.t.messages.shown.empty());
     QCOMPARE(o.lagNavn(), (QStringList{"1 Kvelmora IL", QString::fromUtf8("2 Bøfjord BK"), QString::fromUtf8("3 Åsen")}));
-    QCOMPARE(elementer(w.List1),
+    QCOMPARE(tekster(w.List1),
              (QStringList{" Kvelmora IL", QString::fromUtf8(" Bøfjord BK"), QString::fromUtf8(" Åsen")}));
     QCOMPARE(o.db.scalar("SELECT count(*) FROM SerieTabell WHERE Lag2 IS NOT NULL").toInt(), 0);
     QCOMPARE(o.db.scalar("SELECT sum(Kamper+Seire+Uavgjort+Tap+HPoeng+BPoeng+Poeng) FROM SerieTabell").toInt(), 0);
@@ -249,7 +208,7 @@ void TestDefLag::teamsAreNumberedInStoredOrderAfterARemoval()
     skrivOgEnter(w.NyttLag, "Nytt lag");
     QCOMPARE(o.lagNavn(), (QStringList{"1 Kvelmora IL", QString::fromUtf8("2 Åsen"), "3 Nytt lag"}));
     QCOMPARE(o.lagNavn(2), QStringList{"7 Andre puljen"});
-    QCOMPARE(elementer(w.List1), (QStringList{" Kvelmora IL", QString::fromUtf8(" Åsen"), " Nytt lag"}));
+    QCOMPARE(tekster(w.List1), (QStringList{" Kvelmora IL", QString::fromUtf8(" Åsen"), " Nytt lag"}));
 }
 
 void TestDefLag::blankNameOnlyTrims()
@@ -434,7 +393,7 @@ void TestDefLag::participantRefusals()
         QCOMPARE(o.t.messages.last().text, tekst);
     }
     QCOMPARE(o.deltakere("Lag A"), QStringList{"Ola"});
-    QCOMPARE(elementer(w.List2), QStringList{"Ola"});
+    QCOMPARE(tekster(w.List2), QStringList{"Ola"});
 }
 
 void TestDefLag::participantsAreStoredAsTyped()
@@ -454,10 +413,10 @@ void TestDefLag::participantsAreStoredAsTyped()
     QCOMPARE(o.deltakere("Lag B"), (QStringList{"Ola", "  Kari "}));
     QVERIFY(w.Text2->text().isEmpty());
     QVERIFY(w.Text2->hasFocus());
-    QCOMPARE(elementer(w.List2), (QStringList{"Ola", "  Kari "}));
+    QCOMPARE(tekster(w.List2), (QStringList{"Ola", "  Kari "}));
     // Choosing a team lists its own participants.
     velg(w.List1, " Lag A");
-    QCOMPARE(elementer(w.List2), QStringList{"Ola"});
+    QCOMPARE(tekster(w.List2), QStringList{"Ola"});
     // Reset empties the entry box.
     QTest::keyClicks(w.Text2, "Per");
     QTest::mouseClick(w.C_Reset, Qt::LeftButton);
@@ -480,7 +439,7 @@ void TestDefLag::deletingAndRenamingParticipants()
     QTest::keyClick(w.List2, Qt::Key_Delete);
     QVERIFY(o.t.messages.shown.empty());
     QCOMPARE(o.deltakere("Lag A"), (QStringList{"Ola", "Per", QString::fromUtf8("Pål")}));
-    QCOMPARE(elementer(w.List2), (QStringList{"Ola", "Per", QString::fromUtf8("Pål")}));
+    QCOMPARE(tekster(w.List2), (QStringList{"Ola", "Per", QString::fromUtf8("Pål")}));
     QVERIFY(w.Text1->text().isEmpty());
 
     // The button asks first: No keeps, Yes deletes the chosen one.
@@ -509,11 +468,11 @@ void TestDefLag::deletingAndRenamingParticipants()
     w.Text1->setText("Ole");
     QTest::mouseClick(w.SSCommand2, Qt::LeftButton);
     QCOMPARE(o.deltakere("Lag A"), (QStringList{"Ole", QString::fromUtf8("Pål")}));
-    QCOMPARE(elementer(w.List2), (QStringList{"Ole", QString::fromUtf8("Pål")}));
+    QCOMPARE(tekster(w.List2), (QStringList{"Ole", QString::fromUtf8("Pål")}));
     QVERIFY(w.Text1->text().isEmpty());
     w.Text1->setText("Olav");
     QTest::mouseClick(w.SSCommand2, Qt::LeftButton);
-    QCOMPARE(elementer(w.List2), (QStringList{"Olav", QString::fromUtf8("Pål")}));
+    QCOMPARE(tekster(w.List2), (QStringList{"Olav", QString::fromUtf8("Pål")}));
     QCOMPARE(o.deltakere("Lag A"), (QStringList{"Ole", QString::fromUtf8("Pål")}));
 }
 
@@ -553,7 +512,7 @@ void TestDefLag::savingPoolOptions()
         w.T_TypeSpill->setFocus();
         QTest::keyClicks(w.T_TypeSpill->lineEdit(), type);
     } else {
-        velgType(w, type);
+        velg(w.T_TypeSpill, type);
     }
     if (valg.isEmpty())
         w.Option1->setChecked(false);
@@ -586,7 +545,7 @@ void TestDefLag::choosingATypeOfGame()
     DefLag w(o.s, o.t.messages);
     vis(w);
     w.Check1->setChecked(true);
-    velgType(w, "CURLING");
+    velg(w.T_TypeSpill, "CURLING");
     QCOMPARE(w.SisteFelt(), QStringLiteral("Klasse"));
     QVERIFY(!w.Check1->isChecked());
     QVERIFY(!w.Check1->isEnabled());
@@ -594,17 +553,17 @@ void TestDefLag::choosingATypeOfGame()
     QCOMPARE(w.Option1->text(), QStringLiteral("Herrer"));
     QCOMPARE(w.Option2->text(), QStringLiteral("Damer"));
     QVERIFY(w.Option2->isChecked());
-    QCOMPARE(elementer(w.Combo1),
+    QCOMPARE(tekster(w.Combo1),
              (QStringList{"Klasse 1 Herrer", "Klasse 2 Herrer", "Klasse 3 Herrer", QString::fromUtf8("Klasse åpen Herrer"),
                           "Klasse 1 Damer", "Klasse 2 Damer", "Klasse 3 Damer", QString::fromUtf8("Klasse åpen Damer"),
                           "Klasse Junior", ""}));
 
-    velgType(w, "BOCCIA");
+    velg(w.T_TypeSpill, "BOCCIA");
     QVERIFY(w.Check1->isEnabled());
     QVERIFY(!w.Option3->isVisibleTo(&w));
     QCOMPARE(w.Option1->text(), QStringLiteral("Senior"));
     QVERIFY(w.Option1->isChecked());
-    const QStringList boccia = elementer(w.Combo1);
+    const QStringList boccia = tekster(w.Combo1);
     QVERIFY(boccia.contains("Klasse 3 S"));
     QCOMPARE(boccia.size(), 12);
     QCOMPARE(boccia.at(10), QStringLiteral("Klasse Fri"));
@@ -612,7 +571,7 @@ void TestDefLag::choosingATypeOfGame()
     // Any other type blanks the subdivision and empties the class list; the
     // tie-break box keeps its state.
     w.Check1->setChecked(true);
-    velgType(w, "ANDRE");
+    velg(w.T_TypeSpill, "ANDRE");
     QCOMPARE(w.Option1->text(), QStringLiteral(" "));
     QCOMPARE(w.Option2->text(), QStringLiteral(" "));
     QCOMPARE(w.Combo1->count(), 0);
@@ -714,7 +673,7 @@ void TestDefLag::poolSwitchWritesBackAndLoadsTheNewPool()
     QCOMPARE(forlatt.text(u"Klasse"), QStringLiteral("Klasse 5"));
     QCOMPARE(forlatt.text(u"Opsjon"), QStringLiteral("Individuelt"));
 
-    QCOMPARE(elementer(w.List1), (QStringList{" Lag X", " Lag Y"}));
+    QCOMPARE(tekster(w.List1), (QStringList{" Lag X", " Lag Y"}));
     QCOMPARE(w.T_TypeSpill->currentText(), QStringLiteral("BOCCIA"));
     QCOMPARE(w.Combo1->currentText(), QStringLiteral("Klasse 4"));
     QVERIFY(w.Combo1->findText("Klasse 3 S") >= 0);
@@ -809,7 +768,7 @@ void TestDefLag::texts()
                           w.P_Klasse->title(), w.L_Deltakere->text(), w.Label2->text(), w.Command1->text(),
                           w.C_LagrePuljedata->text(), w.C_Ferdig->text()}),
              tekster);
-    QCOMPARE(elementer(w.T_TypeSpill), typer);
+    QCOMPARE(kvtest::tekster(w.T_TypeSpill), typer);
     QCOMPARE(w.Combo1->count(), klasser);
     QCOMPARE(w.Combo1->itemText(klasser - 1), QString());
     QCOMPARE((QStringList{w.C_Reset->text(), w.SSCommand1->text(), w.SSCommand2->text()}),

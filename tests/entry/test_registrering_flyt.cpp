@@ -8,6 +8,7 @@
 #include "entry/ui/tdata.h"
 #include "shell/ui/hovedmeny2.h"
 #include "support/fixtures.h"
+#include "support/gui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,52 +20,13 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
-
 using namespace kv;
 using kvtest::ScriptedMessages;
+using kvtest::skrivOgEnter;
+using kvtest::velg;
+using kvtest::velgPulje;
 
 namespace {
-
-// Runs fn on the name window once it is shown modally.
-void naarNavnevindu(std::function<void(NyDBase*)> fn)
-{
-    QTimer::singleShot(10, [fn] {
-        if (auto* d = qobject_cast<NyDBase*>(QApplication::activeModalWidget()); d && d->isVisible())
-            fn(d);
-        else
-            naarNavnevindu(fn);
-    });
-}
-
-void skrivOgEnter(QWidget* felt, const QString& tekst)
-{
-    felt->setFocus();
-    QTest::keyClicks(felt, tekst);
-    QTest::keyClick(felt, Qt::Key_Return);
-}
-
-void velg(QListWidget* liste, const QString& tekst)
-{
-    const auto treff = liste->findItems(tekst, Qt::MatchExactly);
-    QVERIFY2(!treff.isEmpty(), qPrintable(tekst));
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(treff.first()).center());
-}
-
-void velgType(DefLag* w, const QString& type)
-{
-    const int i = w->T_TypeSpill->findText(type);
-    w->T_TypeSpill->setCurrentIndex(i);
-    emit w->T_TypeSpill->activated(i);
-}
-
-void velgPulje(Hovedmeny2& h, int pulje)
-{
-    h.gCombo1()->setCurrentIndex(pulje - 1);
-    emit h.gCombo1()->activated(pulje - 1);
-}
 
 QStringList rader(const Database& db, const QString& sql)
 {
@@ -124,7 +86,7 @@ void TestRegistreringFlyt::newTournamentToPoolOptionsAndBack()
 
         // "&Ny Turnering" and the name.
         msg.answer(MsgAnswer::Ok);
-        naarNavnevindu([](NyDBase* d) {
+        kvtest::naarModal<NyDBase>([](NyDBase* d) {
             QTest::keyClicks(d->MaskedEdit1, QString::fromUtf8("Vinter 2027"));
             QTest::mouseClick(d->C_Ferdig, Qt::LeftButton);
         });
@@ -150,7 +112,7 @@ void TestRegistreringFlyt::newTournamentToPoolOptionsAndBack()
         tdata->T_A_Puljer->setFocus();
         tdata->T_A_Puljer->selectAll();
         QTest::keyClicks(tdata->T_A_Puljer, QStringLiteral("3"));
-        QVERIFY(h.grab().save(QDir::temp().filePath(QStringLiteral("kvelmora-Tdata-hovedmeny2.png"))));
+        kvtest::bilde(h, QStringLiteral("Tdata-hovedmeny2"));
         QTest::mouseClick(tdata->Command1, Qt::LeftButton);
         QTRY_VERIFY(!h.finnVindu<Tdata>());
         QCOMPARE(state.AntallPuljer, 3);
@@ -167,7 +129,7 @@ void TestRegistreringFlyt::newTournamentToPoolOptionsAndBack()
         velg(w->List1, " Kvelmora IL");
         for (const char* d : {"Kari", "Ola", "Per"})
             skrivOgEnter(w->Text2, QString::fromUtf8(d));
-        velgType(w, "BOCCIA");
+        velg(w->T_TypeSpill, "BOCCIA");
         w->Combo1->setCurrentIndex(w->Combo1->findText("Klasse 2"));
         emit w->Combo1->activated(w->Combo1->currentIndex());
         QTest::mouseClick(w->Option2, Qt::LeftButton);
@@ -183,7 +145,7 @@ void TestRegistreringFlyt::newTournamentToPoolOptionsAndBack()
         skrivOgEnter(w->NyttLag, "Hamar");
         velg(w->List1, QString::fromUtf8(" Åsen"));
         skrivOgEnter(w->Text2, "Liv");
-        velgType(w, "CURLING");
+        velg(w->T_TypeSpill, "CURLING");
         w->Combo1->setCurrentIndex(w->Combo1->findText("Klasse 1 Damer"));
         emit w->Combo1->activated(w->Combo1->currentIndex());
         QTest::mouseClick(w->Option2, Qt::LeftButton);
@@ -195,8 +157,7 @@ void TestRegistreringFlyt::newTournamentToPoolOptionsAndBack()
         QCOMPARE(w->T_TypeSpill->currentText(), QStringLiteral("BOCCIA"));
         QCOMPARE(w->List1->count(), 2);
 
-        const QString bilde = QDir::temp().filePath(QStringLiteral("kvelmora-DefLag-hovedmeny2.png"));
-        QVERIFY(h.grab().save(bilde));
+        kvtest::bilde(h, QStringLiteral("DefLag-hovedmeny2"));
     }
 
     // The database holds exactly what was typed.
@@ -256,12 +217,12 @@ void TestRegistreringFlyt::anExistingDatabaseSendsTheUserBackToTheName()
     h.show();
     msg.answer(MsgAnswer::Ok);
     int vist = 0;
-    naarNavnevindu([&vist](NyDBase* d) {
+    kvtest::naarModal<NyDBase>([&vist](NyDBase* d) {
         ++vist;
         QTest::keyClicks(d->MaskedEdit1, "Vinter");
         QTest::mouseClick(d->C_Ferdig, Qt::LeftButton);
         // Shown again after the refusal: this time the user gives up.
-        naarNavnevindu([&vist](NyDBase* d2) {
+        kvtest::naarModal<NyDBase>([&vist](NyDBase* d2) {
             ++vist;
             QTest::mouseClick(d2->C_Avbryt, Qt::LeftButton);
         });

@@ -3,6 +3,7 @@
 
 #include "entry/ui/tdata.h"
 #include "support/fixtures.h"
+#include "support/gui.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,6 +14,8 @@
 
 using namespace kv;
 using kvtest::TempTournament;
+using kvtest::skriv;
+using kvtest::vis;
 
 namespace {
 
@@ -46,21 +49,6 @@ void puljer(TempTournament& t, int puljer, int rader)
     db.exec("DELETE FROM PuljeData WHERE PuljeNr > ?", {rader});
     db.exec("UPDATE PuljeData SET Klasse='K' || PuljeNr, TypeSpill='BOCCIA'");
     t.state.AntallPuljer = puljer;
-}
-
-void vis(Tdata& w)
-{
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-}
-
-void skriv(QLineEdit* felt, const QString& tekst)
-{
-    felt->setFocus();
-    felt->selectAll();
-    QTest::keyClick(felt, Qt::Key_Delete);
-    QTest::keyClicks(felt, tekst);
 }
 
 } // namespace

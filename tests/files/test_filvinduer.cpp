@@ -14,6 +14,7 @@
 #include "entry/ui/tdata.h"
 #include "standings/ui/frmserietabell.h"
 #include "support/fixtures.h"
+#include "support/gui.h"
 #include "oldfiles.h"
 
 #include <QAction>
@@ -28,6 +29,9 @@
 #include <memory>
 
 using namespace kv;
+using kvtest::bilde;
+using kvtest::tekster;
+using kvtest::velg;
 
 namespace {
 
@@ -44,31 +48,10 @@ void lagTurnering(const QString& path, const QString& navn, const QString& lag)
     s.db().exec(QStringLiteral("INSERT INTO SerieTabell (Pulje, Nr, Lag) VALUES (1, 1, ?)"), {lag});
 }
 
-void klikk(QListWidget* liste, const QString& tekst)
-{
-    const auto treff = liste->findItems(tekst, Qt::MatchExactly);
-    QVERIFY(!treff.isEmpty());
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(treff.first()).center());
-}
-
-QStringList innhold(const QListWidget* liste)
-{
-    QStringList out;
-    for (int i = 0; i < liste->count(); ++i)
-        out.append(liste->item(i)->text());
-    return out;
-}
-
 void forlat(QWidget* w)
 {
     QFocusEvent e(QEvent::FocusOut);
     QApplication::sendEvent(w, &e);
-}
-
-void lagre(QWidget* w, const QString& navn)
-{
-    w->resize(w->sizeHint().expandedTo(w->size()));
-    QVERIFY(w->grab().save(QStringLiteral("/tmp/%1.png").arg(navn)));
 }
 
 } // namespace
@@ -99,14 +82,14 @@ private slots:
         w->show();
         QCOMPARE(w->windowTitle(), QStringLiteral("Hent Fra Fil"));
         QCOMPARE(w->PathSpec->text(), m.t.dir.path());
-        QCOMPARE(innhold(w->FileListBox), (QStringList{QStringLiteral("Apen.bcd"), QStringLiteral("host.bcd"),
+        QCOMPARE(tekster(w->FileListBox), (QStringList{QStringLiteral("Apen.bcd"), QStringLiteral("host.bcd"),
                                                        QStringLiteral("Vinter.BCD")}));
-        QVERIFY(innhold(w->DirsBox).last().endsWith(QLatin1String("arkiv")));
+        QVERIFY(tekster(w->DirsBox).last().endsWith(QLatin1String("arkiv")));
         QCOMPARE(w->TextBox->text(), QStringLiteral("*.bcd"));
         QCOMPARE(w->TextBox->selectedText(), QStringLiteral("*.bcd"));
-        lagre(w, QStringLiteral("frafil"));
+        bilde(*w, QStringLiteral("frafil"));
 
-        klikk(w->FileListBox, QStringLiteral("Vinter.BCD"));
+        velg(w->FileListBox, QStringLiteral("Vinter.BCD"));
         QCOMPARE(w->TextBox->text(), QStringLiteral("Vinter.BCD"));
         QCOMPARE(m.s.Filnavn, QStringLiteral("Vinter.BCD"));
         QSignalSpy apnet(w.data(), &FraFil::turneringApnet);
@@ -135,12 +118,12 @@ private slots:
         QVERIFY(bca.save(m.t.path(QStringLiteral("Gammel.bca"))));
         auto* w = new FraFil(m.s, m.t.messages);
         w->show();
-        QVERIFY(!innhold(w->FileListBox).contains(QStringLiteral("Gammel.bca")));
+        QVERIFY(!tekster(w->FileListBox).contains(QStringLiteral("Gammel.bca")));
         // A pattern typed in the name box lists the older files.
         w->TextBox->setText(QStringLiteral("*.BCA"));
         forlat(w->TextBox);
-        QCOMPARE(innhold(w->FileListBox), QStringList{QStringLiteral("Gammel.bca")});
-        klikk(w->FileListBox, QStringLiteral("Gammel.bca"));
+        QCOMPARE(tekster(w->FileListBox), QStringList{QStringLiteral("Gammel.bca")});
+        velg(w->FileListBox, QStringLiteral("Gammel.bca"));
         QTest::mouseClick(w->SSCommand1[0], Qt::LeftButton);
         QCOMPARE(m.s.Databasefil, m.t.path(QStringLiteral("Gammel.BCD")));
         QCOMPARE(m.s.TurneringNavn, QStringLiteral("Gammel"));
@@ -198,7 +181,7 @@ private slots:
         FraFil w(m.s, m.t.messages);
         QCOMPARE((QStringList{w.windowTitle(), w.SSCommand1[0]->text(), w.SSCommand1[1]->text()}), tekster);
         QCOMPARE(w.SSCommand1[0]->icon().isNull(), !tekster[1].isEmpty());
-        lagre(&w, QStringLiteral("frafil_") + QString::fromLatin1(QTest::currentDataTag()));
+        bilde(w, QStringLiteral("frafil_") + QString::fromLatin1(QTest::currentDataTag()));
     }
 
     void eachUseShowsItsFiles_data()
@@ -226,10 +209,10 @@ private slots:
         m.s.Cupmodus = cup;
         {
             FraFil w(m.s, m.t.messages);
-            QCOMPARE(innhold(w.FileListBox), filer);
+            QCOMPARE(tekster(w.FileListBox), filer);
             QCOMPARE(w.TextBox->isEnabled(), !dommer);
             if (dommer)
-                lagre(&w, QStringLiteral("frafil_dommerliste"));
+                bilde(w, QStringLiteral("frafil_dommerliste"));
         }
         QVERIFY(!m.s.files.ImportDommerliste);
     }
@@ -355,7 +338,7 @@ private slots:
         QCOMPARE(w.DirsBox->mappe(), m.t.dir.path());
         QCOMPARE(w.PathSpec->text(), m.t.dir.path());
         QCOMPARE(w.FileListBox->mappe(), m.t.dir.path());
-        QVERIFY(innhold(w.FileListBox).contains(QStringLiteral("Vinter.BCD")));
+        QVERIFY(tekster(w.FileListBox).contains(QStringLiteral("Vinter.BCD")));
         QCOMPARE(w.DriveDropDown->currentText(), QStringLiteral("/"));
     }
 
@@ -365,7 +348,7 @@ private slots:
         m.s.Katalog = m.t.path(QStringLiteral("fjernet/"));
         FraFil w(m.s, m.t.messages);
         QCOMPARE(w.PathSpec->text(), m.t.dir.path());
-        QVERIFY(innhold(w.FileListBox).contains(QStringLiteral("Vinter.BCD")));
+        QVERIFY(tekster(w.FileListBox).contains(QStringLiteral("Vinter.BCD")));
     }
 
     void aFileCanBePickedWithTheKeys()
@@ -444,10 +427,10 @@ private slots:
         w.show();
         QCOMPARE(w.windowTitle(), QStringLiteral("Skriv Til fil"));
         QCOMPARE(w.TextBox->text(), QStringLiteral("Apen.bcd"));
-        QCOMPARE(innhold(w.FileListBox), (QStringList{QStringLiteral("Apen.bcd"), QStringLiteral("host.bcd"),
+        QCOMPARE(tekster(w.FileListBox), (QStringList{QStringLiteral("Apen.bcd"), QStringLiteral("host.bcd"),
                                                       QStringLiteral("Vinter.BCD")}));
         QCOMPARE(m.s.Katalog, m.t.dir.path());
-        lagre(&w, QStringLiteral("tilfil"));
+        bilde(w, QStringLiteral("tilfil"));
 
         // Into the sub-folder, under a new name.
         const auto arkiv = w.DirsBox->findItems(QStringLiteral("arkiv"), Qt::MatchEndsWith);
@@ -471,7 +454,7 @@ private slots:
         m.s.Katalog = m.t.path(QStringLiteral("arkiv/"));
         auto* f = new FraFil(m.s, m.t.messages);
         f->show();
-        klikk(f->FileListBox, QStringLiteral("Kopi.bcd"));
+        velg(f->FileListBox, QStringLiteral("Kopi.bcd"));
         QTest::mouseClick(f->SSCommand1[0], Qt::LeftButton);
         QCOMPARE(m.s.Databasefil, kopi);
         QCOMPARE(m.s.db().scalar(QStringLiteral("SELECT Lag FROM SerieTabell")).toString(), QStringLiteral("Brann"));
@@ -520,7 +503,7 @@ private slots:
                               w.SSCommand3->text(), w.Frame1->title()}),
                  tekster);
         QTest::mouseClick(w.SSCommand3, Qt::LeftButton); // the new-folder part, with the longer caption
-        lagre(&w, QStringLiteral("tilfil_") + QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0));
+        bilde(w, QStringLiteral("tilfil_") + QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0));
     }
 
     void newFolder()
@@ -534,7 +517,7 @@ private slots:
         QVERIFY(w.Frame1->isVisible());
         QVERIFY(!w.SSCommand1[0]->isEnabled());
         QCOMPARE(w.SSCommand3->text(), QString::fromUtf8("Trykk for å avslutte oppretting ny katalog"));
-        lagre(&w, QStringLiteral("tilfil_ny_katalog"));
+        bilde(w, QStringLiteral("tilfil_ny_katalog"));
 
         struct Tilfelle {
             const char* navn;
@@ -558,7 +541,7 @@ private slots:
         }
         QVERIFY(QFileInfo(m.t.path(QStringLiteral("Sesong 2027"))).isDir());
         QVERIFY(!QFileInfo::exists(m.t.dir.filePath(QStringLiteral("../utenfor"))));
-        QVERIFY(!innhold(w.DirsBox).filter(QStringLiteral("Sesong 2027")).isEmpty());
+        QVERIFY(!tekster(w.DirsBox).filter(QStringLiteral("Sesong 2027")).isEmpty());
 
         // Hiding the part again gives OK back.
         w.Frame1->show();
@@ -590,8 +573,8 @@ private slots:
         QVERIFY(!m.s.GammelFilversjon);
         FraFil* w = h.findChild<FraFil*>();
         QVERIFY(w && w->isVisible());
-        lagre(&h, QStringLiteral("hovedmeny_med_frafil"));
-        klikk(w->FileListBox, QStringLiteral("Vinter.BCD"));
+        bilde(h, QStringLiteral("hovedmeny_med_frafil"));
+        velg(w->FileListBox, QStringLiteral("Vinter.BCD"));
         QTest::mouseClick(w->SSCommand1[0], Qt::LeftButton);
         QCOMPARE(m.s.Databasefil, m.t.path(QStringLiteral("Vinter.BCD")));
         QVERIFY(h.windowTitle().startsWith(QLatin1String("Kvelmora - Vinter.BCD")));
@@ -624,9 +607,7 @@ private slots:
             Hovedmeny2 h(s, msg);
             h.show();
             msg.answer(MsgAnswer::Ok); // the confirmation of the new name
-            QTimer::singleShot(0, [] {
-                auto* d = qobject_cast<NyDBase*>(QApplication::activeModalWidget());
-                QVERIFY(d);
+            kvtest::naarModal<NyDBase>([](NyDBase* d) {
                 d->MaskedEdit1->setText(QStringLiteral("Sommercup"));
                 QTest::mouseClick(d->C_Ferdig, Qt::LeftButton);
             });
@@ -652,7 +633,7 @@ private slots:
         h.kommando(QStringLiteral("Fil"))->trigger();
         FraFil* w = h.findChild<FraFil*>();
         QVERIFY(w);
-        klikk(w->FileListBox, QStringLiteral("Sommercup.bcd"));
+        velg(w->FileListBox, QStringLiteral("Sommercup.bcd"));
         QTest::mouseClick(w->SSCommand1[0], Qt::LeftButton);
         QCOMPARE(s.Databasefil, QDir(dir.path()).filePath(QStringLiteral("Sommercup.bcd")));
         QCOMPARE(s.AntallPuljer, 2);
@@ -662,7 +643,7 @@ private slots:
             lag.append(r.text(u"Lag"));
         QCOMPARE(lag, (QStringList{QStringLiteral("Brann"), QStringLiteral("Viking")}));
         QVERIFY(h.finnVindu<frmSerieTabell>() != nullptr);
-        lagre(&h, QStringLiteral("hovedmeny_apnet"));
+        bilde(h, QStringLiteral("hovedmeny_apnet"));
     }
 
     // A window left open from another use gives way; the new use keeps its flag.
@@ -679,7 +660,7 @@ private slots:
         QCOMPARE(h.findChildren<FraFil*>().size(), 1);
         QVERIFY(m.s.files.ImportDommerliste);
         QCOMPARE(w->property("HelpContextID").toInt(), 12);
-        QCOMPARE(innhold(w->FileListBox), QStringList{QStringLiteral("KV_Dommere.rst")});
+        QCOMPARE(tekster(w->FileListBox), QStringList{QStringLiteral("KV_Dommere.rst")});
     }
 
     void importRefusedWithoutATournament()

@@ -452,7 +452,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbException, apneImportKilde(t.path(QStringLiteral("borte.bcd"))));
     }
 
-    // A small file of the older engine, shipped by Debian, read generically.
+    // A small Jet/Access file, shipped by Debian, read generically.
     void jetSourceReadsAnOlderEngineFile()
     {
         QTemporaryDir dir;

@@ -5,39 +5,17 @@
 
 #include "shell/ui/hovedmeny2.h"
 #include "support/fixtures.h"
+#include "support/gui.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 
 using namespace kv;
 
 namespace {
-
-// Closes whatever modal window is up, so that a command that waits on one returns.
-class ModalLukker {
-public:
-    ModalLukker()
-    {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                if (auto* d = qobject_cast<QDialog*>(w))
-                    d->reject();
-                else
-                    w->close();
-            }
-        });
-        m_timer.start();
-    }
-
-private:
-    QTimer m_timer;
-};
 
 QList<QAction*> aktiveKommandoer(const Hovedmeny2& h)
 {
@@ -107,7 +85,7 @@ void TestAlleKommandoer::everyCommand()
         s.Cupmodus = true;
         h->settModusEgenskaper(true);
     }
-    ModalLukker lukker;
+    kvtest::ModalLukker lukker;
 
     const QList<QAction*> kommandoer = aktiveKommandoer(*h);
     QVERIFY(kommandoer.size() > 10);

@@ -2,7 +2,7 @@
 // window only: a new tournament with two pools, teams and options, results with
 // a tie-break and volleyball sets, save-as, opening, import, a restart with the
 // file on the command line, other languages, and the exit. Every step leaves a
-// picture of the main window in the temp folder.
+// picture of the main window when pictures are asked for (scripts/skjermbilder).
 
 #include "entry/ui/deflag.h"
 #include "entry/ui/nydbase.h"
@@ -19,6 +19,7 @@
 #include "shell/ui/start.h"
 #include "standings/ui/frmserietabell.h"
 #include "support/fixtures.h"
+#include "support/gui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,73 +33,28 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
-
 using namespace kv;
+using kvtest::aktiver;
+using kvtest::bilde;
+using kvtest::naarModal;
 using kvtest::ScriptedMessages;
+using kvtest::skrivOgEnter;
+using kvtest::velg;
+using kvtest::velgPulje;
 
 namespace {
 
-template <class D>
-void naarModal(std::function<void(D*)> fn)
-{
-    QTimer::singleShot(10, [fn] {
-        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget()); d && d->isVisible())
-            fn(d);
-        else
-            naarModal<D>(fn);
-    });
-}
-
-void bilde(QWidget& h, const char* navn)
-{
-    QApplication::processEvents();
-    h.grab().save(QDir::temp().filePath(QStringLiteral("kvelmora-gjennomgang-%1.png").arg(QLatin1String(navn))));
-}
-
-void skrivOgEnter(QWidget* felt, const QString& tekst)
-{
-    felt->setFocus();
-    QTest::keyClicks(felt, tekst);
-    QTest::keyClick(felt, Qt::Key_Return);
-}
-
-void klikk(QListWidget* liste, const QString& tekst)
-{
-    const auto treff = liste->findItems(tekst, Qt::MatchExactly);
-    QVERIFY2(!treff.isEmpty(), qPrintable(tekst));
-    liste->scrollToItem(treff.first());
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(treff.first()).center());
-}
-
-void velgPulje(Hovedmeny2& h, int pulje)
-{
-    h.gCombo1()->setCurrentIndex(pulje - 1);
-    emit h.gCombo1()->activated(pulje - 1);
-}
-
-QStringList rad(const QTableWidget* g, int r)
-{
-    QStringList out;
-    for (int c = 0; c < g->columnCount(); ++c)
-        out.append(g->item(r, c) ? g->item(r, c)->text().trimmed() : QString());
-    return out;
-}
-
+// The standings as "team matches wins draws losses +P -P +/- points", one row a line.
 QStringList tabell(const QTableWidget* g)
 {
     QStringList out;
-    for (int r = 1; r < g->rowCount(); ++r)
-        out.append(rad(g, r).mid(1, 9).join(QLatin1Char(' ')));
+    for (int r = 1; r < g->rowCount(); ++r) {
+        QStringList celler = kvtest::rad(g, r).mid(1, 9);
+        for (QString& c : celler)
+            c = c.trimmed();
+        out.append(celler.join(QLatin1Char(' ')));
+    }
     return out;
-}
-
-void aktiver(QWidget& h)
-{
-    QApplication::setActiveWindow(&h);
-    QVERIFY(QTest::qWaitForWindowActive(&h));
 }
 
 } // namespace
@@ -178,7 +134,7 @@ void TestGjennomgang::aDayWithTheProgram()
     auto fyll = [&](const QStringList& lagene, const QString& type, const QString& klasse, bool tieBreak) {
         for (const QString& l : lagene)
             skrivOgEnter(lag->NyttLag, l);
-        klikk(lag->List1, QLatin1Char(' ') + lagene.first());
+        velg(lag->List1, QLatin1Char(' ') + lagene.first());
         for (const char* d : {"Kari", "Ola"})
             skrivOgEnter(lag->Text2, QString::fromUtf8(d));
         // A type of game not in the list is typed.
@@ -207,8 +163,8 @@ void TestGjennomgang::aDayWithTheProgram()
     bilde(*h, "05-resultater");
     auto kamp = [&](const QString& a, const QString& b, const QString& pa, const QString& pb) {
         res->Option1->setChecked(true);
-        klikk(res->List1, a);
-        klikk(res->List1, b);
+        velg(res->List1, a);
+        velg(res->List1, b);
         res->Text3->setText(pa);
         res->Text4->setText(pb);
     };
@@ -265,7 +221,7 @@ void TestGjennomgang::aDayWithTheProgram()
     QCOMPARE(tabell(res->MSFlexGrid1).first(), QStringLiteral("Nord 1 1 0 0 2 1 1 3"));
     bilde(*h, "09-pulje2");
 
-    // 3. Save as another name, open the original again, import the copy.
+    // 3. Save as another name, open the first file again, import the copy.
     msg.clear();
     h->kommando("FilLagreFilSom")->trigger();
     auto* til = h->findChild<TilFil*>();
@@ -285,7 +241,7 @@ void TestGjennomgang::aDayWithTheProgram()
     auto* fra = h->findChild<FraFil*>();
     QVERIFY(fra && fra->isVisible());
     QCOMPARE(fra->DirsBox->mappe(), data);
-    klikk(fra->FileListBox, navn + QStringLiteral(".bcd"));
+    velg(fra->FileListBox, navn + QStringLiteral(".bcd"));
     bilde(*fra, "12-apne");
     QTest::mouseClick(fra->SSCommand1[0], Qt::LeftButton);
     QCOMPARE(msg.texts(), QStringList());
@@ -301,7 +257,7 @@ void TestGjennomgang::aDayWithTheProgram()
     h->kommando("FilImporter")->trigger();
     fra = h->findChild<FraFil*>();
     QVERIFY(fra && fra->isVisible());
-    klikk(fra->FileListBox, QStringLiteral("Kopi.bcd"));
+    velg(fra->FileListBox, QStringLiteral("Kopi.bcd"));
     QTest::mouseClick(fra->SSCommand1[0], Qt::LeftButton);
     QCOMPARE(msg.texts().size(), 2);
     QCOMPARE(msg.texts().last(), QString::fromUtf8("Import av data fullført!"));

@@ -10,6 +10,7 @@
 #include "shell/ui/sprakvindu.h"
 #include "shell/ui/strekkodetest.h"
 #include "support/fixtures.h"
+#include "support/gui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,7 +48,6 @@ private slots:
     void printerFont();
     void rightClickShowsThePopup();
     void barcodeTestShowsWhatArrives();
-    void pictures();
 };
 
 void TestVinduer::configurationCaptionsAndDefaults_data()
@@ -331,7 +331,7 @@ void TestVinduer::barcodeTestShowsWhatArrives()
     const char kode[] = "7038010001234\r\n";
     QCOMPARE(::write(master, kode, sizeof kode - 1), ssize_t(sizeof kode - 1));
     QTRY_COMPARE(w->TxtMottatt->toPlainText(), QStringLiteral("7038010001234\n"));
-    w->grab().save(QDir::temp().filePath("kvelmora-strekkode.png"));
+    kvtest::bilde(*w, QStringLiteral("strekkode"));
 
     w->C_Lukk->click();
     QVERIFY(!w->portApen());
@@ -339,25 +339,6 @@ void TestVinduer::barcodeTestShowsWhatArrives()
     QCOMPARE(w->LblStatus->text(), QStringLiteral("Ingen port er åpen."));
     ::close(slave);
     ::close(master);
-}
-
-void TestVinduer::pictures()
-{
-    AppState state;
-    kvtest::ScriptedMessages msg;
-    Hovedmeny2 h(state, msg);
-    Konfig* k = h.konfigVindu();
-    k->show();
-    QVERIFY(k->grab().save(QDir::temp().filePath("kvelmora-konfig.png")));
-    QTemporaryDir dir;
-    h.settInnstillingsfil(dir.filePath("x"));
-    h.kommando("OppsettSprak")->trigger();
-    auto* s = h.findChild<frmSprak*>();
-    QVERIFY(s->grab().save(QDir::temp().filePath("kvelmora-sprak.png")));
-    h.visHjelp(21);
-    QVERIFY(h.findChild<Hjelpevindu*>()->grab().save(QDir::temp().filePath("kvelmora-hjelp.png")));
-    h.visPopup("Resultater: legg inn kampresultater.");
-    QVERIFY(h.findChild<POPUP*>()->grab().save(QDir::temp().filePath("kvelmora-popup.png")));
 }
 
 QTEST_MAIN(TestVinduer)

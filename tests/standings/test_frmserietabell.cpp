@@ -9,6 +9,7 @@
 #include "standings/standings.h"
 #include "standings/ui/frmserietabell.h"
 #include "support/fixtures.h"
+#include "support/gui.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +29,9 @@
 
 using namespace kv;
 using kvtest::TempTournament;
+using kvtest::bilde;
+using kvtest::tekster;
+using kvtest::velg;
 
 namespace {
 
@@ -62,14 +66,6 @@ bool lagre(TempTournament& t, const QString& h, const QString& b, const QString&
     return registrerResultat(t.state, t.messages, Kampresultat{h, b, hp, bp, tb == 'H', tb == 'B', dommer}, {});
 }
 
-QStringList gridRad(const QTableWidget* g, int rad)
-{
-    QStringList out;
-    for (int c = 0; c < g->columnCount(); ++c)
-        out.append(g->item(rad, c) ? g->item(rad, c)->text() : QString());
-    return out;
-}
-
 QStringList kolonne(const QTableWidget* g, int kol, int fra = 1)
 {
     QStringList out;
@@ -78,34 +74,14 @@ QStringList kolonne(const QTableWidget* g, int kol, int fra = 1)
     return out;
 }
 
-QStringList listeTekster(const QListWidget* l)
-{
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i)
-        out.append(l->item(i)->text());
-    return out;
-}
-
-void klikkLag(frmSerieTabell& w, const QString& lag)
-{
-    const auto treff = w.List1->findItems(lag, Qt::MatchExactly);
-    QVERIFY2(!treff.isEmpty(), qPrintable(lag));
-    QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {}, w.List1->visualItemRect(treff.first()).center());
-}
-
 // Picks the two teams and types the scores.
 void angi(frmSerieTabell& w, const QString& h, const QString& b, const QString& hp, const QString& bp)
 {
     w.Option1->setChecked(true);
-    klikkLag(w, h);
-    klikkLag(w, b);
+    velg(w.List1, h);
+    velg(w.List1, b);
     w.Text3->setText(hp);
     w.Text4->setText(bp);
-}
-
-void klikkRad(QTableWidget* g, int rad)
-{
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(rad, 0)).center());
 }
 
 int antall(const AppState& s, const char* sql)
@@ -188,7 +164,7 @@ void TestFrmSerieTabell::showsTheStandingsInTheLanguage()
     frmSerieTabell w(tu.s, tu.msg);
     w.show();
     // Before any result the teams stand in their running-number order.
-    QCOMPARE(listeTekster(w.List1), (QStringList{"Alfa", "Beta", "Gamma", "Delta"}));
+    QCOMPARE(tekster(w.List1), (QStringList{"Alfa", "Beta", "Gamma", "Delta"}));
     QCOMPARE(w.List1->font().pointSize(), 11);
 
     QVERIFY(lagre(tu.t, "Alfa", "Beta", "3", "1"));
@@ -196,14 +172,14 @@ void TestFrmSerieTabell::showsTheStandingsInTheLanguage()
     w.aktiver();
     w.aktiver();
     QCOMPARE(w.windowTitle(), tittel);
-    w.grab().save(QStringLiteral("/tmp/frmSerieTabell_%1.png").arg(sprak.trimmed()));
-    QCOMPARE(gridRad(w.MSFlexGrid1, 0), overskrift);
+    bilde(w, QStringLiteral("frmSerieTabell_%1").arg(sprak.trimmed()));
+    QCOMPARE(kvtest::rad(w.MSFlexGrid1, 0), overskrift);
     QVERIFY(w.MSFlexGrid1->item(0, 11)->font().bold());
-    QCOMPARE(gridRad(w.MSFlexGrid1, 1), (QStringList{"1", "Alfa", "1", "1", "0", "0", "3", "1", "2", "3", "", "", ""}));
-    QCOMPARE(gridRad(w.MSFlexGrid1, 2), (QStringList{"2", "Delta", "1", "0", "1", "0", "2", "2", "0", "3", "", "1", ""}));
-    QCOMPARE(gridRad(w.MSFlexGrid1, 3), (QStringList{"3", "Gamma", "1", "0", "1", "0", "2", "2", "0", "0", "", "", "1"}));
-    QCOMPARE(gridRad(w.MSFlexGrid1, 4), (QStringList{"4", "Beta", "1", "0", "0", "1", "1", "3", "-2", "0", "", "", ""}));
-    QCOMPARE(listeTekster(w.List1), (QStringList{"Alfa", "Delta", "Gamma", "Beta"}));
+    QCOMPARE(kvtest::rad(w.MSFlexGrid1, 1), (QStringList{"1", "Alfa", "1", "1", "0", "0", "3", "1", "2", "3", "", "", ""}));
+    QCOMPARE(kvtest::rad(w.MSFlexGrid1, 2), (QStringList{"2", "Delta", "1", "0", "1", "0", "2", "2", "0", "3", "", "1", ""}));
+    QCOMPARE(kvtest::rad(w.MSFlexGrid1, 3), (QStringList{"3", "Gamma", "1", "0", "1", "0", "2", "2", "0", "0", "", "", "1"}));
+    QCOMPARE(kvtest::rad(w.MSFlexGrid1, 4), (QStringList{"4", "Beta", "1", "0", "0", "1", "1", "3", "-2", "0", "", "", ""}));
+    QCOMPARE(tekster(w.List1), (QStringList{"Alfa", "Delta", "Gamma", "Beta"}));
     QCOMPARE(w.SSCommand1->text(), ferdig);
     QCOMPARE(w.C_Resultat->text(), resultatknapp);
     QVERIFY(w.Option3->isVisible() && w.Option4->isVisible());
@@ -282,7 +258,7 @@ void TestFrmSerieTabell::refusalsWithExactTexts()
     w.Check1->setChecked(oppsett <= 5);
     switch (oppsett) {
     case 0: break;
-    case 1: w.Option1->setChecked(true); klikkLag(w, "Alfa"); break;
+    case 1: w.Option1->setChecked(true); velg(w.List1, "Alfa"); break;
     case 2: angi(w, "Alfa", "Alfa", "1", "2"); break;
     case 3: angi(w, "Alfa", "Beta", "2", "2"); tu.s.db().exec("UPDATE SerieTabell SET Lag='alfa' WHERE Lag='Alfa'"); break;
     case 4: angi(w, "Alfa", "Beta", "2", "2"); tu.s.db().exec("UPDATE SerieTabell SET Lag='Beta ' WHERE Lag='Beta'"); break;
@@ -321,7 +297,7 @@ void TestFrmSerieTabell::storedResultRefreshesAndResets()
     frmSerieTabell w(tu.s, tu.msg);
     w.show();
     // The referee from the grid, the tie-break draw refused until its winner is marked.
-    klikkRad(w.MSFlexGrid3, 3);
+    velg(w.MSFlexGrid3, 3);
     QCOMPARE(w.Text5->text(), QStringLiteral("Ola Hansen"));
     QCOMPARE(w.Text6->text(), QStringLiteral("15"));
     angi(w, "Gamma", "Alfa", "2", "2");
@@ -334,9 +310,9 @@ void TestFrmSerieTabell::storedResultRefreshesAndResets()
     const Row r = tu.s.db().one("SELECT * FROM Resultater");
     QCOMPARE(r.text(u"HLag") + r.text(u"BLag") + r.text(u"TieBreak") + r.text(u"Dommer_Nr"),
              QStringLiteral("GammaAlfaTB-H15"));
-    QCOMPARE(gridRad(w.MSFlexGrid1, 1).mid(0, 12),
+    QCOMPARE(kvtest::rad(w.MSFlexGrid1, 1).mid(0, 12),
              (QStringList{"1", "Gamma", "1", "0", "1", "0", "2", "2", "0", "3", "", "1"}));
-    QCOMPARE(listeTekster(w.List1).first(), QStringLiteral("Gamma"));
+    QCOMPARE(tekster(w.List1).first(), QStringLiteral("Gamma"));
     // The entry is reset for the next result, and the referee is used up.
     for (QLineEdit* t : {w.Text1, w.Text2, w.Text3, w.Text4, w.Text5, w.Text6})
         QVERIFY(t->text().isEmpty());
@@ -349,7 +325,7 @@ void TestFrmSerieTabell::storedResultRefreshesAndResets()
     angi(w, "Gamma", "Alfa", "1", "0");
     w.C_Resultat->click();
     QCOMPARE(tu.msg.last().text, QString::fromUtf8("OBS, du må velge DOMMER først!!!"));
-    klikkRad(w.MSFlexGrid3, 1);
+    velg(w.MSFlexGrid3, 1);
     w.C_Resultat->click();
     QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater WHERE HLag='Gamma'"), 2);
     QCOMPARE(kolonne(w.MSFlexGrid3, 2), (QStringList{"1", "0", "1"}));
@@ -547,7 +523,7 @@ void TestFrmSerieTabell::volleyballResultAndPoolSwitch()
         w.H_Set[i]->setText(h[i]);
         w.B_Set[i]->setText(b[i]);
     }
-    w.grab().save(QStringLiteral("/tmp/frmSerieTabell_sett.png"));
+    bilde(w, QStringLiteral("frmSerieTabell_sett"));
     w.C_LagSetRes->click();
     QCOMPARE(w.Text3->text() + ':' + w.Text4->text(), QStringLiteral("3:1"));
     QCOMPARE(w.FlatScrollBar1->value(), 3);
@@ -565,7 +541,7 @@ void TestFrmSerieTabell::volleyballResultAndPoolSwitch()
         QVERIFY(t->text().isEmpty());
     QCOMPARE(tu.s.resultat.AktivKampNr, 0);
     QVERIFY(w.F_VolleyBall->isVisible());
-    QCOMPARE(gridRad(w.MSFlexGrid1, 1).mid(1, 9), (QStringList{"Omega", "1", "1", "0", "0", "3", "1", "2", "3"}));
+    QCOMPARE(kvtest::rad(w.MSFlexGrid1, 1).mid(1, 9), (QStringList{"Omega", "1", "1", "0", "0", "3", "1", "2", "3"}));
 
     // A count left pending does not follow the user into another pool.
     angi(w, "Xenia", "Zeta", "", "");
@@ -600,10 +576,10 @@ void TestFrmSerieTabell::resultsListAndClipboardCopies()
     QVERIFY(w.C_KampRes[1]->isVisible() && !w.C_KampRes[0]->isVisible());
     QCOMPARE(w.Label8->text(), tu.s.tabelltekster.TekstResultatlinjeTB);
     QCOMPARE(w.Label8->text().indexOf("Tie-Break"), 141);
-    w.grab().save(QStringLiteral("/tmp/frmSerieTabell_resultater.png"));
-    QCOMPARE(gridRad(w.MSFlexGrid2, 0),
+    bilde(w, QStringLiteral("frmSerieTabell_resultater"));
+    QCOMPARE(kvtest::rad(w.MSFlexGrid2, 0),
              (QStringList{"1", "Gamma", "Kvelmora Boccia og Curlingklubben", "2", "-", "2", "", "TB-B"}));
-    QCOMPARE(gridRad(w.MSFlexGrid2, 1), (QStringList{"2", "Orkla I", "Beta", "12", "-", "1", "12", ""}));
+    QCOMPARE(kvtest::rad(w.MSFlexGrid2, 1), (QStringList{"2", "Orkla I", "Beta", "12", "-", "1", "12", ""}));
 
     auto hoyreklikk = [&](QWidget* vp) {
         QTest::mouseClick(vp, Qt::RightButton, {}, QPoint(5, 5));
@@ -649,7 +625,7 @@ void TestFrmSerieTabell::resultsListAndClipboardCopies()
     tu.s.Sprak = QStringLiteral("English");
     w.aktiver();
     w.C_KampRes[0]->click();
-    QCOMPARE(gridRad(w.MSFlexGrid2, 1).at(6), QString());
+    QCOMPARE(kvtest::rad(w.MSFlexGrid2, 1).at(6), QString());
     QVERIFY(!w.Label8->text().contains("Dommer"));
     tu.msg.answer(MsgAnswer::Ok);
     w.C_KampRes[1]->click();
@@ -667,7 +643,7 @@ void TestFrmSerieTabell::closeAsksAboutAnUnstoredEntry()
     w->show();
     // Only an away team: closed without a question.
     w->Option2->setChecked(true);
-    klikkLag(*w, "Beta");
+    velg(w->List1, "Beta");
     w->SSCommand1->click();
     QVERIFY(tu.msg.shown.empty());
     QVERIFY(!w->isVisible());
@@ -713,7 +689,7 @@ void TestFrmSerieTabell::mainWindowCommandsOpenTheWindow()
     delete annen;
     // The pool switch of the main window refreshes the open window.
     h.byttPulje(2);
-    QCOMPARE(listeTekster(w->List1), (QStringList{"Xenia", "Ypsilon", "Zeta", "Omega"}));
+    QCOMPARE(tekster(w->List1), (QStringList{"Xenia", "Ypsilon", "Zeta", "Omega"}));
     QVERIFY(w->F_VolleyBall->isVisible());
     QCOMPARE(w->windowTitle(), QStringLiteral("SerieTabell - Pulje: 2 - Klasse: Junior"));
     // The tool-bar button brings the same window forward.
@@ -746,7 +722,7 @@ QStringList radTekster(const QTableWidget* g, int fra, int fraKolonne = 0)
 {
     QStringList out;
     for (int r = fra; r < g->rowCount(); ++r) {
-        QStringList c = gridRad(g, r).mid(fraKolonne);
+        QStringList c = kvtest::rad(g, r).mid(fraKolonne);
         for (QString& t : c)
             if (t.isEmpty())
                 t = QStringLiteral(".");
@@ -839,7 +815,7 @@ void TestFrmSerieTabell::aNewUserEntersTwoPools()
             w->Option3->setChecked(true);
         switch (k.valg) {
         case Rutenett:
-            klikkRad(w->MSFlexGrid3, QByteArray(k.dommer).toInt());
+            velg(w->MSFlexGrid3, QByteArray(k.dommer).toInt());
             w->C_Resultat->click();
             break;
         case NummerEnter:
@@ -860,7 +836,7 @@ void TestFrmSerieTabell::aNewUserEntersTwoPools()
         QVERIFY2(tu.msg.shown.empty(), qPrintable(tu.msg.texts().join('|')));
         QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater"), ++n);
         QCOMPARE(radTekster(w->MSFlexGrid1, 1, 1), k.tabell);
-        QCOMPARE(listeTekster(w->List1), ([&] {
+        QCOMPARE(tekster(w->List1), ([&] {
                      QStringList lag;
                      for (const QString& r : k.tabell)
                          lag.append(r.section(QLatin1Char(' '), 0, 0));
@@ -871,7 +847,7 @@ void TestFrmSerieTabell::aNewUserEntersTwoPools()
         QCOMPARE(resultatliste(*w), k.resultater);
     }
     QCOMPARE(w->MSFlexGrid3->item(0, 1)->text(), QStringLiteral("Dommer (BOCCIA, 3 stk)"));
-    w->window()->grab().save(QStringLiteral("/tmp/frmSerieTabell.png"));
+    bilde(*w->window(), QStringLiteral("frmSerieTabell"));
 
     // Pool 2, volleyball, through the main window's arrow: its own teams in
     // their order of entry, the set frame, no referees of its sport.

@@ -2,6 +2,8 @@
 
 #include "app/tournamentfile.h"
 
+#include <QTest>
+
 #include <stdexcept>
 
 namespace kvtest {
@@ -27,6 +29,16 @@ kv::MsgAnswer ScriptedMessages::show(kv::MsgIcon icon, const QString& title, con
     default:
         return kv::MsgAnswer::Ok;
     }
+}
+
+const ShownMessage& ScriptedMessages::last() const
+{
+    static const ShownMessage ingen{kv::MsgIcon::None, {}, {}, kv::MsgButtons::Ok};
+    if (shown.empty()) {
+        QTest::qFail("no message was shown", __FILE__, __LINE__);
+        return ingen;
+    }
+    return shown.back();
 }
 
 QStringList ScriptedMessages::texts() const

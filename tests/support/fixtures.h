@@ -29,7 +29,9 @@ public:
 
     void answer(kv::MsgAnswer a) { script.push_back(a); }
     QStringList texts() const;
-    const ShownMessage& last() const { return shown.back(); }
+    // The last message shown; when none was shown the test fails and an empty
+    // message stands in.
+    const ShownMessage& last() const;
     void clear() { shown.clear(); }
 
     std::vector<ShownMessage> shown;

@@ -97,7 +97,7 @@ private:
         const QByteArray b(data, std::max(0, len));
         switch (type) {
         case MDB_BOOL:
-            // Jet keeps no null for yes/no; an empty value is no.
+            // A yes/no field of these files holds no null; an empty value reads as no.
             return QVariant(b.trimmed() == "1" || b.trimmed() == "-1");
         default:
             break;

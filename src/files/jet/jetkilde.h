@@ -1,10 +1,10 @@
 #pragma once
 
-// Reads files of the older database engine read-only through libmdb.
+// Reads files of the Jet/Access format (.mdb-style) read-only through libmdb.
 
 namespace kv {
 
-// Makes apneImportKilde() read the older engine's files.
+// Makes apneImportKilde() read Jet/Access files.
 void installerJetLeser();
 
 } // namespace kv

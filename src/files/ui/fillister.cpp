@@ -160,7 +160,7 @@ bool Filliste::passer(const QString& filnavn, const QString& monster)
         const QString t = m.trimmed();
         if (t.isEmpty())
             continue;
-        // "*.*" takes names without a dot too, as the platform of the older program did.
+        // "*.*" takes names without a dot too: it stands for every file.
         if (t == QLatin1String("*.*") || t == QLatin1String("*"))
             return true;
         const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(

@@ -1,0 +1,241 @@
+#include "support/gui.h"
+
+#include "shell/ui/hovedmeny2.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QPixmap>
+#include <QTest>
+
+#include <memory>
+
+namespace kvtest {
+
+void vis(QWidget& w)
+{
+    w.show();
+    aktiver(w);
+}
+
+void aktiver(QWidget& w)
+{
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+void skrivOgEnter(QWidget* felt, const QString& tekst)
+{
+    felt->setFocus();
+    QTest::keyClicks(felt, tekst);
+    QTest::keyClick(felt, Qt::Key_Return);
+}
+
+void skriv(QLineEdit* felt, const QString& tekst)
+{
+    felt->setFocus();
+    felt->selectAll();
+    QTest::keyClick(felt, Qt::Key_Delete);
+    QTest::keyClicks(felt, tekst);
+}
+
+void velg(QListWidget* liste, const QString& tekst)
+{
+    const auto treff = liste->findItems(tekst, Qt::MatchExactly);
+    QVERIFY2(!treff.isEmpty(), qPrintable(QStringLiteral("no entry \"%1\" in %2").arg(tekst, liste->objectName())));
+    liste->scrollToItem(treff.first());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(treff.first()).center());
+}
+
+void velg(QTableWidget* grid, int rad, int kolonne)
+{
+    QVERIFY2(rad >= 0 && rad < grid->rowCount() && kolonne >= 0 && kolonne < grid->columnCount(),
+             qPrintable(QStringLiteral("no cell %1,%2 in %3").arg(rad).arg(kolonne).arg(grid->objectName())));
+    const QModelIndex i = grid->model()->index(rad, kolonne);
+    grid->scrollTo(i);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(i).center());
+}
+
+void velg(QComboBox* boks, int indeks)
+{
+    QVERIFY2(indeks >= 0 && indeks < boks->count(),
+             qPrintable(QStringLiteral("no entry %1 in %2").arg(indeks).arg(boks->objectName())));
+    boks->setCurrentIndex(indeks);
+    emit boks->activated(indeks);
+}
+
+void velg(QComboBox* boks, const QString& tekst)
+{
+    const int i = boks->findText(tekst, Qt::MatchExactly);
+    QVERIFY2(i >= 0, qPrintable(QStringLiteral("no entry \"%1\" in %2").arg(tekst, boks->objectName())));
+    velg(boks, i);
+}
+
+void velgPulje(kv::Hovedmeny2& h, int pulje)
+{
+    velg(h.gCombo1(), pulje - 1);
+}
+
+QStringList tekster(const QListWidget* liste)
+{
+    QStringList out;
+    for (int i = 0; i < liste->count(); ++i)
+        out.append(liste->item(i)->text());
+    return out;
+}
+
+QStringList tekster(const QComboBox* boks)
+{
+    QStringList out;
+    for (int i = 0; i < boks->count(); ++i)
+        out.append(boks->itemText(i));
+    return out;
+}
+
+QStringList rad(const QTableWidget* grid, int r)
+{
+    QStringList out;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        out.append(grid->item(r, c) ? grid->item(r, c)->text() : QString());
+    return out;
+}
+
+namespace detail {
+
+namespace {
+
+void lukkModal()
+{
+    if (QWidget* w = QApplication::activeModalWidget()) {
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+        else
+            w->close();
+    }
+}
+
+struct Venting {
+    std::function<QWidget*()> finn;
+    std::function<void(QWidget*)> fn;
+    QString hva;
+    int grenseMs = 0;
+    QElapsedTimer klokke;
+    QByteArray test; // the test function and data row that wait
+};
+
+QByteArray gjeldendeTest()
+{
+    const char* f = QTest::currentTestFunction();
+    const char* d = QTest::currentDataTag();
+    return QByteArray(f ? f : "") + '/' + QByteArray(d ? d : "");
+}
+
+void sjekk(std::shared_ptr<Venting> v)
+{
+    // A test that has ended takes its wait with it: fn may hold its locals.
+    if (gjeldendeTest() != v->test) {
+        qWarning("no modal %s came while %s ran", qPrintable(v->hva), v->test.constData());
+        return;
+    }
+    if (QWidget* w = v->finn()) {
+        v->fn(w);
+        return;
+    }
+    if (v->klokke.elapsed() < v->grenseMs) {
+        QTimer::singleShot(10, [v] { sjekk(v); });
+        return;
+    }
+    QTest::qFail(qPrintable(QStringLiteral("no modal %1 within %2 ms").arg(v->hva).arg(v->grenseMs)), __FILE__,
+                 __LINE__);
+    lukkModal();
+}
+
+} // namespace
+
+void ventPaModal(std::function<QWidget*()> finn, std::function<void(QWidget*)> fn, const QString& hva, int grenseMs)
+{
+    auto v = std::make_shared<Venting>();
+    v->finn = std::move(finn);
+    v->fn = std::move(fn);
+    v->hva = hva;
+    v->grenseMs = grenseMs;
+    v->test = gjeldendeTest();
+    v->klokke.start();
+    QTimer::singleShot(10, [v] { sjekk(v); });
+}
+
+} // namespace detail
+
+ModalLukker::ModalLukker()
+{
+    m_timer.setInterval(20);
+    QObject::connect(&m_timer, &QTimer::timeout, [] { detail::lukkModal(); });
+    m_timer.start();
+}
+
+QStringList klippetTekst(const QWidget& vindu)
+{
+    QList<QWidget*> alle = vindu.findChildren<QWidget*>();
+    alle.prepend(const_cast<QWidget*>(&vindu));
+    QStringList out;
+    for (QWidget* w : alle) {
+        QString tekst;
+        bool brytes = false;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            tekst = l->text();
+            brytes = l->wordWrap();
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            tekst = b->text();
+        } else {
+            continue;
+        }
+        if (tekst.trimmed().isEmpty() || !w->isVisibleTo(&vindu))
+            continue;
+        const QSize trenger = brytes ? QSize(w->width(), w->heightForWidth(w->width())) : w->sizeHint();
+        if (trenger.width() <= w->width() && trenger.height() <= w->height())
+            continue;
+        out.append(QStringLiteral("%1 (%2) \"%3\": needs %4x%5, has %6x%7")
+                       .arg(w->objectName(), QLatin1String(w->metaObject()->className()), tekst)
+                       .arg(trenger.width())
+                       .arg(trenger.height())
+                       .arg(w->width())
+                       .arg(w->height()));
+    }
+    return out;
+}
+
+namespace {
+
+QString bildemappe()
+{
+    const QString mappe = qEnvironmentVariable("KV_SKJERMBILDER");
+    return mappe.isEmpty() ? mappe : QDir(mappe).filePath(QCoreApplication::applicationName());
+}
+
+} // namespace
+
+void bilde(QWidget& w, const QString& navn)
+{
+    if (bildemappe().isEmpty())
+        return;
+    QApplication::processEvents();
+    bilde(w.grab(), navn);
+}
+
+void bilde(const QPixmap& pm, const QString& navn)
+{
+    const QString mappe = bildemappe();
+    if (mappe.isEmpty())
+        return;
+    QVERIFY2(QDir().mkpath(mappe), qPrintable(mappe));
+    const QString fil = QDir(mappe).filePath(navn + QStringLiteral(".png"));
+    QVERIFY2(pm.save(fil), qPrintable(fil));
+}
+
+} // namespace kvtest
