@@ -705,7 +705,7 @@ void DefLag::klasseEndret()
 {
     if (m_laster || !m_state.tournamentOpen())
         return;
-    lagreKlasse(m_state.db(), m_state.AktivPulje, Combo1->currentText());
+    lagreKlasse(m_state, m_state.AktivPulje, Combo1->currentText());
 }
 
 void DefLag::settSpilleformTekster(bool spiller)
