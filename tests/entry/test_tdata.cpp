@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -372,6 +373,7 @@ void TestTdata::refusedOrCancelledEditsShowWhatIsStored()
             // The refused name is not kept: the box and the program hold the stored one.
             QCOMPARE(vist(w), lagret);
             QCOMPARE(t.state.TurneringNavn, QStringLiteral("Vintercup"));
+            QVERIFY(w.grab().save(QDir::temp().filePath(QStringLiteral("kvelmora-Tdata-avvist.png"))));
             QTest::mouseClick(w.C_Avbryt, Qt::LeftButton);
         } else {
             QCOMPARE(t.messages.texts(), QStringList{});
