@@ -612,6 +612,8 @@ void TestDefLag::controlCharactersInNamesAreRefused()
         QTest::mouseClick(w.C_LagrePuljedata, Qt::LeftButton);
         boks = c->lineEdit();
         QCOMPARE(o.s.AktivKlasse, QStringLiteral("Klasse 2"));
+        // Nor does it go into the record kept for the older file format.
+        QVERIFY(!o.s.files.Lagposter[1].TypeSpill.contains(tekst.left(4)));
     }
     QCOMPARE(o.t.messages.texts(), melding.isEmpty() ? QStringList{} : QStringList{melding});
     // The text stays for correcting, where the focus is.

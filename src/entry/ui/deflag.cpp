@@ -703,7 +703,7 @@ void DefLag::forlattTypeSpill()
         T_TypeSpill->setEditText(kort);
     // The older file format keeps the type of game of each pool.
     const int p = m_state.AktivPulje;
-    if (p >= 0 && p < AntallLagposter)
+    if (p >= 0 && p < AntallLagposter && !harKontrolltegn(kort))
         m_state.files.Lagposter[p].TypeSpill = kort.leftJustified(10, QLatin1Char(' '), true);
 }
 
