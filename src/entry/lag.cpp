@@ -2,6 +2,7 @@
 
 #include "database/database.h"
 #include "app/appstate.h"
+#include "app/filenames.h"
 
 namespace kv {
 
@@ -44,12 +45,14 @@ LagSvar sjekkLagnavn(const QString& navn, const QString& klubb)
     const QString lag = navn.trimmed();
     if (lag.isEmpty())
         return LagSvar::Tomt;
-    if (navn.contains(Apostrof))
+    if (navn.contains(Apostrof) || harKontrolltegn(navn))
         return LagSvar::Apostrof;
     if (lag.size() > NavnLengde)
         return LagSvar::NavnForLangt;
     if (klubb.trimmed().size() > NavnLengde)
         return LagSvar::KlubbForLang;
+    if (harKontrolltegn(klubb))
+        return LagSvar::KlubbUgyldig;
     return LagSvar::Lagt;
 }
 
@@ -105,7 +108,8 @@ QString klubbFor(Database& db, int pulje, const QString& lag)
 Melding meldingLag(LagSvar svar, const QString& sprak, const QString& navn)
 {
     switch (svar) {
-    case LagSvar::Apostrof: {
+    case LagSvar::Apostrof:
+    case LagSvar::KlubbUgyldig: {
         static const LangText t{"Ugyldig tegn funnet i navnet, obs at apostrof ikke kan benyttes i navn! ",
                                 "Ugyldig tegn funnet i navnet, obs at apostrof ikke kan benyttes i navn! ",
                                 "Invalid character found in name, obs thar apostrophe cannot be used in name! ",
@@ -185,7 +189,7 @@ DeltakerSvar leggTilDeltaker(AppState& state, Database& db, const QString& lag, 
     if (navn.isEmpty())
         return DeltakerSvar::Tomt;
     // A name with an apostrophe never got past the lookups: nothing is stored.
-    if (lag.contains(Apostrof) || navn.contains(Apostrof))
+    if (lag.contains(Apostrof) || navn.contains(Apostrof) || harKontrolltegn(navn))
         return DeltakerSvar::Ugyldig;
     if (navn.size() > NavnLengde)
         return DeltakerSvar::ForLangt;

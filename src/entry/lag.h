@@ -18,16 +18,17 @@ constexpr int NavnLengde = 50; // width of the name, club and participant fields
 
 enum class LagSvar {
     Tomt,          // nothing but blanks typed
-    Apostrof,      // names are never stored with an apostrophe
+    Apostrof,      // names are never stored with an apostrophe or a control character
     IngenFil,      // no tournament file to store in
     NavnForLangt,  // the name does not fit its field
     KlubbForLang,  // the club does not fit its field
+    KlubbUgyldig,  // a control character in the club
     Finnes,        // a team of that name is already in the pool
     Lagt,          // stored, and the pool renumbered
 };
 
 // The checks of a typed name and club that come before anything is looked up:
-// Tomt, Apostrof, NavnForLangt or KlubbForLang, else Lagt.
+// Tomt, Apostrof, NavnForLangt, KlubbForLang or KlubbUgyldig, else Lagt.
 LagSvar sjekkLagnavn(const QString& navn, const QString& klubb);
 
 // Adds a team or player to pool state.AktivPulje: name and club trimmed, counts
@@ -58,7 +59,8 @@ QStringList deltakereFor(Database& db, int pulje, const QString& lag);
 enum class DeltakerSvar {
     IngenLag,      // no team chosen
     Tomt,          // nothing typed
-    Ugyldig,       // an apostrophe in the name or the team: nothing stored, nothing said
+    Ugyldig,       // an apostrophe in the name or the team, or a control character in the
+                   // name: nothing stored, nothing said
     ForLangt,      // the name does not fit its field
     Fullt,         // the team has its most participants
     Finnes,        // the team has a participant of that name

@@ -43,13 +43,15 @@ struct PuljeValg {
     QString spilleform; // Spilleform
 };
 
-// Saves the options into the pool's row (added when missing), sets AktivKlasse
-// and recomputes the pool's points, since the type of game decides the points
-// for a win.
+// Saves the options into the pool's row (added when missing) and recomputes the
+// pool's points, since the type of game decides the points for a win. For the
+// current pool, AktivTypeSpill, AktivKlasse, Spilleform and TieBreakAktiv are
+// read again from the row, as a pool switch reads them.
 void lagrePuljeOpsjoner(AppState& state, Database& db, int pulje, const PuljeValg& valg);
 
-// Writes the class at once (the class box writes on every change).
-void lagreKlasse(Database& db, int pulje, const QString& klasse);
+// Writes the class at once (the class box writes on every change); for the
+// current pool AktivKlasse follows.
+void lagreKlasse(AppState& state, int pulje, const QString& klasse);
 
 // On leaving a pool: what the window shows of its type of game, class and play
 // option goes into the pool's row.

@@ -77,12 +77,6 @@ qint64 lesHeltall(QStringView tekst)
     return std::llround(v);
 }
 
-bool gyldigPoengsum(QStringView tekst)
-{
-    const qint64 v = lesHeltall(tekst);
-    return v >= 0 && v <= 32767;
-}
-
 int seierPoengIPulje(const AppState& state, int pulje)
 {
     const auto rad = state.db().first(QStringLiteral("SELECT TypeSpill FROM PuljeData WHERE PuljeNr=? ORDER BY rowid"),

@@ -36,8 +36,6 @@ struct SettResultat {
 // A score or number typed into a box, read as the program reads numbers and
 // rounded to a whole number.
 qint64 lesHeltall(QStringView tekst);
-// A score the standings can hold: 0 to 32767.
-bool gyldigPoengsum(QStringView tekst);
 
 // Points for a win in pool p, by the type of game of its PuljeData row.
 int seierPoengIPulje(const AppState& state, int pulje);

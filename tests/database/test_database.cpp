@@ -521,8 +521,16 @@ void TestDatabase::textConventions()
 
     for (const char* ok : {"Vårcup 2026", "O'Brien", "NM-boccia.2"})
         QVERIFY2(erTryggtFilnavn(QString::fromUtf8(ok)), ok);
-    for (const char* bad : {"", "  ", "../x", "a/b", "a\\b", "a:b", "x..y", "tab\there", "q?", "<x>", "a|b", "st\"e"})
+    for (const char* bad : {"", "  ", "../x", "a/b", "a\\b", "a:b", "x..y", "tab\there", "q?", "<x>", "a|b", "st\"e",
+                            ".skjult", ".bcd", "linje\nskift", "retur\r", "esc\x1b", "del\x7f"})
         QVERIFY2(!erTryggtFilnavn(QString::fromUtf8(bad)), bad);
+    QVERIFY(!erTryggtFilnavn(QStringLiteral("c1\u0085")));
+    // A typed ".bcd" is not doubled; any other ending is kept.
+    const std::pair<const char*, const char*> filer[] = {
+        {"Vinter", "Vinter.bcd"}, {"Vinter.bcd", "Vinter.bcd"}, {"Vinter.BcD", "Vinter.bcd"},
+        {"Vinter.bca", "Vinter.bca.bcd"}, {"Vinter.bcd.bcd", "Vinter.bcd.bcd"}, {"bcd", "bcd.bcd"}};
+    for (const auto& [inn, ut] : filer)
+        QCOMPARE(bcdFilnavn(QString::fromUtf8(inn)), QString::fromUtf8(ut));
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)

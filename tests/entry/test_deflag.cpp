@@ -7,7 +7,9 @@
 #include "support/gui.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +59,17 @@ struct Oppsett {
     }
 };
 
+// Pastes text into a box, replacing what it holds (a paste can bring in what
+// no key types: tabs, line breaks and other control characters).
+void lim(QLineEdit* felt, const QString& tekst)
+{
+    felt->setFocus();
+    felt->selectAll();
+    QGuiApplication::clipboard()->setText(tekst);
+    felt->paste();
+    QCOMPARE(felt->text(), tekst);
+}
+
 // What the shell does on a pool switch.
 void byttPulje(DefLag& w, AppState& s, int pulje)
 {
@@ -86,6 +99,9 @@ private slots:
     void participantRefusals();
     void participantsAreStoredAsTyped();
     void deletingAndRenamingParticipants();
+    void controlCharactersInNamesAreRefused_data();
+    void controlCharactersInNamesAreRefused();
+    void listsPickByKeys();
     void savingPoolOptions_data();
     void savingPoolOptions();
     void choosingATypeOfGame();
@@ -474,6 +490,122 @@ void TestDefLag::deletingAndRenamingParticipants()
     QTest::mouseClick(w.SSCommand2, Qt::LeftButton);
     QCOMPARE(tekster(w.List2), (QStringList{"Olav", QString::fromUtf8("Pål")}));
     QCOMPARE(o.deltakere("Lag A"), (QStringList{"Ole", QString::fromUtf8("Pål")}));
+}
+
+void TestDefLag::controlCharactersInNamesAreRefused_data()
+{
+    QTest::addColumn<QString>("felt");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("melding"); // the field's refusal, empty where it says nothing
+    const QString ugyldig = QString::fromUtf8("Ugyldig tegn funnet i navnet, obs at apostrof ikke kan benyttes i navn! ");
+    const struct { const char* felt; const char* melding; } felter[] = {
+        {"team", "ugyldig"}, {"club", "ugyldig"}, {"participant", ""}, {"renamed participant", ""},
+        {"class", ""}, {"type of game", ""}};
+    const struct { const char* navn; const char* tegn; } tegn[] = {
+        {"tab", "\t"}, {"line break", "\r\n"}, {"escape", "\x1b"}, {"delete", "\x7f"}};
+    for (const auto& f : felter)
+        for (const auto& t : tegn)
+            QTest::addRow("%s, %s", f.felt, t.navn)
+                << QString::fromLatin1(f.felt) << QStringLiteral("Navn") + QString::fromLatin1(t.tegn) + QStringLiteral("X")
+                << (*f.melding ? ugyldig : QString());
+}
+
+// A control character in any name typed in the window: refused with the
+// field's refusal, and nothing reaches the file.
+void TestDefLag::controlCharactersInNamesAreRefused()
+{
+    QFETCH(QString, felt);
+    QFETCH(QString, tekst);
+    QFETCH(QString, melding);
+    Oppsett o;
+    o.lag(1, "Lag A", 1);
+    o.db.exec("INSERT INTO Deltakere (Pulje, Lag, Deltaker) VALUES (1, 'Lag A', 'Per')");
+    if (felt == "club")
+        o.s.Spilleform = QStringLiteral("Individuelt");
+    o.db.exec("UPDATE PuljeData SET TypeSpill='BOCCIA', Klasse='Klasse 2', Klasse_T='SENIOR', Tie_Break=0, "
+              "Opsjon=? WHERE PuljeNr=1",
+              {o.s.Spilleform});
+    auto alt = [&] {
+        QStringList out;
+        for (const char* sql : {"SELECT * FROM SerieTabell ORDER BY rowid", "SELECT * FROM Deltakere ORDER BY rowid",
+                                "SELECT * FROM PuljeData ORDER BY rowid"})
+            for (const Row& r : o.db.query(QString::fromLatin1(sql))) {
+                QStringList c;
+                for (const QVariant& v : r.values())
+                    c.append(v.isNull() ? QStringLiteral("null") : v.toString());
+                out.append(c.join('|'));
+            }
+        return out;
+    };
+    const QStringList for_ = alt();
+    DefLag w(o.s, o.t.messages);
+    vis(w);
+    QLineEdit* boks = nullptr;
+    if (felt == "team") {
+        lim(w.NyttLag, tekst);
+        QTest::keyClick(w.NyttLag, Qt::Key_Return);
+        boks = w.NyttLag;
+    } else if (felt == "club") {
+        w.NyttLag->setFocus();
+        QTest::keyClicks(w.NyttLag, "Ola");
+        lim(w.T_Forening, tekst);
+        QTest::keyClick(w.T_Forening, Qt::Key_Return);
+        boks = w.T_Forening;
+    } else if (felt == "participant") {
+        velg(w.List1, " Lag A");
+        lim(w.Text2, tekst);
+        QTest::keyClick(w.Text2, Qt::Key_Return);
+        boks = w.Text2;
+        QCOMPARE(tekster(w.List2), QStringList{"Per"});
+    } else if (felt == "renamed participant") {
+        velg(w.List1, " Lag A");
+        velg(w.List2, "Per");
+        lim(w.Text1, tekst);
+        QTest::mouseClick(w.SSCommand2, Qt::LeftButton);
+        boks = w.Text1;
+        QCOMPARE(tekster(w.List2), QStringList{"Per"});
+    } else {
+        // The class box writes as it is typed into; saving writes both boxes.
+        QComboBox* c = felt == "class" ? w.Combo1 : w.T_TypeSpill;
+        lim(c->lineEdit(), tekst);
+        QTest::mouseClick(w.C_LagrePuljedata, Qt::LeftButton);
+        boks = c->lineEdit();
+        QCOMPARE(o.s.AktivKlasse, QStringLiteral("Klasse 2"));
+        // Nor does it go into the record kept for the older file format.
+        QVERIFY(!o.s.files.Lagposter[1].TypeSpill.contains(tekst.left(4)));
+    }
+    QCOMPARE(o.t.messages.texts(), melding.isEmpty() ? QStringList{} : QStringList{melding});
+    // The text stays for correcting, where the focus is.
+    QCOMPARE(boks->text(), tekst);
+    QVERIFY(boks->hasFocus());
+    QCOMPARE(alt(), for_);
+    // A pool switch does not carry the refused text into the pool left either.
+    byttPulje(w, o.s, 2);
+    QCOMPARE(alt(), for_);
+}
+
+void TestDefLag::listsPickByKeys()
+{
+    Oppsett o;
+    o.lag(1, "Lag A", 1);
+    o.lag(1, "Lag B", 2);
+    for (const char* d : {"Ola", "Kari"})
+        o.db.exec("INSERT INTO Deltakere (Pulje, Lag, Deltaker) VALUES (1, 'Lag B', ?)", {QString::fromUtf8(d)});
+    DefLag w(o.s, o.t.messages);
+    vis(w);
+    w.List1->setFocus();
+    QTest::keyClick(w.List1, Qt::Key_Down);
+    QTest::keyClick(w.List1, Qt::Key_Down);
+    QCOMPARE(w.ValgtLag(), QStringLiteral("Lag B"));
+    QCOMPARE(tekster(w.List2), (QStringList{"Ola", "Kari"}));
+    w.List2->setFocus();
+    QTest::keyClick(w.List2, Qt::Key_Down);
+    QTest::keyClick(w.List2, Qt::Key_Down);
+    QCOMPARE(w.Text1->text(), QStringLiteral("Kari"));
+    QTest::keyClick(w.List1, Qt::Key_Up);
+    QCOMPARE(w.ValgtLag(), QStringLiteral("Lag A"));
+    QVERIFY(w.List2->count() == 0);
+    QVERIFY(o.t.messages.shown.empty());
 }
 
 void TestDefLag::savingPoolOptions_data()

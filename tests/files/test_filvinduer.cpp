@@ -377,6 +377,14 @@ private slots:
             QVERIFY(!liste->valgtFil().isEmpty());
             QCOMPARE(navn->text(), liste->valgtFil());
             QCOMPARE(m.s.Filnavn, liste->valgtFil());
+            // The folder list: the arrows mark a folder, Enter opens it.
+            Mappeliste* mapper = w->findChild<Mappeliste*>(QStringLiteral("DirsBox"));
+            mapper->setFocus();
+            QTest::keyClick(mapper, Qt::Key_End);
+            QCOMPARE(mapper->mappe(), m.t.dir.path());
+            QTest::keyClick(mapper, Qt::Key_Return);
+            QCOMPARE(mapper->mappe(), QDir(m.t.dir.path()).filePath(QStringLiteral("arkiv")));
+            QCOMPARE(liste->mappe(), mapper->mappe());
         }
     }
 

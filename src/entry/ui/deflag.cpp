@@ -4,6 +4,7 @@
 #include "entry/puljeopsjoner.h"
 #include "entry/ui/vinduhjelp.h"
 #include "app/appstate.h"
+#include "app/filenames.h"
 #include "app/language.h"
 #include "app/numtext.h"
 
@@ -431,7 +432,7 @@ void DefLag::leggTilLag()
     if (forhand != LagSvar::Lagt) {
         // Refused where it was typed: the text stays for correcting.
         vis(m_meldinger, meldingLag(forhand, m_state.Sprak, navn));
-        (forhand == LagSvar::KlubbForLang ? T_Forening : NyttLag)->setFocus();
+        (forhand == LagSvar::KlubbForLang || forhand == LagSvar::KlubbUgyldig ? T_Forening : NyttLag)->setFocus();
         return;
     }
     tegn();
@@ -544,6 +545,11 @@ void DefLag::endreDeltaker()
         return;
     if (ny.size() > NavnLengde) {
         vis(m_meldinger, meldingDeltaker(DeltakerSvar::ForLangt, m_state.Sprak, m_valgtLag));
+        Text1->setFocus();
+        return;
+    }
+    // Refused as a participant name is when it is added: nothing said.
+    if (harKontrolltegn(ny)) {
         Text1->setFocus();
         return;
     }
@@ -697,15 +703,16 @@ void DefLag::forlattTypeSpill()
         T_TypeSpill->setEditText(kort);
     // The older file format keeps the type of game of each pool.
     const int p = m_state.AktivPulje;
-    if (p >= 0 && p < AntallLagposter)
+    if (p >= 0 && p < AntallLagposter && !harKontrolltegn(kort))
         m_state.files.Lagposter[p].TypeSpill = kort.leftJustified(10, QLatin1Char(' '), true);
 }
 
 void DefLag::klasseEndret()
 {
-    if (m_laster || !m_state.tournamentOpen())
+    // A class with a control character is not stored (there is no message for it).
+    if (m_laster || !m_state.tournamentOpen() || harKontrolltegn(Combo1->currentText()))
         return;
-    lagreKlasse(m_state.db(), m_state.AktivPulje, Combo1->currentText());
+    lagreKlasse(m_state, m_state.AktivPulje, Combo1->currentText());
 }
 
 void DefLag::settSpilleformTekster(bool spiller)
@@ -746,6 +753,13 @@ void DefLag::lagrePuljedata()
         return;
     if (T_TypeSpill->hasFocus())
         forlattTypeSpill();
+    // A type of game or class with a control character is refused: nothing is saved.
+    for (QComboBox* c : {T_TypeSpill, Combo1}) {
+        if (harKontrolltegn(c->currentText())) {
+            c->setFocus();
+            return;
+        }
+    }
     PuljeValg v;
     v.typeSpill = T_TypeSpill->currentText();
     v.klasse = Combo1->currentText();
@@ -763,7 +777,8 @@ void DefLag::lagrePuljedata()
 
 void DefLag::forlaterPulje()
 {
-    if (!m_state.tournamentOpen() || m_state.Cupmodus)
+    if (!m_state.tournamentOpen() || m_state.Cupmodus || harKontrolltegn(T_TypeSpill->currentText())
+        || harKontrolltegn(Combo1->currentText()))
         return;
     skrivPuljevalg(m_state.db(), m_state.AktivPulje, T_TypeSpill->currentText(), Combo1->currentText(),
                    m_spilleform);

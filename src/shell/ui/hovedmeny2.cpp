@@ -5,6 +5,7 @@
 #include "app/language.h"
 #include "app/numtext.h"
 #include "shell/pulje.h"
+#include "shell/qtsprak.h"
 #include "app/tekster.h"
 #include "shell/ui/hjelpevindu.h"
 #include "shell/ui/ikoner.h"
@@ -682,6 +683,7 @@ void Hovedmeny2::visSprakvalg()
 
 void Hovedmeny2::sprakEndret()
 {
+    brukQtOversettelse(m_state.Sprak);
     Sett_Tabelltekster(m_state);
     Sett_Resultatmeldinger(m_state);
     Melding_Apne_Turnering(m_state);

@@ -4,6 +4,7 @@
 #include "app/filenames.h"
 #include "shell/innstillinger.h"
 #include "shell/oppstart.h"
+#include "shell/qtsprak.h"
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/qtmessageservice.h"
 
@@ -62,6 +63,7 @@ int kjorKvelmora(QApplication& app)
     if (QScreen* s = QGuiApplication::primaryScreen())
         state.Skjermopplosning = opplosningTekst(s->size().width(), s->size().height());
     lesSprakVedOppstart(state, innstillingsfilSti());
+    brukQtOversettelse(state.Sprak);
 
     Hovedmeny2 w(state, meldinger);
     meldinger.setParent(&w);

@@ -364,6 +364,15 @@ void frmSerieTabell::lagKontroller()
 
     // ---- events
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { velgLag(i->text()); });
+    // Assistive technology picks a team with the toggle action of its entry,
+    // which selects the entry without making it the current one; keys and
+    // clicks move the current entry with the selection and pick by Enter,
+    // space or the click itself.
+    connect(List1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this](const QItemSelection& valgt) {
+        const QModelIndexList nye = valgt.indexes();
+        if (nye.size() == 1 && nye.first() != List1->currentIndex())
+            velgLag(nye.first().data().toString());
+    });
     connect(Text3, &QLineEdit::textChanged, this, [this] { poengEndret(1); });
     connect(Text4, &QLineEdit::textChanged, this, [this] { poengEndret(2); });
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { pilEndret(1, v); });
@@ -958,7 +967,17 @@ bool frmSerieTabell::eventFilter(QObject* o, QEvent* e)
     switch (e->type()) {
     case QEvent::KeyPress: {
         const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        const bool enterTast = k == Qt::Key_Return || k == Qt::Key_Enter;
+        // In the team list and the referee grid, Enter or space picks the
+        // current entry as a click on it does.
+        if ((enterTast || k == Qt::Key_Space) && (o == List1 || o == MSFlexGrid3)) {
+            if (o == MSFlexGrid3)
+                taDommer(MSFlexGrid3->currentRow());
+            else if (const QListWidgetItem* i = List1->currentItem())
+                velgLag(i->text());
+            return true;
+        }
+        if (enterTast) {
             enter();
             return true;
         }
