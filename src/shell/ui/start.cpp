@@ -4,6 +4,7 @@
 #include "app/filenames.h"
 #include "shell/innstillinger.h"
 #include "shell/oppstart.h"
+#include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/qtmessageservice.h"
 
@@ -62,6 +63,19 @@ int kjorKvelmora(QApplication& app)
     if (QScreen* s = QGuiApplication::primaryScreen())
         state.Skjermopplosning = opplosningTekst(s->size().width(), s->size().height());
     lesSprakVedOppstart(state, innstillingsfilSti());
+
+    // An error that escapes a handler is reported as long as the state lives.
+    auto* vern = dynamic_cast<GuardedApplication*>(&app);
+    struct Rapportering {
+        GuardedApplication* app;
+        ~Rapportering()
+        {
+            if (app)
+                app->settRapportering(nullptr, nullptr);
+        }
+    } rapportering{vern};
+    if (vern)
+        vern->settRapportering(&state, &meldinger);
 
     Hovedmeny2 w(state, meldinger);
     meldinger.setParent(&w);

@@ -5,7 +5,9 @@
 #include "app/messageservice.h"
 #include "app/numtext.h"
 #include "app/tekster.h"
+#include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
+#include "shell/ui/ventepeker.h"
 #include "standings/dommerliste.h"
 #include "standings/resultatinnlegging.h"
 #include "standings/resultatliste.h"
@@ -370,20 +372,22 @@ void frmSerieTabell::lagKontroller()
     connect(FlatScrollBar1, &QScrollBar::valueChanged, this, [this](int v) { pilEndret(1, v); });
     connect(VScroll2, &QScrollBar::valueChanged, this, [this](int v) { pilEndret(2, v); });
     connect(FlatScrollBar2, &QScrollBar::valueChanged, this, [this](int v) { pilEndret(2, v); });
-    connect(C_Resultat, &QPushButton::clicked, this, &frmSerieTabell::registrerResultat);
+    // What reaches the tournament file runs inside the error boundary.
+    auto vern = [this](auto slot) { return guarded(m_state, m_meldinger, slot); };
+    connect(C_Resultat, &QPushButton::clicked, this, vern([this] { registrerResultat(); }));
     connect(SSCommand1, &QPushButton::clicked, this, &frmSerieTabell::lukk);
     connect(C_VisSetRes, &QPushButton::clicked, this, [this] {
         F_VolleyBall->show();
         oppdaterOppsett();
     });
     connect(C_VisKampres, &QPushButton::clicked, this, [this] { F_VolleyBall->hide(); });
-    connect(C_LagSetRes, &QPushButton::clicked, this, &frmSerieTabell::tellSett);
-    connect(C_KampRes[0], &QPushButton::clicked, this, [this] { visResultatliste(true); });
-    connect(C_KampRes[1], &QPushButton::clicked, this, [this] { visResultatliste(false); });
-    connect(MSFlexGrid3, &QTableWidget::cellClicked, this, [this](int rad, int) { taDommer(rad); });
-    connect(SSCommand2, &QPushButton::clicked, this, [this] { sorterDommere(0); });
-    connect(SSCommand3, &QPushButton::clicked, this, [this] { sorterDommere(1); });
-    connect(SSCommand4, &QPushButton::clicked, this, [this] { sorterDommere(2); });
+    connect(C_LagSetRes, &QPushButton::clicked, this, vern([this] { tellSett(); }));
+    connect(C_KampRes[0], &QPushButton::clicked, this, vern([this] { visResultatliste(true); }));
+    connect(C_KampRes[1], &QPushButton::clicked, this, vern([this] { visResultatliste(false); }));
+    connect(MSFlexGrid3, &QTableWidget::cellClicked, this, vern([this](int rad, int) { taDommer(rad); }));
+    connect(SSCommand2, &QPushButton::clicked, this, vern([this] { sorterDommere(0); }));
+    connect(SSCommand3, &QPushButton::clicked, this, vern([this] { sorterDommere(1); }));
+    connect(SSCommand4, &QPushButton::clicked, this, vern([this] { sorterDommere(2); }));
     connect(SSCommand5, &QPushButton::clicked, this, [this] {
         Text5->clear();
         Text6->clear();
@@ -451,7 +455,6 @@ void frmSerieTabell::aktiver()
     Sett_Resultatmeldinger(m_state);
     try {
         settTabell(true);
-        QApplication::restoreOverrideCursor();
         Sett_Tabelltekster(m_state);
         settTittel();
         if (Hovedmeny2* h = hovedmeny())
@@ -460,8 +463,9 @@ void frmSerieTabell::aktiver()
         visVolleyball();
         Check1->setEnabled(!m_state.konfig.DommerPaakrevd);
         Fyll_Dommerliste();
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
         // The next activation tries again.
+        reportError(m_state, m_meldinger, e);
     }
     visKonfigValg();
 }
@@ -722,10 +726,7 @@ SettResultat frmSerieTabell::lesSett() const
 
 void frmSerieTabell::registrerResultat()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Peker {
-        ~Peker() { QApplication::restoreOverrideCursor(); }
-    } peker;
+    Ventepeker vent;
 
     const Kampresultat k = lesKamp();
     const Avvisning a = sjekkResultat(m_state, k, Check1->isChecked());
@@ -748,9 +749,10 @@ void frmSerieTabell::registrerResultat()
         Fyll_SerieTabell();
         nullstillInnlegging();
         Fyll_Dommerliste();
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
         // The result is stored; the grids show it at the next refill.
         nullstillInnlegging();
+        reportError(m_state, m_meldinger, e);
     }
 }
 
@@ -885,7 +887,8 @@ void frmSerieTabell::puljeByttet()
                 settCelle(MSFlexGrid2, r, c, l.celler.at(c), c == 1 || c == 2 ? Qt::AlignLeft | Qt::AlignVCenter
                                                                               : Qt::AlignCenter);
         }
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
+        reportError(m_state, m_meldinger, e);
     }
     // The caption names the pool shown.
     settTittel();
@@ -959,7 +962,7 @@ bool frmSerieTabell::eventFilter(QObject* o, QEvent* e)
     case QEvent::KeyPress: {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            enter();
+            runGuarded(m_state, m_meldinger, [this] { enter(); });
             return true;
         }
         break;
@@ -977,9 +980,9 @@ bool frmSerieTabell::eventFilter(QObject* o, QEvent* e)
         if (m_oppslag || grunn == Qt::ActiveWindowFocusReason || grunn == Qt::PopupFocusReason)
             break;
         if (o == Text6)
-            Hent_Dommer_Nummer();
+            runGuarded(m_state, m_meldinger, [this] { Hent_Dommer_Nummer(); });
         else if (o == Text5)
-            Hent_Dommer_Navn();
+            runGuarded(m_state, m_meldinger, [this] { Hent_Dommer_Navn(); });
         break;
     }
     case QEvent::MouseButtonPress:
@@ -1005,7 +1008,7 @@ bool frmSerieTabell::event(QEvent* e)
     if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            enter();
+            runGuarded(m_state, m_meldinger, [this] { enter(); });
             return true;
         }
     }
@@ -1026,14 +1029,14 @@ void frmSerieTabell::showEvent(QShowEvent* e)
             const bool ny = aktiv == sw && m_sistAktive.data() != sw;
             m_sistAktive = aktiv;
             if (ny)
-                aktiver();
+                runGuarded(m_state, m_meldinger, [this] { aktiver(); });
         });
         if (sw->mdiArea()->activeSubWindow() == sw) {
             m_sistAktive = sw;
-            aktiver();
+            runGuarded(m_state, m_meldinger, [this] { aktiver(); });
         }
     } else if (!sw && m_forsteVisning) {
-        aktiver();
+        runGuarded(m_state, m_meldinger, [this] { aktiver(); });
     }
     m_forsteVisning = false;
 }
@@ -1057,7 +1060,6 @@ void frmSerieTabell::resizeEvent(QResizeEvent* e)
 void frmSerieTabell::closeEvent(QCloseEvent* e)
 {
     settHovedkontroller({"VPIL", "HPil", "G_Combo1", "Printer", "G_VPIL", "G_HPIL"}, false);
-    QApplication::restoreOverrideCursor();
     QWidget::closeEvent(e);
 }
 
