@@ -161,6 +161,10 @@ DbError mapError(int rc, const QString& text)
     if (primary == SQLITE_CANTOPEN || primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT
         || primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_AUTH)
         return DbError::CannotOpen;
+    if (primary == SQLITE_FULL)
+        return DbError::DiskFull;
+    if (primary == SQLITE_IOERR)
+        return DbError::DiskIo;
     if (rc == SQLITE_CONSTRAINT_CHECK) {
         if (text.contains(QLatin1String("len_")))
             return DbError::TextTooLong;

@@ -26,6 +26,8 @@ enum class DbError : int {
     TableExists = 3010,
     NoCurrentRecord = 3021,
     FileNotFound = 3024,
+    DiskFull = 3026,
+    DiskIo = 3043,
     FolderMissing = 3044,
     CannotOpen = 3051,
     FieldMissing = 3061,

@@ -4,6 +4,7 @@
 #include "app/tournamentfile.h"
 #include "files/konvertering.h"
 #include "app/appstate.h"
+#include "app/errorboundary.h"
 #include "shell/pulje.h"
 
 #include <QFile>
@@ -49,8 +50,9 @@ bool Apne_Valgt_Turnering(AppState& state, MessageService& msg)
             state.AntallCuplag = cuplag.toInt();
         lesPuljeInnstillinger(state, TommeFelt::Beholdes);
         Opprett_Rankingklasser(db);
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
         // The tournament is open; what could not be read keeps its value.
+        reportError(state, msg, e);
     }
     return true;
 }
@@ -68,8 +70,9 @@ bool Apne_Valgt_Cupturnering(AppState& state, MessageService& msg)
         else if (r)
             db.exec(QStringLiteral("UPDATE CupPuljeData SET A_Cuplag=? WHERE PuljeNr=?"),
                     {state.AntallCuplag, state.AktivCupPulje});
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
         // As above: the tournament is open.
+        reportError(state, msg, e);
     }
     return true;
 }

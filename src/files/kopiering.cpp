@@ -2,6 +2,7 @@
 
 #include "database/database.h"
 #include "app/appstate.h"
+#include "app/errorboundary.h"
 #include "app/filenames.h"
 #include "app/language.h"
 #include "app/messageservice.h"
@@ -88,17 +89,20 @@ bool Kopier_Turnering(AppState& state, MessageService& msg, const QString& navnI
     }
     try {
         state.db().backupTo(maal);
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
         // A folder that may not be written to is the permission error of a copy.
         const QFileInfo mappe(QFileInfo(maal).absolutePath());
         if (mappe.isDir() && !mappe.isWritable())
             vis(state, msg, Melding::TilSegSelv);
+        else
+            reportError(state, msg, e);
         return false;
     }
     std::unique_ptr<Database> kopi;
     try {
         kopi = Database::open(maal);
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
+        reportError(state, msg, e);
         return false;
     }
     state.AktivDatabase = std::move(kopi);

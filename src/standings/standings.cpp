@@ -226,11 +226,9 @@ void Beregn_Poeng(AppState& state, int pulje)
 {
     if (!state.tournamentOpen())
         return;
-    try {
-        state.db().transaction([&] { beregnPoeng(state, pulje); });
-    } catch (const DbException&) {
-        // Reported to nobody: the points stay as they were.
-    }
+    // All or nothing; an error goes on to the caller's boundary with the points
+    // as they were.
+    state.db().transaction([&] { beregnPoeng(state, pulje); });
 }
 
 void Sett_Innbyrdes_Sortering(AppState& state)

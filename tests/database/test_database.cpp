@@ -16,6 +16,8 @@
 
 #include <sqlite3.h>
 
+#include <tuple>
+
 using namespace kv;
 using kvtest::TempTournament;
 
@@ -511,6 +513,17 @@ void TestDatabase::textConventions()
                                                   {"abc", 0},   {"-4", -4},     {"3.5x", 3.5}, {"1-2", 1}};
     for (const auto& [in, out] : vals)
         QCOMPARE(Val(QString::fromLatin1(in)), out);
+    // Dates, an invalid one (no month to name) included.
+    const std::tuple<QDate, const char*, const char*> datoer[] = {
+        {QDate(2026, 12, 12), "12. desember 2026", "12-12-2026"},
+        {QDate(2027, 1, 5), "05. januar 2027", "05-01-2027"},
+        {QDate(), "", ""},
+        {QDate(2026, 13, 1), "", ""},
+    };
+    for (const auto& [d, lang, kort] : datoer) {
+        QCOMPARE(langDato(d), QString::fromUtf8(lang));
+        QCOMPARE(kortDato(d), QString::fromUtf8(kort));
+    }
     const LangText t{"Norsk", "Dansk", "English", nullptr, nullptr};
     QCOMPARE(tekst("English", t), QStringLiteral("English"));
     QCOMPARE(tekst("Svensk", t), QStringLiteral("Norsk"));

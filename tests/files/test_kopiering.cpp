@@ -89,7 +89,7 @@ private slots:
         QTest::newRow("exists") << "Norsk" << "Finnes" << "Filen finnes fra før, velg annen fil!" << 0;
         QTest::newRow("exists da") << "Dansk" << "Finnes.bcd" << "Filen finnes fra før, velg anden fil!" << 0;
         QTest::newRow("exists sv") << "Svensk" << "Finnes.bcd" << "Filen finnes från tidigare, välj en annan!" << 0;
-        QTest::newRow("missing folder") << "Norsk" << "mangler/x" << "" << 0;
+        QTest::newRow("missing folder") << "Norsk" << "mangler/x" << "Handlingen ble ikke fullført." << 0;
     }
     void refusalsKeepTheTournamentOpen()
     {
@@ -103,7 +103,8 @@ private slots:
         s.Databasetittel = QStringLiteral("Test.bcd");
         s.Katalog = t.dir.path() + QLatin1Char('/');
         if (navn.contains(QLatin1String("mangler"))) {
-            // A folder that is gone by the time of the copy: nothing is said or made.
+            // A folder that is gone by the time of the copy: the error is
+            // reported, nothing is made.
             s.Katalog = t.path(QStringLiteral("mangler/"));
             navn = QStringLiteral("x");
         }
@@ -115,7 +116,11 @@ private slots:
         const QStringList filer = QDir(t.dir.path()).entryList(QDir::Files);
 
         QVERIFY(!Kopier_Turnering(s, t.messages, navn));
-        QCOMPARE(t.messages.texts(), tekst.isEmpty() ? QStringList() : QStringList{QString::fromUtf8(tekst.toUtf8())});
+        QCOMPARE(t.messages.texts().size(), 1);
+        if (navn == QLatin1String("x"))
+            QVERIFY2(t.messages.last().text.startsWith(tekst), qPrintable(t.messages.last().text));
+        else
+            QCOMPARE(t.messages.last().text, tekst);
         QCOMPARE(t.messages.beeps, beeps);
         QCOMPARE(s.Databasefil, original);
         QCOMPARE(s.Databasetittel, QStringLiteral("Test.bcd"));

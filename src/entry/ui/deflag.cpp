@@ -3,6 +3,7 @@
 #include "entry/lag.h"
 #include "entry/puljeopsjoner.h"
 #include "entry/ui/vinduhjelp.h"
+#include "shell/ui/guarded.h"
 #include "app/appstate.h"
 #include "app/filenames.h"
 #include "app/language.h"
@@ -307,32 +308,34 @@ void DefLag::byggVindu()
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
 
-    connect(C_OK, &QPushButton::clicked, this, &DefLag::leggTilLag);
+    // What reaches the tournament file runs inside the error boundary.
+    auto vern = [this](auto slot) { return guarded(m_state, m_meldinger, slot); };
+    connect(C_OK, &QPushButton::clicked, this, vern([this] { leggTilLag(); }));
     connect(NyttLag, &QLineEdit::textChanged, this, [this] { m_sisteFelt = QStringLiteral("Lag"); });
     // A choice is a click or a move with the keys, not the focus coming to the list.
-    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+    connect(List1, &QListWidget::itemSelectionChanged, this, vern([this] {
         if (!m_laster && !List1->selectedItems().isEmpty())
             velgLag();
-    });
-    connect(List1, &QListWidget::itemClicked, this, [this] { velgLag(); });
-    connect(Command1, &QPushButton::clicked, this, &DefLag::leggTilDeltaker);
+    }));
+    connect(List1, &QListWidget::itemClicked, this, vern([this] { velgLag(); }));
+    connect(Command1, &QPushButton::clicked, this, vern([this] { leggTilDeltaker(); }));
     connect(C_Reset, &QPushButton::clicked, Text2, &QLineEdit::clear);
     connect(List2, &QListWidget::itemSelectionChanged, this, [this] {
         if (!m_laster && !List2->selectedItems().isEmpty())
             velgDeltaker();
     });
     connect(List2, &QListWidget::itemClicked, this, [this] { velgDeltaker(); });
-    connect(SSCommand1, &QPushButton::clicked, this, &DefLag::slettDeltakerKnapp);
-    connect(SSCommand2, &QPushButton::clicked, this, &DefLag::endreDeltaker);
-    connect(T_TypeSpill, &QComboBox::activated, this, [this] {
+    connect(SSCommand1, &QPushButton::clicked, this, vern([this] { slettDeltakerKnapp(); }));
+    connect(SSCommand2, &QPushButton::clicked, this, vern([this] { endreDeltaker(); }));
+    connect(T_TypeSpill, &QComboBox::activated, this, vern([this] {
         if (!m_laster)
             velgTypeSpill();
-    });
-    connect(Combo1, &QComboBox::activated, this, &DefLag::klasseEndret);
-    connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, &DefLag::klasseEndret);
+    }));
+    connect(Combo1, &QComboBox::activated, this, vern([this] { klasseEndret(); }));
+    connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, vern([this] { klasseEndret(); }));
     connect(O_Individuelt, &QRadioButton::clicked, this, &DefLag::individuelt);
     connect(O_Lagspill, &QRadioButton::clicked, this, &DefLag::lagspill);
-    connect(C_LagrePuljedata, &QPushButton::clicked, this, &DefLag::lagrePuljedata);
+    connect(C_LagrePuljedata, &QPushButton::clicked, this, vern([this] { lagrePuljedata(); }));
     connect(C_Ferdig, &QPushButton::clicked, this, &DefLag::ferdig);
 }
 
@@ -823,7 +826,7 @@ bool DefLag::event(QEvent* e)
 {
     if (e->type() == QEvent::Show && !property("vist").toBool()) {
         setProperty("vist", true);
-        aktiver();
+        runGuarded(m_state, m_meldinger, [this] { aktiver(); });
     }
     return QWidget::event(e);
 }
@@ -840,11 +843,11 @@ bool DefLag::eventFilter(QObject* o, QEvent* e)
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            enter();
+            runGuarded(m_state, m_meldinger, [this] { enter(); });
             return true;
         }
         if (key == Qt::Key_Delete && o == List2) {
-            slettValgtDeltaker();
+            runGuarded(m_state, m_meldinger, [this] { slettValgtDeltaker(); });
             return true;
         }
         break;

@@ -2,6 +2,7 @@
 
 #include "entry/grunndata.h"
 #include "entry/ui/vinduhjelp.h"
+#include "shell/ui/guarded.h"
 #include "app/appstate.h"
 #include "app/filenames.h"
 #include "app/language.h"
@@ -160,7 +161,7 @@ Tdata::Tdata(AppState& state, MessageService& meldinger, QWidget* parent)
 
     for (QLineEdit* e : {Visturnering, T_Dato, T_Sted})
         e->installEventFilter(this);
-    connect(Command1, &QPushButton::clicked, this, &Tdata::lagre);
+    connect(Command1, &QPushButton::clicked, this, guarded(m_state, m_meldinger, [this] { lagre(); }));
     connect(C_Avbryt, &QPushButton::clicked, this, &Tdata::avbryt);
 
     settTekster();
@@ -199,7 +200,7 @@ void Tdata::settTekster()
 void Tdata::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    visData();
+    runGuarded(m_state, m_meldinger, [this] { visData(); });
 }
 
 void Tdata::visData()

@@ -5,6 +5,7 @@
 #include "files/ui/frafil.h"
 #include "files/ui/tilfil.h"
 #include "app/appstate.h"
+#include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
 #include "standings/ui/frmserietabell.h"
 
@@ -93,9 +94,10 @@ FraFil* visFraFil(Hovedmeny2& h)
         w->setProperty("HelpContextID", 12);
     else if (h.state().GammelFilversjon)
         w->setProperty("HelpContextID", 75);
-    QObject::connect(w, &FraFil::turneringApnet, &h, [&h] { tournamentOpened(h); });
-    QObject::connect(w, &FraFil::cupturneringApnet, &h, [&h] { h.turneringApnet(); });
-    QObject::connect(w, &FraFil::dataImportert, &h, [&h] { h.lukkVindu<frmSerieTabell>(); });
+    QObject::connect(w, &FraFil::turneringApnet, &h, guarded(h.state(), h.meldinger(), [&h] { tournamentOpened(h); }));
+    QObject::connect(w, &FraFil::cupturneringApnet, &h, guarded(h.state(), h.meldinger(), [&h] { h.turneringApnet(); }));
+    QObject::connect(w, &FraFil::dataImportert, &h,
+                     guarded(h.state(), h.meldinger(), [&h] { h.lukkVindu<frmSerieTabell>(); }));
     w->show();
     w->raise();
     w->activateWindow();
@@ -107,10 +109,10 @@ TilFil* visTilFil(Hovedmeny2& h)
     auto* w = h.findChild<TilFil*>(QStringLiteral("TilFil"), Qt::FindDirectChildrenOnly);
     if (!w) {
         w = new TilFil(h.state(), h.meldinger(), &h);
-        QObject::connect(w, &TilFil::turneringKopiert, &h, [&h] {
-            h.lukkVindu<frmSerieTabell>();
-            h.turneringApnet();
-        });
+        QObject::connect(w, &TilFil::turneringKopiert, &h, guarded(h.state(), h.meldinger(), [&h] {
+                             h.lukkVindu<frmSerieTabell>();
+                             h.turneringApnet();
+                         }));
     }
     w->show();
     w->raise();
@@ -127,7 +129,8 @@ void kobleFilKommandoer(Hovedmeny2& h)
         QAction* a = h.kommando(QString::fromLatin1(navn));
         if (!a)
             continue;
-        QObject::connect(a, &QAction::triggered, &h, [&h, handling = handling] { handling(h); });
+        QObject::connect(a, &QAction::triggered, &h,
+                         guarded(h.state(), h.meldinger(), [&h, handling = handling] { handling(h); }));
         a->setEnabled(true);
     }
 }

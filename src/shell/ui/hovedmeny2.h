@@ -72,6 +72,7 @@ public:
     MessageService& meldinger() { return m_meldinger; }
 
     // The command with that objectName (a menu entry, a menu or a tool-bar button).
+    // Never null: an unknown name gives an inert action that is in no menu.
     QAction* kommando(const QString& navn) const;
     // The tool-bar controls that are not buttons: Combo1, G_Combo1, Combo2, FSize,
     // T_TypeSpill, T_TypeSpill2, their frame SSFrame1, and the tool bars Picture1
@@ -205,6 +206,7 @@ private:
     QLineEdit* m_tTypeSpill2 = nullptr;
     QWidget* m_ssFrame1 = nullptr;
     QHash<QString, QAction*> m_kommandoer;
+    mutable QAction* m_ingenKommando = nullptr;
     QHash<QString, QWidget*> m_kontroller;
     QHash<QObject*, QString> m_hjelpetekster;
     POPUP* m_popup = nullptr;

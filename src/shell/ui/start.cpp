@@ -5,6 +5,7 @@
 #include "shell/innstillinger.h"
 #include "shell/oppstart.h"
 #include "shell/qtsprak.h"
+#include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/qtmessageservice.h"
 
@@ -64,6 +65,19 @@ int kjorKvelmora(QApplication& app)
         state.Skjermopplosning = opplosningTekst(s->size().width(), s->size().height());
     lesSprakVedOppstart(state, innstillingsfilSti());
     brukQtOversettelse(state.Sprak);
+
+    // An error that escapes a handler is reported as long as the state lives.
+    auto* vern = dynamic_cast<GuardedApplication*>(&app);
+    struct Rapportering {
+        GuardedApplication* app;
+        ~Rapportering()
+        {
+            if (app)
+                app->settRapportering(nullptr, nullptr);
+        }
+    } rapportering{vern};
+    if (vern)
+        vern->settRapportering(&state, &meldinger);
 
     Hovedmeny2 w(state, meldinger);
     meldinger.setParent(&w);

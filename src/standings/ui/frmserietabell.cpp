@@ -5,7 +5,9 @@
 #include "app/messageservice.h"
 #include "app/numtext.h"
 #include "app/tekster.h"
+#include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
+#include "shell/ui/ventepeker.h"
 #include "standings/dommerliste.h"
 #include "standings/resultatinnlegging.h"
 #include "standings/resultatliste.h"
@@ -379,20 +381,22 @@ void frmSerieTabell::lagKontroller()
     connect(FlatScrollBar1, &QScrollBar::valueChanged, this, [this](int v) { pilEndret(1, v); });
     connect(VScroll2, &QScrollBar::valueChanged, this, [this](int v) { pilEndret(2, v); });
     connect(FlatScrollBar2, &QScrollBar::valueChanged, this, [this](int v) { pilEndret(2, v); });
-    connect(C_Resultat, &QPushButton::clicked, this, &frmSerieTabell::registrerResultat);
+    // What reaches the tournament file runs inside the error boundary.
+    auto vern = [this](auto slot) { return guarded(m_state, m_meldinger, slot); };
+    connect(C_Resultat, &QPushButton::clicked, this, vern([this] { registrerResultat(); }));
     connect(SSCommand1, &QPushButton::clicked, this, &frmSerieTabell::lukk);
     connect(C_VisSetRes, &QPushButton::clicked, this, [this] {
         F_VolleyBall->show();
         oppdaterOppsett();
     });
     connect(C_VisKampres, &QPushButton::clicked, this, [this] { F_VolleyBall->hide(); });
-    connect(C_LagSetRes, &QPushButton::clicked, this, &frmSerieTabell::tellSett);
-    connect(C_KampRes[0], &QPushButton::clicked, this, [this] { visResultatliste(true); });
-    connect(C_KampRes[1], &QPushButton::clicked, this, [this] { visResultatliste(false); });
-    connect(MSFlexGrid3, &QTableWidget::cellClicked, this, [this](int rad, int) { taDommer(rad); });
-    connect(SSCommand2, &QPushButton::clicked, this, [this] { sorterDommere(0); });
-    connect(SSCommand3, &QPushButton::clicked, this, [this] { sorterDommere(1); });
-    connect(SSCommand4, &QPushButton::clicked, this, [this] { sorterDommere(2); });
+    connect(C_LagSetRes, &QPushButton::clicked, this, vern([this] { tellSett(); }));
+    connect(C_KampRes[0], &QPushButton::clicked, this, vern([this] { visResultatliste(true); }));
+    connect(C_KampRes[1], &QPushButton::clicked, this, vern([this] { visResultatliste(false); }));
+    connect(MSFlexGrid3, &QTableWidget::cellClicked, this, vern([this](int rad, int) { taDommer(rad); }));
+    connect(SSCommand2, &QPushButton::clicked, this, vern([this] { sorterDommere(0); }));
+    connect(SSCommand3, &QPushButton::clicked, this, vern([this] { sorterDommere(1); }));
+    connect(SSCommand4, &QPushButton::clicked, this, vern([this] { sorterDommere(2); }));
     connect(SSCommand5, &QPushButton::clicked, this, [this] {
         Text5->clear();
         Text6->clear();
@@ -460,7 +464,6 @@ void frmSerieTabell::aktiver()
     Sett_Resultatmeldinger(m_state);
     try {
         settTabell(true);
-        QApplication::restoreOverrideCursor();
         Sett_Tabelltekster(m_state);
         settTittel();
         if (Hovedmeny2* h = hovedmeny())
@@ -469,8 +472,9 @@ void frmSerieTabell::aktiver()
         visVolleyball();
         Check1->setEnabled(!m_state.konfig.DommerPaakrevd);
         Fyll_Dommerliste();
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
         // The next activation tries again.
+        reportError(m_state, m_meldinger, e);
     }
     visKonfigValg();
 }
@@ -731,10 +735,7 @@ SettResultat frmSerieTabell::lesSett() const
 
 void frmSerieTabell::registrerResultat()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Peker {
-        ~Peker() { QApplication::restoreOverrideCursor(); }
-    } peker;
+    Ventepeker vent;
 
     const Kampresultat k = lesKamp();
     const Avvisning a = sjekkResultat(m_state, k, Check1->isChecked());
@@ -757,9 +758,10 @@ void frmSerieTabell::registrerResultat()
         Fyll_SerieTabell();
         nullstillInnlegging();
         Fyll_Dommerliste();
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
         // The result is stored; the grids show it at the next refill.
         nullstillInnlegging();
+        reportError(m_state, m_meldinger, e);
     }
 }
 
@@ -894,7 +896,8 @@ void frmSerieTabell::puljeByttet()
                 settCelle(MSFlexGrid2, r, c, l.celler.at(c), c == 1 || c == 2 ? Qt::AlignLeft | Qt::AlignVCenter
                                                                               : Qt::AlignCenter);
         }
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
+        reportError(m_state, m_meldinger, e);
     }
     // The caption names the pool shown.
     settTittel();
@@ -971,14 +974,16 @@ bool frmSerieTabell::eventFilter(QObject* o, QEvent* e)
         // In the team list and the referee grid, Enter or space picks the
         // current entry as a click on it does.
         if ((enterTast || k == Qt::Key_Space) && (o == List1 || o == MSFlexGrid3)) {
-            if (o == MSFlexGrid3)
-                taDommer(MSFlexGrid3->currentRow());
-            else if (const QListWidgetItem* i = List1->currentItem())
-                velgLag(i->text());
+            runGuarded(m_state, m_meldinger, [this, o] {
+                if (o == MSFlexGrid3)
+                    taDommer(MSFlexGrid3->currentRow());
+                else if (const QListWidgetItem* i = List1->currentItem())
+                    velgLag(i->text());
+            });
             return true;
         }
         if (enterTast) {
-            enter();
+            runGuarded(m_state, m_meldinger, [this] { enter(); });
             return true;
         }
         break;
@@ -996,9 +1001,9 @@ bool frmSerieTabell::eventFilter(QObject* o, QEvent* e)
         if (m_oppslag || grunn == Qt::ActiveWindowFocusReason || grunn == Qt::PopupFocusReason)
             break;
         if (o == Text6)
-            Hent_Dommer_Nummer();
+            runGuarded(m_state, m_meldinger, [this] { Hent_Dommer_Nummer(); });
         else if (o == Text5)
-            Hent_Dommer_Navn();
+            runGuarded(m_state, m_meldinger, [this] { Hent_Dommer_Navn(); });
         break;
     }
     case QEvent::MouseButtonPress:
@@ -1024,7 +1029,7 @@ bool frmSerieTabell::event(QEvent* e)
     if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            enter();
+            runGuarded(m_state, m_meldinger, [this] { enter(); });
             return true;
         }
     }
@@ -1045,14 +1050,14 @@ void frmSerieTabell::showEvent(QShowEvent* e)
             const bool ny = aktiv == sw && m_sistAktive.data() != sw;
             m_sistAktive = aktiv;
             if (ny)
-                aktiver();
+                runGuarded(m_state, m_meldinger, [this] { aktiver(); });
         });
         if (sw->mdiArea()->activeSubWindow() == sw) {
             m_sistAktive = sw;
-            aktiver();
+            runGuarded(m_state, m_meldinger, [this] { aktiver(); });
         }
     } else if (!sw && m_forsteVisning) {
-        aktiver();
+        runGuarded(m_state, m_meldinger, [this] { aktiver(); });
     }
     m_forsteVisning = false;
 }
@@ -1076,7 +1081,6 @@ void frmSerieTabell::resizeEvent(QResizeEvent* e)
 void frmSerieTabell::closeEvent(QCloseEvent* e)
 {
     settHovedkontroller({"VPIL", "HPil", "G_Combo1", "Printer", "G_VPIL", "G_HPIL"}, false);
-    QApplication::restoreOverrideCursor();
     QWidget::closeEvent(e);
 }
 

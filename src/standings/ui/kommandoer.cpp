@@ -1,6 +1,7 @@
 #include "shell/ui/kommandoer.h"
 
 #include "app/appstate.h"
+#include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
 #include "standings/ui/frmserietabell.h"
 
@@ -40,7 +41,8 @@ void kobleResultatKommandoer(Hovedmeny2& h)
         if (!a)
             continue;
         const bool verktoylinje = navn[0] != 'T';
-        QObject::connect(a, &QAction::triggered, &h, [&h, verktoylinje] { visResultatvindu(h, verktoylinje); });
+        QObject::connect(a, &QAction::triggered, &h,
+                         guarded(h.state(), h.meldinger(), [&h, verktoylinje] { visResultatvindu(h, verktoylinje); }));
         a->setEnabled(true);
     }
 }
