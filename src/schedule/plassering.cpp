@@ -250,10 +250,12 @@ void Dag1::flyttKamp39()
     const int i = *funnet;
     const GridRad kamp = g[i];
     const double nyTid = Val(nyKamptid);
-    const bool tidOpptatt = g.finnes([&](const GridRad& r) {
-        return &r != &g[i] && r.Dag == kamp.Dag && r.paBane() && r.rute() && Val(r.KampTid) == nyTid
-               && kolliderer(kamp, r);
-    });
+    bool tidOpptatt = false;
+    for (int j = 0; j < g.storrelse() && !tidOpptatt; ++j) {
+        const GridRad& r = g[j];
+        tidOpptatt = j != i && !g.slettet(j) && r.Dag == kamp.Dag && r.paBane() && r.rute() && g.tidTall(j) == nyTid
+                     && kolliderer(kamp, r);
+    }
     if (tidOpptatt || !ledigPosisjon(g, kamp, sistePos + 1, kamp.Dag, i))
         return;
     GridRad& rad = g[i];
@@ -274,30 +276,33 @@ void Plasser_Ventende_Kamper(KampOppsettGrid& g, const ScheduleState& s, int pul
     // First phase: at most one match of the court moves into an empty slot at
     // a time (compared as a number) at which no row of the day holds one of
     // its teams; its own row stays behind as an empty slot.
-    bool flyttet = false;
-    for (int e : g.velg([](const GridRad& r) { return r.tom() && r.Dag == 1; })) {
-        const double tid = Val(g[e].KampTid);
-        for (int m : g.velg([&](const GridRad& r) {
-                 return r.BaneNr == bane && r.rute() && !r.tom() && r.Dag == 1;
-             })) {
-            const GridRad kamp = g[m];
-            const bool opptatt = g.finnes([&](const GridRad& r) {
-                return r.rute() && r.Dag == 1 && Val(r.KampTid) == tid && kolliderer(kamp, r);
-            });
-            if (opptatt)
-                continue;
-            g[e].HLag = kamp.HLag;
-            g[e].BLag = kamp.BLag;
-            g[e].Dag = 1;
-            g[m].HLag = tomRuteTekst();
-            g[m].BLag = tomRuteTekst();
-            flyttet = true;
-            break;
+    const auto forsteFase = [&] {
+        const std::vector<int> baneKamper = g.velg([&](const GridRad& r) {
+            return r.BaneNr == bane && r.rute() && !r.tom() && r.Dag == 1;
+        });
+        for (int e : g.velg([](const GridRad& r) { return r.tom() && r.Dag == 1; })) {
+            const double tid = g.tidTall(e);
+            std::vector<int> samtidige;
+            for (int i = 0; i < g.storrelse(); ++i) {
+                if (!g.slettet(i) && g[i].rute() && g[i].Dag == 1 && g.tidTall(i) == tid)
+                    samtidige.push_back(i);
+            }
+            for (int m : baneKamper) {
+                const GridRad& kamp = g[m];
+                const bool opptatt = std::any_of(samtidige.begin(), samtidige.end(),
+                                                 [&](int i) { return kolliderer(kamp, g[i]); });
+                if (opptatt)
+                    continue;
+                g[e].HLag = kamp.HLag;
+                g[e].BLag = kamp.BLag;
+                g[e].Dag = 1;
+                g[m].HLag = tomRuteTekst();
+                g[m].BLag = tomRuteTekst();
+                return;
+            }
         }
-        if (flyttet)
-            break;
-    }
-
+    };
+    forsteFase();
     // Second phase: each waiting match into the first empty slot whose
     // position holds none of its teams on any court in use. A court without a
     // row at that position ends the pass: the slot cannot be checked there,

@@ -1,5 +1,7 @@
 #include "schedule/plasseringsgrid.h"
 
+#include "app/numtext.h"
+
 namespace kv {
 
 const QString& tomRuteTekst()
@@ -27,23 +29,18 @@ int KampOppsettGrid::leggTil(GridRad rad)
     return static_cast<int>(m_rader.size()) - 1;
 }
 
-std::vector<int> KampOppsettGrid::velg(const Filter& f) const
+double KampOppsettGrid::tidTall(int i) const
 {
-    std::vector<int> ut;
-    for (size_t i = 0; i < m_rader.size(); ++i) {
-        if (!m_slettet[i] && f(m_rader[i]))
-            ut.push_back(static_cast<int>(i));
+    const QString& tekst = m_rader[static_cast<size_t>(i)].KampTid;
+    if (m_tider.size() < m_rader.size())
+        m_tider.resize(m_rader.size());
+    Tid& t = m_tider[static_cast<size_t>(i)];
+    if (!t.lest || t.tekst != tekst) {
+        t.tekst = tekst;
+        t.tall = Val(tekst);
+        t.lest = true;
     }
-    return ut;
-}
-
-std::optional<int> KampOppsettGrid::forste(const Filter& f) const
-{
-    for (size_t i = 0; i < m_rader.size(); ++i) {
-        if (!m_slettet[i] && f(m_rader[i]))
-            return static_cast<int>(i);
-    }
-    return std::nullopt;
+    return t.tall;
 }
 
 std::vector<GridRad> KampOppsettGrid::rader() const
@@ -69,6 +66,7 @@ void KampOppsettGrid::tom()
 {
     m_rader.clear();
     m_slettet.clear();
+    m_tider.clear();
 }
 
 void KampOppsettGrid::komprimer()
@@ -76,6 +74,7 @@ void KampOppsettGrid::komprimer()
     std::vector<GridRad> igjen = rader();
     m_rader = std::move(igjen);
     m_slettet.assign(m_rader.size(), false);
+    m_tider.clear();
 }
 
 } // namespace kv

@@ -16,7 +16,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -65,8 +64,6 @@ inline bool kolliderer(const GridRad& a, const GridRad& b) { return kolliderer(a
 
 class KampOppsettGrid {
 public:
-    using Filter = std::function<bool(const GridRad&)>;
-
     // Appends a row; returns its index. Indices stay valid until komprimer().
     int leggTil(GridRad rad);
     // Takes a row out of every later selection.
@@ -75,12 +72,38 @@ public:
 
     GridRad& operator[](int i) { return m_rader[static_cast<size_t>(i)]; }
     const GridRad& operator[](int i) const { return m_rader[static_cast<size_t>(i)]; }
+    // Rows written so far, deleted ones included: the end of an index loop.
+    int storrelse() const { return static_cast<int>(m_rader.size()); }
+
+    // `KampTid` of a row read as a number (Val), kept until the text changes.
+    double tidTall(int i) const;
 
     // The live rows that pass the filter, in the order written.
-    std::vector<int> velg(const Filter& f) const;
+    template <class F>
+    std::vector<int> velg(F&& f) const
+    {
+        std::vector<int> ut;
+        for (int i = 0; i < storrelse(); ++i) {
+            if (!slettet(i) && f((*this)[i]))
+                ut.push_back(i);
+        }
+        return ut;
+    }
     // The first of them, or none.
-    std::optional<int> forste(const Filter& f) const;
-    bool finnes(const Filter& f) const { return forste(f).has_value(); }
+    template <class F>
+    std::optional<int> forste(F&& f) const
+    {
+        for (int i = 0; i < storrelse(); ++i) {
+            if (!slettet(i) && f((*this)[i]))
+                return i;
+        }
+        return std::nullopt;
+    }
+    template <class F>
+    bool finnes(F&& f) const
+    {
+        return forste(std::forward<F>(f)).has_value();
+    }
 
     // The live rows in the order written.
     std::vector<GridRad> rader() const;
@@ -90,8 +113,14 @@ public:
     void komprimer();
 
 private:
+    struct Tid {
+        QString tekst;
+        double tall = 0;
+        bool lest = false;
+    };
     std::vector<GridRad> m_rader;
     std::vector<bool> m_slettet;
+    mutable std::vector<Tid> m_tider;
 };
 
 } // namespace kv

@@ -21,11 +21,6 @@ int hhmmTallTilMinutter(long long hhmm)
     return static_cast<int>(60 * (hhmm / 100) + hhmm % 100);
 }
 
-double tallverdi(const QString& tid)
-{
-    return Val(tid);
-}
-
 } // namespace
 
 int hhmmTilMinutter(QStringView tid)
@@ -102,10 +97,10 @@ void Fyll_Tidsrutenett(KampOppsettGrid& grid, const ScheduleState& s, int pulje,
                          [&](int a, int b) { return grid[a].KampTid < grid[b].KampTid; });
         for (int i : bane1) {
             const GridRad r1 = grid[i];
-            const double tid = tallverdi(r1.KampTid);
-            const bool harTid = grid.finnes([&](const GridRad& r) {
-                return r.BaneNr == bane && r.Dag == dag && tallverdi(r.KampTid) == tid;
-            });
+            const double tid = grid.tidTall(i);
+            bool harTid = false;
+            for (int j = 0; j < grid.storrelse() && !harTid; ++j)
+                harTid = !grid.slettet(j) && grid[j].BaneNr == bane && grid[j].Dag == dag && grid.tidTall(j) == tid;
             if (!harTid) {
                 plassholder(*r1.Pos, bane, r1.KampTid);
                 lagtTil = true;
