@@ -211,6 +211,7 @@ class TestPlassering : public QObject {
 private slots:
     void everyPoolOnEveryCourtCount_data();
     void everyPoolOnEveryCourtCount();
+    void frameOfThePlacement();
     void repairTestsEveryCourtAtThePosition();
     void twelveTeamsOnFourCourts();
     void tenTeamsOnFiveCourts();
@@ -277,6 +278,28 @@ void TestPlassering::everyPoolOnEveryCourtCount()
                  s.AntallKamper);
         QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM KampOppsett")).toInt(), s.AntallKamper);
     }
+}
+
+void TestPlassering::frameOfThePlacement()
+{
+    ScriptedMessages msg;
+    KampOppsettGrid grid;
+    grid.leggTil(gridRad(2, 1, 1, "Gammel", "Rad", "0900"));
+
+    // One court: the source rows and court 1's slots, nothing else; the
+    // source rows of court 1 leave every later selection.
+    ScheduleState s = handliste({"A-B", "C-D"}, 1);
+    QVERIFY(Plasser_Kamper_FlereBaner(grid, s, 1, QStringLiteral("Norsk"), msg));
+    QCOMPARE(kort(grid), (QStringList{"1 - 1 A-B 0900", "1 - 2 C-D 0920", "1 1 1 A-B 0900", "1 2 2 C-D 0920"}));
+    for (const GridRad& r : grid.rader())
+        QVERIFY(!r.Status1);
+
+    // A list without a day-1 match leaves the grid empty.
+    for (int i = 1; i <= s.AntallKamper; ++i)
+        s.Kampliste[i].Dag = 2;
+    QVERIFY(Plasser_Kamper_FlereBaner(grid, s, 1, QStringLiteral("Norsk"), msg));
+    QCOMPARE(grid.antall(), 0);
+    QVERIFY(msg.shown.empty());
 }
 
 // Court 3's waiting match C-X fits the empty court-2 slot at position 1 by
