@@ -5,6 +5,7 @@
 #include "app/filenames.h"
 #include "app/language.h"
 #include "app/messageservice.h"
+#include "app/tournamentfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -88,17 +89,18 @@ bool Kopier_Turnering(AppState& state, MessageService& msg, const QString& navnI
     }
     try {
         state.db().backupTo(maal);
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
         // A folder that may not be written to is the permission error of a copy.
-        const QFileInfo mappe(QFileInfo(maal).absolutePath());
-        if (mappe.isDir() && !mappe.isWritable())
+        if (e.cause() == DbCause::NoAccess)
             vis(state, msg, Melding::TilSegSelv);
+        visFilfeil(state.Sprak, msg, maal, e);
         return false;
     }
     std::unique_ptr<Database> kopi;
     try {
         kopi = Database::open(maal);
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
+        visFilfeil(state.Sprak, msg, maal, e);
         return false;
     }
     state.AktivDatabase = std::move(kopi);

@@ -11,6 +11,7 @@
 #include "support/fixtures.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -35,6 +36,12 @@ int count(const Database& db, const QString& sql, const QVariantList& p = {})
 
 const QString openError = QString::fromUtf8("Feil ved åpning av databasen, den kan f.eks. være skrivebeskyttet!!\n"
                                             "Kontrollér status på database-filen ved hjelp av Explorer/Utforsker");
+
+// Our message of a failure on a file, in Norwegian.
+QString fileError(const QString& file, const QString& cause)
+{
+    return QString::fromUtf8("Fil: %1\nÅrsak: %2").arg(file, cause);
+}
 
 } // namespace
 
@@ -139,11 +146,12 @@ void TestDatabase::creationRefusesAnExistingFile()
     AppState other;
     kvtest::ScriptedMessages msg;
     QCOMPARE(Opprett_Ny_Database(other, msg, file), CreateResult::Exists);
-    QCOMPARE(msg.shown.size(), size_t(1));
-    QCOMPARE(msg.last().icon, MsgIcon::Warning);
-    QCOMPARE(msg.last().title, QStringLiteral("Konvertere gammelt filformat"));
-    QCOMPARE(msg.last().text, QString::fromUtf8("Feil ved opprettelse av ny database.\nDatabase med samme navn finnes fra "
-                                                "før.\nSlett denne først og prøv igjen!"));
+    QCOMPARE(msg.texts(), (QStringList{QString::fromUtf8("Feil ved opprettelse av ny database.\nDatabase med samme navn "
+                                                         "finnes fra før.\nSlett denne først og prøv igjen!"),
+                                       fileError(file, QString::fromUtf8("en fil med samme navn finnes fra før"))}));
+    QCOMPARE(msg.shown[0].icon, MsgIcon::Warning);
+    QCOMPARE(msg.shown[0].title, QStringLiteral("Konvertere gammelt filformat"));
+    QCOMPARE(msg.last().title, QStringLiteral("Turneringsfil"));
     QCOMPARE(fileHash(file), before);
     QVERIFY(!other.tournamentOpen());
 
@@ -167,6 +175,7 @@ void TestDatabase::creationInAMissingFolderLeavesNothing()
     kvtest::ScriptedMessages msg;
     QCOMPARE(Opprett_Ny_Database(s, msg, dir.filePath("nope/T.bcd")), CreateResult::Failed);
     QCOMPARE(msg.last().title, QStringLiteral("Feil ved opprettelse av ny database"));
+    QCOMPARE(msg.texts(), QStringList{fileError(dir.filePath("nope/T.bcd"), "mappen finnes ikke")});
     QVERIFY(s.Databasefil.isEmpty());
     QVERIFY(!QFile::exists(dir.filePath("nope/T.bcd")));
 }
@@ -251,13 +260,28 @@ void TestDatabase::olderFileIsUpgradedWithRowsKept()
 void TestDatabase::badFilesAreRefusedUntouched_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char* k : {"missing", "empty", "text", "truncated", "truncatedlate", "readonly", "foreign", "inuse"})
-        QTest::newRow(k) << QString::fromLatin1(k);
+    QTest::addColumn<QString>("cause");
+    const std::pair<const char*, const char*> kinds[] = {
+        {"missing", "filen finnes ikke"},
+        {"empty", "filen er ikke en turneringsfil"},
+        {"text", "filen er ikke en turneringsfil"},
+        {"truncated", "filen er skadet"},
+        {"truncatedlate", "filen er skadet"},
+        {"readonly", "filen eller mappen er skrivebeskyttet (ingen skrivetilgang)"},
+        {"readonlyfolder", "filen eller mappen er skrivebeskyttet (ingen skrivetilgang)"},
+        {"foreign", "filen er ikke en turneringsfil"},
+        // Another program's file with a table of that name, but not ours.
+        {"foreignversjon", "filen er ikke en turneringsfil"},
+        {"inuse", "filen er i bruk av et annet program"},
+    };
+    for (const auto& [k, cause] : kinds)
+        QTest::newRow(k) << QString::fromLatin1(k) << QString::fromUtf8(cause);
 }
 
 void TestDatabase::badFilesAreRefusedUntouched()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, cause);
     TempTournament open; // the tournament that is open before the attempt
     QTemporaryDir dir;
     const QString file = dir.filePath("Bad.bcd");
@@ -269,7 +293,7 @@ void TestDatabase::badFilesAreRefusedUntouched()
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("Standard Jet DB and then some text that is no SQLite file at all\n");
-    } else if (kind.startsWith("truncated") || kind == "readonly" || kind == "inuse") {
+    } else if (kind.startsWith("truncated") || kind.startsWith("readonly") || kind == "inuse") {
         {
             TempTournament src;
             QVERIFY(QFile::copy(src.state.Databasefil, file));
@@ -285,6 +309,9 @@ void TestDatabase::badFilesAreRefusedUntouched()
             f.resize(f.size() / 2);
         } else if (kind == "readonly") {
             QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadUser);
+        } else if (kind == "readonlyfolder") {
+            // The file could be written, but no journal can be made beside it.
+            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
         } else {
             QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &locker), SQLITE_OK);
             QCOMPARE(sqlite3_exec(locker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -294,14 +321,22 @@ void TestDatabase::badFilesAreRefusedUntouched()
         QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &raw), SQLITE_OK);
         sqlite3_exec(raw, "CREATE TABLE Other (x INTEGER); INSERT INTO Other VALUES (1);", nullptr, nullptr, nullptr);
         sqlite3_close(raw);
+    } else if (kind == "foreignversjon") {
+        sqlite3* raw = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &raw), SQLITE_OK);
+        sqlite3_exec(raw, "CREATE TABLE Versjon (Program TEXT, Utgave INTEGER); INSERT INTO Versjon VALUES ('Regnskap', 4);",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
     }
     const QByteArray before = QFile::exists(file) ? fileHash(file) : QByteArray();
 
     AppState& s = open.state;
     const QString wasOpen = s.Databasefil;
     QVERIFY(!Apne_Database(s, open.messages, file));
-    QCOMPARE(open.messages.texts(), QStringList{openError});
+    QCOMPARE(open.messages.texts(), (QStringList{openError, fileError(file, cause)}));
+    QCOMPARE(open.messages.shown[0].icon, MsgIcon::Warning);
     QCOMPARE(open.messages.last().icon, MsgIcon::Warning);
+    QCOMPARE(open.messages.last().title, QStringLiteral("Turneringsfil"));
     QCOMPARE(s.Databasefil, wasOpen);
     QCOMPARE(s.db().path(), wasOpen);
     QCOMPARE(s.TurneringNavn, QStringLiteral("Kvelmora"));
@@ -313,6 +348,10 @@ void TestDatabase::badFilesAreRefusedUntouched()
         QVERIFY(!QFile::exists(file));
     else
         QCOMPARE(fileHash(file), before);
+    // Nothing was made beside it (no journal, no temporary).
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             kind == "missing" ? QStringList() : QStringList{"Bad.bcd"});
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void TestDatabase::failedMultiRowWriteLeavesFileAsItWas()
@@ -348,12 +387,13 @@ void TestDatabase::namesWithApostrophesAndNordicLetters()
     int nr = 1;
     for (const QString& n : names)
         db.exec("INSERT INTO SerieTabell (Pulje, Nr, Lag) VALUES (1, ?, ?)", {nr++, n});
-    QCOMPARE(db.one("SELECT Nr FROM SerieTabell WHERE Lag=?", {QString::fromUtf8("o'brien's il")}).toInt(u"Nr"), 1);
-    QCOMPARE(db.one("SELECT Nr FROM SerieTabell WHERE Lag=?", {QString::fromUtf8("ÅLESUND")}).toInt(u"Nr"), 2);
-    QCOMPARE(db.one("SELECT Nr FROM SerieTabell WHERE Lag=?", {QString::fromUtf8("øRSTA")}).toInt(u"Nr"), 3);
-    QCOMPARE(db.one("SELECT Nr FROM SerieTabell WHERE Lag=?", {QString::fromUtf8("æRFUGL")}).toInt(u"Nr"), 4);
+    const QString byName = "SELECT Nr FROM SerieTabell WHERE " + norsk(u"Lag") + "=?";
+    QCOMPARE(db.one(byName, {QString::fromUtf8("o'brien's il")}).toInt(u"Nr"), 1);
+    QCOMPARE(db.one(byName, {QString::fromUtf8("ÅLESUND")}).toInt(u"Nr"), 2);
+    QCOMPARE(db.one(byName, {QString::fromUtf8("øRSTA")}).toInt(u"Nr"), 3);
+    QCOMPARE(db.one(byName, {QString::fromUtf8("æRFUGL")}).toInt(u"Nr"), 4);
     QStringList sorted;
-    for (const Row& r : db.query("SELECT Lag FROM SerieTabell ORDER BY Lag"))
+    for (const Row& r : db.query("SELECT Lag FROM SerieTabell ORDER BY " + norsk(u"Lag")))
         sorted.append(r.text(u"Lag"));
     QCOMPARE(sorted, QStringList({"alta", QString::fromUtf8("O'Brien's IL"), "Zeta", QString::fromUtf8("Ærfugl"),
                                   QString::fromUtf8("Ørsta"), QString::fromUtf8("Ålesund")}));
@@ -396,12 +436,12 @@ void TestDatabase::norwegianOrder()
     QFETCH(int, order);
     QCOMPARE(compareNorsk(a, b), order);
     QCOMPARE(compareNorsk(b, a), -order);
-    // The same order in SQL, through the text columns' collation.
+    // The same order in SQL, through the collation the queries name.
     TempTournament t;
     Database& db = t.state.db();
     db.exec("INSERT INTO SerieTabell (Nr, Lag) VALUES (1, ?), (2, ?)", {b, a});
-    QCOMPARE(count(db, "SELECT count(*) FROM SerieTabell WHERE Lag=?", {a}), order == 0 ? 2 : 1);
-    const Rows sorted = db.query("SELECT Nr FROM SerieTabell ORDER BY Lag, Nr");
+    QCOMPARE(count(db, "SELECT count(*) FROM SerieTabell WHERE " + norsk(u"Lag") + "=?", {a}), order == 0 ? 2 : 1);
+    const Rows sorted = db.query("SELECT Nr FROM SerieTabell ORDER BY " + norsk(u"Lag") + ", Nr");
     QCOMPARE(sorted.front().toInt(u"Nr"), order < 0 ? 2 : 1);
 }
 

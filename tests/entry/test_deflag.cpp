@@ -504,7 +504,7 @@ void TestDefLag::deletingAndRenamingParticipants()
     QCOMPARE(o.t.messages.last().text, QStringLiteral("Det er ikke angitt noe navn for sletting!"));
 
     // Renaming changes the entry and the row; a second rename without choosing
-    // again changes only the entry.
+    // again changes nothing, and the list shows what is stored.
     velg(w.List2, "Ola");
     w.Text1->setText("Ole");
     QTest::mouseClick(w.SSCommand2, Qt::LeftButton);
@@ -513,7 +513,7 @@ void TestDefLag::deletingAndRenamingParticipants()
     QVERIFY(w.Text1->text().isEmpty());
     w.Text1->setText("Olav");
     QTest::mouseClick(w.SSCommand2, Qt::LeftButton);
-    QCOMPARE(elementer(w.List2), (QStringList{"Olav", QString::fromUtf8("Pål")}));
+    QCOMPARE(elementer(w.List2), (QStringList{"Ole", QString::fromUtf8("Pål")}));
     QCOMPARE(o.deltakere("Lag A"), (QStringList{"Ole", QString::fromUtf8("Pål")}));
 }
 
