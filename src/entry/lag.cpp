@@ -218,8 +218,8 @@ bool endreDeltaker(Database& db, int pulje, const QString& lag, const QString& g
                             {pulje, lag, gammel});
     if (!r)
         return false;
-    db.exec(QStringLiteral("UPDATE Deltakere SET Pulje=?, Lag=?, Deltaker=? WHERE rowid=?"),
-            {pulje, lag, ny, r->toLong(u"rad")});
+    // The row keeps its team as stored; only the participant's name changes.
+    db.exec(QStringLiteral("UPDATE Deltakere SET Deltaker=? WHERE rowid=?"), {ny, r->toLong(u"rad")});
     return true;
 }
 
