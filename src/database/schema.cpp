@@ -147,8 +147,10 @@ QString affinityOf(const QString& declared)
 void rebuildWithoutColumnCollation(Database& db)
 {
     // The rename below must not try to mend views or triggers that name the
-    // table while it is gone.
+    // table while it is gone; and every row is kept, also one that another
+    // tool wrote past the checks.
     db.exec(QStringLiteral("PRAGMA legacy_alter_table=ON"));
+    db.exec(QStringLiteral("PRAGMA ignore_check_constraints=ON"));
     for (const TableDef& t : tournamentSchema()) {
         const Rows found = db.query(
             QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"),
@@ -186,6 +188,7 @@ void rebuildWithoutColumnCollation(Database& db)
             db.exec(own ? createIndexSql(t, *own) : c.text(u"sql"));
         }
     }
+    db.exec(QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
     db.exec(QStringLiteral("PRAGMA legacy_alter_table=OFF"));
 }
 

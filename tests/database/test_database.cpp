@@ -8,6 +8,7 @@
 #include "app/filenames.h"
 #include "app/language.h"
 #include "app/numtext.h"
+#include "files/importkilde.h"
 #include "support/fixtures.h"
 
 #include <QCryptographicHash>
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kv;
 using kvtest::TempTournament;
@@ -43,6 +46,126 @@ QString fileError(const QString& file, const QString& cause)
     return QString::fromUtf8("Fil: %1\nÅrsak: %2").arg(file, cause);
 }
 
+// The CREATE TABLE text of the first layout (user_version 0): the text and memo
+// columns declared with the collation NORSK.
+QString oldCreateTableSql(const TableDef& t)
+{
+    QStringList cols;
+    for (const FieldDef& f : t.fields) {
+        const QString name = QLatin1String(f.name);
+        const QString n = QLatin1Char('"') + name + QLatin1Char('"');
+        switch (f.type) {
+        case FieldType::Int16:
+        case FieldType::YesNo:
+            cols.append(n + QStringLiteral(" INTEGER CONSTRAINT \"i16_%1\" CHECK (%2 BETWEEN -32768 AND 32767)").arg(name, n));
+            break;
+        case FieldType::Text:
+            cols.append(n + QStringLiteral(" TEXT COLLATE NORSK CONSTRAINT \"len_%1\" CHECK (length(%2) <= %3)")
+                                .arg(name, n)
+                                .arg(f.size));
+            break;
+        case FieldType::Memo:
+            cols.append(n + QStringLiteral(" TEXT COLLATE NORSK"));
+            break;
+        case FieldType::Date:
+            cols.append(n + QStringLiteral(" TEXT"));
+            break;
+        }
+    }
+    return QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(QLatin1String(t.name), cols.join(QStringLiteral(", ")));
+}
+
+// The team names of the standings rows the tests below write, in the order written.
+const QStringList storedTeams{"bodø", "slettes", "Ålesund", "x", "alta", "Ærfugl", "Zeta"};
+
+// Rows in every table, every field filled, and the second row of each table
+// deleted again (so that rowids have a gap); SerieTabell gets the names above,
+// a column and an index of another tool's.
+void fillEveryTable(Database& db)
+{
+    for (const TableDef& t : tournamentSchema()) {
+        const bool serie = QLatin1String(t.name) == QLatin1String("SerieTabell");
+        const int n = serie ? int(storedTeams.size()) : 3;
+        QStringList cols, marks;
+        for (const FieldDef& f : t.fields) {
+            cols.append(QLatin1String(f.name));
+            marks.append(QStringLiteral("?"));
+        }
+        const QString sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                .arg(QLatin1String(t.name), cols.join(','), marks.join(','));
+        qint64 second = 0;
+        for (int r = 0; r < n; ++r) {
+            QVariantList v;
+            for (size_t i = 0; i < t.fields.size(); ++i) {
+                const FieldDef& f = t.fields[i];
+                switch (f.type) {
+                case FieldType::Int16: v.append((r + 1) * 100 + int(i)); break;
+                case FieldType::YesNo: v.append(r % 2 ? -1 : 0); break;
+                case FieldType::Date: v.append(QStringLiteral("12-12-2026")); break;
+                default:
+                    v.append(serie && QLatin1String(f.name) == QLatin1String("Lag") ? storedTeams[r]
+                                                                                  : QString::fromUtf8("æ%1").arg(r));
+                }
+            }
+            db.exec(sql, v);
+            if (r == 1)
+                second = db.lastInsertRowId();
+        }
+        db.exec(QStringLiteral("DELETE FROM \"%1\" WHERE rowid=?").arg(QLatin1String(t.name)), {second});
+    }
+    db.exec("UPDATE Versjon SET DatabaseID=23");
+    db.exec("ALTER TABLE SerieTabell ADD COLUMN Merknad TEXT");
+    db.exec("UPDATE SerieTabell SET Merknad='m' || rowid");
+    db.exec("CREATE INDEX Egen_Lag ON SerieTabell (Lag)");
+}
+
+// Every row of every table of the schema with its rowid, as text.
+QStringList everyRow(const Database& db)
+{
+    QStringList out;
+    for (const TableDef& t : tournamentSchema()) {
+        for (const Row& r : db.query(QStringLiteral("SELECT rowid AS rid, * FROM \"%1\" ORDER BY rowid").arg(QLatin1String(t.name)))) {
+            QStringList cells{QLatin1String(t.name)};
+            for (const QVariant& v : r.values())
+                cells.append(v.isNull() ? QStringLiteral("null") : v.toString());
+            out.append(cells.join(QLatin1Char('|')));
+        }
+    }
+    return out;
+}
+
+// A connection as any other SQLite tool has it: no collation of ours.
+class PlainSqlite {
+public:
+    explicit PlainSqlite(const QString& path)
+    {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+    }
+    ~PlainSqlite() { sqlite3_close(m_db); }
+    // Each row's cells joined by '|', or the error.
+    QStringList rows(const char* sql) const
+    {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &st, nullptr) != SQLITE_OK)
+            return {QStringLiteral("error: ") + QString::fromUtf8(sqlite3_errmsg(m_db))};
+        QStringList out;
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            QStringList cells;
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                cells.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))));
+            out.append(cells.join(QLatin1Char('|')));
+        }
+        if (rc != SQLITE_DONE)
+            out.append(QStringLiteral("error: ") + QString::fromUtf8(sqlite3_errmsg(m_db)));
+        sqlite3_finalize(st);
+        return out;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
 } // namespace
 
 class TestDatabase : public QObject {
@@ -66,6 +189,12 @@ private slots:
     void tooLongTextAndOverflowAreRefused();
     void rankingClasses();
     void textConventions();
+    void fileAnswersAnySqliteTool_data();
+    void fileAnswersAnySqliteTool();
+    void failedUpgradeLeavesTheFileAsItWas();
+    void interruptedCreationLeavesNoFile();
+    void readOnlyFolderNamesTheFileAndCause_data();
+    void readOnlyFolderNamesTheFileAndCause();
 };
 
 void TestDatabase::creationMakesEveryTableFieldAndIndex()
@@ -563,6 +692,204 @@ void TestDatabase::textConventions()
         QVERIFY2(erTryggtFilnavn(QString::fromUtf8(ok)), ok);
     for (const char* bad : {"", "  ", "../x", "a/b", "a\\b", "a:b", "x..y", "tab\there", "q?", "<x>", "a|b", "st\"e"})
         QVERIFY2(!erTryggtFilnavn(QString::fromUtf8(bad)), bad);
+}
+
+void TestDatabase::fileAnswersAnySqliteTool_data()
+{
+    QTest::addColumn<bool>("oldLayout");
+    QTest::newRow("made by the program") << false;
+    QTest::newRow("of the old layout") << true;
+}
+
+void TestDatabase::fileAnswersAnySqliteTool()
+{
+    QFETCH(bool, oldLayout);
+    TempTournament t;
+    QString file = t.state.Databasefil;
+    if (oldLayout) {
+        t.state.AktivDatabase.reset();
+        file = t.path("Gammel.bcd");
+        auto db = Database::create(file);
+        for (const TableDef& td : tournamentSchema()) {
+            db->exec(oldCreateTableSql(td));
+            for (const IndexDef& i : td.indexes)
+                db->exec(createIndexSql(td, i));
+        }
+        fillEveryTable(*db);
+        // A text too long for its field, written by a tool that ignored the checks.
+        db->exec("PRAGMA ignore_check_constraints=ON");
+        db->exec("UPDATE Baner SET BaneNavn=? WHERE rowid=1", {QString(40, QLatin1Char('b'))});
+        QCOMPARE(layoutVersion(*db), 0);
+        QCOMPARE(PlainSqlite(file).rows("SELECT Lag FROM SerieTabell ORDER BY Lag"),
+                 QStringList{"error: no such collation sequence: NORSK"});
+    } else {
+        fillEveryTable(t.state.db());
+        t.state.AktivDatabase.reset();
+    }
+    const QStringList before = everyRow(*Database::open(file, Database::Mode::ReadOnly));
+    const QByteArray bytes = fileHash(file);
+    // An import source reads the file as it is.
+    QCOMPARE(apneImportKilde(file)->rader("SerieTabell").size(), size_t(storedTeams.size() - 1));
+    QCOMPARE(fileHash(file), bytes);
+
+    AppState s;
+    kvtest::ScriptedMessages msg;
+    QVERIFY2(Apne_Database(s, msg, file), qPrintable(msg.texts().join('\n')));
+    QVERIFY(msg.shown.empty());
+    QCOMPARE(layoutVersion(s.db()), CurrentLayout);
+    // Every row with its rowid, and the column the schema does not know.
+    QCOMPARE(everyRow(s.db()), before);
+    // In the program, names order and compare as before.
+    QStringList order;
+    for (const Row& r : s.db().query("SELECT Lag FROM SerieTabell ORDER BY " + norsk(u"Lag")))
+        order.append(r.text(u"Lag"));
+    QCOMPARE(order, QStringList({"alta", QString::fromUtf8("bodø"), "x", "Zeta", QString::fromUtf8("Ærfugl"),
+                                 QString::fromUtf8("Ålesund")}));
+    QCOMPARE(count(s.db(), "SELECT count(*) FROM SerieTabell WHERE " + norsk(u"Lag") + "=?",
+                   {QString::fromUtf8("ÅLESUND")}),
+             1);
+    s.AktivDatabase.reset();
+
+    // Any SQLite tool: ordering and comparing a text column, the whole file checked.
+    const PlainSqlite plain(file);
+    const QStringList all = plain.rows("select * from SerieTabell order by Lag");
+    QCOMPARE(all.size(), storedTeams.size() - 1);
+    QVERIFY2(!all.join(' ').contains("error"), qPrintable(all.join('\n')));
+    QCOMPARE(plain.rows("select Nr from SerieTabell where Lag = 'x'"), QStringList{"401"});
+    QCOMPARE(plain.rows("pragma integrity_check"), QStringList{"ok"});
+    QCOMPARE(plain.rows("select count(*) from sqlite_master where sql like '%NORSK%'"), QStringList{"0"});
+    QCOMPARE(plain.rows("select name from sqlite_master where type='index' and tbl_name='SerieTabell'"),
+             QStringList{"Egen_Lag"});
+    QCOMPARE(plain.rows("select count(*) from sqlite_master where type='index' and sql is not null"), QStringList{"7"});
+
+    // The step ran once: opening again changes nothing.
+    const QByteArray upgraded = fileHash(file);
+    QVERIFY(Apne_Database(s, msg, file));
+    s.AktivDatabase.reset();
+    QCOMPARE(fileHash(file), upgraded);
+}
+
+void TestDatabase::failedUpgradeLeavesTheFileAsItWas()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Gammel.bcd");
+    {
+        auto db = Database::create(file);
+        for (const TableDef& td : tournamentSchema())
+            db->exec(oldCreateTableSql(td));
+        fillEveryTable(*db);
+        // Another tool's table of the name the rebuild of SerieTabell uses on its
+        // way: that rebuild fails after the tables before it were made again.
+        db->exec("CREATE TABLE kv_ny_SerieTabell (x INTEGER)");
+    }
+    const QByteArray before = fileHash(file);
+    AppState s;
+    kvtest::ScriptedMessages msg;
+    QVERIFY(!Apne_Database(s, msg, file));
+    QCOMPARE(msg.shown.size(), size_t(2));
+    QCOMPARE(msg.shown[0].text, openError);
+    QVERIFY(msg.last().text.startsWith(QString::fromUtf8("Fil: %1\nÅrsak: ").arg(file)));
+    QCOMPARE(fileHash(file), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Gammel.bcd"});
+    QCOMPARE(PlainSqlite(file).rows("pragma user_version"), QStringList{"0"});
+}
+
+void TestDatabase::interruptedCreationLeavesNoFile()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Avbrutt.bcd");
+    const QString temp = Database::temporaryPath(file);
+    // A run killed half-way through writing the new file.
+    const pid_t pid = fork();
+    if (pid == 0) {
+        try {
+            Database::createComplete(file, [](Database& db) {
+                createSchema(db);
+                for (int i = 0; i < 3000; ++i)
+                    db.exec("INSERT INTO SerieTabell (Pulje, Nr, Lag) VALUES (1, 1, ?)", {QString(40, QChar(0xF8))});
+                _exit(0);
+            });
+        } catch (const DbException&) {
+            _exit(2);
+        }
+        _exit(3);
+    }
+    int status = -1;
+    QCOMPARE(waitpid(pid, &status, 0), pid);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QVERIFY(!QFile::exists(file));
+    QVERIFY(QFile::exists(temp));
+    QVERIFY(QFile::exists(temp + "-journal"));
+    // What was left is no tournament file: not listed, not opened.
+    QCOMPARE(QDir(dir.path()).entryList({"*.bcd"}, QDir::Files), QStringList());
+    AppState s;
+    kvtest::ScriptedMessages msg;
+    QVERIFY(!Apne_Database(s, msg, file));
+    QVERIFY(!s.tournamentOpen());
+
+    // The next try makes the whole file and clears what was left.
+    msg.clear();
+    QCOMPARE(Opprett_Ny_Database(s, msg, file), CreateResult::Created);
+    QVERIFY(msg.shown.empty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Avbrutt.bcd"});
+    QCOMPARE(count(s.db(), "SELECT count(*) FROM PuljeData"), 99);
+    QCOMPARE(count(s.db(), "SELECT count(*) FROM SerieTabell"), 0);
+    QCOMPARE(s.db().scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    QCOMPARE(layoutVersion(s.db()), CurrentLayout);
+
+    // A creation that fails while it writes leaves nothing either.
+    s.AktivDatabase.reset();
+    const QString other = dir.filePath("Feil.bcd");
+    try {
+        Database::createComplete(other, [](Database& db) {
+            createSchema(db);
+            db.exec("INSERT INTO SerieTabell (Lag) VALUES (?)", {QString(51, QLatin1Char('x'))});
+        });
+        QFAIL("the build should fail");
+    } catch (const DbException& e) {
+        QCOMPARE(e.error(), DbError::TextTooLong);
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Avbrutt.bcd"});
+}
+
+void TestDatabase::readOnlyFolderNamesTheFileAndCause_data()
+{
+    QTest::addColumn<QString>("sprak");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("Norsk") << "Norsk"
+                           << QString::fromUtf8("Fil: %1\nÅrsak: filen eller mappen er skrivebeskyttet (ingen skrivetilgang)");
+    QTest::newRow("Dansk") << "Dansk"
+                           << QString::fromUtf8("Fil: %1\nÅrsag: filen eller mappen er skrivebeskyttet (ingen skriveadgang)");
+    QTest::newRow("English") << "English"
+                             << "File: %1\nCause: the file or its folder is read-only (no permission to write)";
+    QTest::newRow("Svensk") << "Svensk"
+                            << QString::fromUtf8("Fil: %1\nOrsak: filen eller mappen är skrivskyddad (ingen skrivbehörighet)");
+    QTest::newRow("Finnish") << "Finnish"
+                             << "Tiedosto: %1\nSyy: tiedosto tai kansio on kirjoitussuojattu (ei kirjoitusoikeutta)";
+    QTest::newRow("Chinese") << "Chinese "
+                             << "File: %1\nCause: the file or its folder is read-only (no permission to write)";
+}
+
+void TestDatabase::readOnlyFolderNamesTheFileAndCause()
+{
+    QFETCH(QString, sprak);
+    QFETCH(QString, tekst);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("Kvelmora");
+    QVERIFY(QDir(dir.path()).mkdir("Kvelmora"));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
+    const QString file = folder + "/Ny.bcd";
+    AppState s;
+    s.Sprak = sprak;
+    kvtest::ScriptedMessages msg;
+    QCOMPARE(Opprett_Ny_Database(s, msg, file), CreateResult::Failed);
+    QCOMPARE(msg.texts(), QStringList{tekst.arg(file)});
+    QCOMPARE(msg.last().title, QStringLiteral("Feil ved opprettelse av ny database"));
+    QCOMPARE(msg.last().icon, MsgIcon::Critical);
+    QVERIFY(!s.tournamentOpen());
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)

@@ -7,6 +7,7 @@
 #include "support/fixtures.h"
 #include "oldfiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -224,6 +225,36 @@ private slots:
         QCOMPARE(s.TurneringNavn, QStringLiteral("Kvelmora"));
         QCOMPARE(s.files.Seriefilnavn, QStringLiteral("*.bcd"));
         QCOMPARE(QDir(o.t.dir.path()).entryList(QDir::Files).size(), 2); // the open one and the chosen file
+    }
+
+    // A conversion killed half-way left its temporary file and journal: the
+    // next try clears them and converts; nothing half-made is ever a ".BCD".
+    void whatAnInterruptedRunLeftIsClearedOnTheNextTry()
+    {
+        Oppsett o(QStringLiteral("Vinter.bca"));
+        QVERIFY(eksempel().save(o.path(QStringLiteral("Vinter.bca"))));
+        const QString bcd = o.path(QStringLiteral("Vinter.BCD"));
+        const QString temp = Database::temporaryPath(bcd);
+        QCOMPARE(QFileInfo(temp).dir(), QFileInfo(bcd).dir());
+        for (const QString& f : {temp, temp + QStringLiteral("-journal")}) {
+            QFile half(f);
+            QVERIFY(half.open(QIODevice::WriteOnly));
+            half.write(QByteArray("SQLite format 3\0", 16) + QByteArray(1000, '\x7f'));
+        }
+        // The open window lists no database for it.
+        QCOMPARE(QDir(o.t.dir.path()).entryList({QStringLiteral("*.bcd"), QStringLiteral("*.BCD")}, QDir::Files),
+                 QStringList{QStringLiteral("Open.bcd")});
+
+        const KonverterResultat r = Konverter_Gammel_Filversjon(o.t.state, o.t.messages);
+        QCOMPARE(r.utfall, Konvertering::Konvertert);
+        QCOMPARE(o.t.messages.texts(), QStringList());
+        QVERIFY(!QFileInfo::exists(temp));
+        QVERIFY(!QFileInfo::exists(temp + QStringLiteral("-journal")));
+        Database& db = o.t.state.db();
+        QCOMPARE(db.path(), bcd);
+        QCOMPARE(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM SerieTabell")).toInt(), 5);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Puljer FROM Versjon")).toInt(), 2);
     }
 
     void aDatabaseFileIsHandedBack()
