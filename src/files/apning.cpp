@@ -49,8 +49,9 @@ bool Apne_Valgt_Turnering(AppState& state, MessageService& msg)
             state.AntallCuplag = cuplag.toInt();
         lesPuljeInnstillinger(state, TommeFelt::Beholdes);
         Opprett_Rankingklasser(db);
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
         // The tournament is open; what could not be read keeps its value.
+        visFilfeil(state.Sprak, msg, state.Databasefil, e);
     }
     return true;
 }
@@ -68,8 +69,9 @@ bool Apne_Valgt_Cupturnering(AppState& state, MessageService& msg)
         else if (r)
             db.exec(QStringLiteral("UPDATE CupPuljeData SET A_Cuplag=? WHERE PuljeNr=?"),
                     {state.AntallCuplag, state.AktivCupPulje});
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
         // As above: the tournament is open.
+        visFilfeil(state.Sprak, msg, state.Databasefil, e);
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "app/filenames.h"
 #include "app/language.h"
 #include "app/numtext.h"
+#include "files/apning.h"
 #include "files/importkilde.h"
 #include "support/fixtures.h"
 
@@ -195,6 +196,7 @@ private slots:
     void interruptedCreationLeavesNoFile();
     void readOnlyFolderNamesTheFileAndCause_data();
     void readOnlyFolderNamesTheFileAndCause();
+    void failureAfterTheOpenIsShown();
 };
 
 void TestDatabase::creationMakesEveryTableFieldAndIndex()
@@ -890,6 +892,23 @@ void TestDatabase::readOnlyFolderNamesTheFileAndCause()
     QVERIFY(!s.tournamentOpen());
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestDatabase::failureAfterTheOpenIsShown()
+{
+    TempTournament t;
+    // Another tool's trigger refuses the default ranking classes.
+    t.state.db().exec("DELETE FROM Ranking_KlData");
+    t.state.db().exec("CREATE TRIGGER nei BEFORE INSERT ON Ranking_KlData BEGIN SELECT RAISE(ABORT, 'nei'); END");
+    t.state.AktivDatabase.reset();
+    AppState s;
+    s.Katalog = t.dir.path() + '/';
+    s.Filnavn = "Test.bcd";
+    kvtest::ScriptedMessages msg;
+    // The tournament is open all the same, and the failure is said.
+    QVERIFY(Apne_Valgt_Turnering(s, msg));
+    QVERIFY(s.tournamentOpen());
+    QCOMPARE(msg.texts(), QStringList{fileError(t.path("Test.bcd"), QString::fromUtf8("ukjent feil (nei)"))});
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)
