@@ -258,14 +258,24 @@ bool writableFolder(const QFileInfo& file)
     return dir.isWritable() && (dir.permissions() & anyWrite);
 }
 
+constexpr const char* companions[] = {"-journal", "-wal", "-shm"};
+
 // A temporary database and the files SQLite keeps beside it.
 void removeWithCompanions(const QString& path)
 {
-    // The journal goes first: a journal without its file is never applied to
-    // a new file of the same name.
-    for (const char* suffix : {"-journal", "-wal", "-shm"})
+    for (const char* suffix : companions)
         QFile::remove(path + QLatin1String(suffix));
     QFile::remove(path);
+}
+
+// Whether anything of a temporary database is left: a journal left beside a
+// new file of the same name would be played back into it.
+bool anyLeft(const QString& path)
+{
+    for (const char* suffix : companions)
+        if (QFileInfo::exists(path + QLatin1String(suffix)))
+            return true;
+    return QFileInfo::exists(path);
 }
 
 } // namespace
@@ -368,7 +378,7 @@ std::unique_ptr<Database> Database::createComplete(const QString& path, const st
     const QString temp = temporaryPath(path);
     // What an interrupted run left is never a database of ours.
     removeWithCompanions(temp);
-    if (QFileInfo::exists(temp))
+    if (anyLeft(temp))
         throw DbException(DbError::CannotOpen, QStringLiteral("Cannot remove: ") + temp, DbCause::NoAccess);
     {
         std::unique_ptr<Database> db = create(temp);

@@ -108,7 +108,9 @@ public:
     enum class Mode { ReadWrite, ReadOnly };
 
     // Opens an existing file; never creates one. A missing file is FileNotFound,
-    // an unreadable or foreign file CannotOpen, a locked one InUse.
+    // an unreadable or foreign file CannotOpen, a locked one InUse; for
+    // writing, a read-only file or one in a folder that may not be written
+    // (no journal could be made) is CannotOpen too. Each carries its cause.
     static std::unique_ptr<Database> open(const QString& path, Mode mode = Mode::ReadWrite);
     // Creates a new, empty file. An existing file is DatabaseExists, a missing
     // folder FolderMissing.
@@ -167,7 +169,9 @@ public:
     bool inTransaction() const { return m_depth > 0; }
 
     // Writes a complete copy of the database to a new file at path (SQLite's
-    // backup). Throws DbException; a failed copy leaves no file behind.
+    // backup). Throws DbException (an existing file is DatabaseExists, a
+    // folder that may not be written CannotOpen); a failed copy leaves no
+    // file behind.
     void backupTo(const QString& path) const;
 
 private:
