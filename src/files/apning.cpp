@@ -4,7 +4,6 @@
 #include "app/tournamentfile.h"
 #include "files/konvertering.h"
 #include "app/appstate.h"
-#include "app/errorboundary.h"
 #include "shell/pulje.h"
 
 #include <QFile>
@@ -52,7 +51,7 @@ bool Apne_Valgt_Turnering(AppState& state, MessageService& msg)
         Opprett_Rankingklasser(db);
     } catch (const DbException& e) {
         // The tournament is open; what could not be read keeps its value.
-        reportError(state, msg, e);
+        visFilfeil(state.Sprak, msg, state.Databasefil, e);
     }
     return true;
 }
@@ -72,7 +71,7 @@ bool Apne_Valgt_Cupturnering(AppState& state, MessageService& msg)
                     {state.AntallCuplag, state.AktivCupPulje});
     } catch (const DbException& e) {
         // As above: the tournament is open.
-        reportError(state, msg, e);
+        visFilfeil(state.Sprak, msg, state.Databasefil, e);
     }
     return true;
 }

@@ -2,10 +2,10 @@
 
 #include "database/database.h"
 #include "app/appstate.h"
-#include "app/errorboundary.h"
 #include "app/filenames.h"
 #include "app/language.h"
 #include "app/messageservice.h"
+#include "app/tournamentfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -91,18 +91,16 @@ bool Kopier_Turnering(AppState& state, MessageService& msg, const QString& navnI
         state.db().backupTo(maal);
     } catch (const DbException& e) {
         // A folder that may not be written to is the permission error of a copy.
-        const QFileInfo mappe(QFileInfo(maal).absolutePath());
-        if (mappe.isDir() && !mappe.isWritable())
+        if (e.cause() == DbCause::NoAccess)
             vis(state, msg, Melding::TilSegSelv);
-        else
-            reportError(state, msg, e);
+        visFilfeil(state.Sprak, msg, maal, e);
         return false;
     }
     std::unique_ptr<Database> kopi;
     try {
         kopi = Database::open(maal);
     } catch (const DbException& e) {
-        reportError(state, msg, e);
+        visFilfeil(state.Sprak, msg, maal, e);
         return false;
     }
     state.AktivDatabase = std::move(kopi);

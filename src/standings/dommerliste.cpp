@@ -184,10 +184,12 @@ DommerOppslag Hent_Dommer_Navn(AppState& state, const QString& navnTekst, const 
     const QString vilkar = sportsVilkar(oppslagsKolonne(puljensTypeSpill(state)));
     // Names reach the database as values; it compares them without regard to case.
     if (komma < 0)
-        return treff(state.db().query(QStringLiteral("SELECT * FROM Dommere WHERE Dommer_ENavn=?") + vilkar
+        return treff(state.db().query(QStringLiteral("SELECT * FROM Dommere WHERE ") + norsk(u"Dommer_ENavn")
+                                          + QStringLiteral("=?") + vilkar
                                           + QStringLiteral(" ORDER BY rowid"),
                                       {navn.toUpper()}));
-    return treff(state.db().query(QStringLiteral("SELECT * FROM Dommere WHERE Dommer_ENavn=? AND Dommer_FNavn=?")
+    return treff(state.db().query(QStringLiteral("SELECT * FROM Dommere WHERE ") + norsk(u"Dommer_ENavn")
+                                      + QStringLiteral("=? AND ") + norsk(u"Dommer_FNavn") + QStringLiteral("=?")
                                       + vilkar + QStringLiteral(" ORDER BY rowid"),
                                   {navn.left(komma).trimmed().toUpper(), navn.mid(komma + 1).trimmed().toUpper()}));
 }

@@ -87,8 +87,8 @@ void taTilbakeResultat(AppState& state, qint64 resultatId);
 // whether the result was taken back.
 bool Slett_Kampresultat(AppState& state, MessageService& msg, qint64 resultatId);
 
-// Gives the current pool's results that name the team gammeltNavn (compared
-// without regard to case) the new name, trimmed. One transaction; throws DbException.
+// Gives the current pool's results that name the same team as gammeltNavn
+// (sammeNavn) the new name, trimmed. One transaction; throws DbException.
 void Endre_Lagnavn_Resultater(AppState& state, const QString& gammeltNavn, const QString& nyttNavn);
 
 // One row of a pool's standings.

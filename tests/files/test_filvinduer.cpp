@@ -138,8 +138,10 @@ private slots:
         QTest::addColumn<QStringList>("tekster");
         const QString feil = QString::fromUtf8("Feil ved åpning av databasen, den kan f.eks. være skrivebeskyttet!!\n"
                                                "Kontrollér status på database-filen ved hjelp av Explorer/Utforsker");
-        QTest::newRow("the pattern") << "*.bcd" << QStringList{feil};
-        QTest::newRow("missing") << "Borte.bcd" << QStringList{feil};
+        // Followed by the file (%1: the folder) and the cause.
+        const QString borte = QString::fromUtf8("Fil: %1/%2\nÅrsak: filen finnes ikke");
+        QTest::newRow("the pattern") << "*.bcd" << QStringList{feil, borte.arg("%1", "*.bcd")};
+        QTest::newRow("missing") << "Borte.bcd" << QStringList{feil, borte.arg("%1", "Borte.bcd")};
         QTest::newRow("not a database") << "notat.txt" << QStringList{QStringLiteral("UKjent Filversjon")};
         QTest::newRow("missing older file") << "Borte.BCA" << QStringList{QStringLiteral("Den angitte 'Path' finnes ikke")};
     }
@@ -154,6 +156,9 @@ private slots:
         QSignalSpy apnet(w, &FraFil::turneringApnet);
         w->TextBox->setText(navn);
         QTest::mouseClick(w->SSCommand1[0], Qt::LeftButton);
+        for (QString& t : tekster)
+            if (t.contains(QLatin1String("%1")))
+                t = t.arg(m.t.dir.path());
         QCOMPARE(m.t.messages.texts(), tekster);
         QCOMPARE(apnet.size(), 0);
         QCOMPARE(m.s.Databasefil, apen);

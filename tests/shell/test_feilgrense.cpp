@@ -488,7 +488,7 @@ const std::vector<Redigering>& redigeringer()
              return [k] { k->C_Ferdig->click(); };
          },
          [](Turnering& tu) { QVERIFY(tu.h->konfigVindu()->isVisible()); }},
-        {"save as", Last | DiskFull, nullptr,
+        {"save as", Last | DiskFull, "Kopi.bcd",
          [](Turnering& tu) -> std::function<void()> {
              tu.kommando("FilLagreFilSom");
              auto* w = tu.h->findChild<TilFil*>(QStringLiteral("TilFil"));

@@ -160,8 +160,14 @@ void TestOppstart::commandLineFile()
     } else {
         QVERIFY(!t.state.tournamentOpen());
     }
-    if (r == Kommandolinjefil::IkkeApnet)
+    if (r == Kommandolinjefil::IkkeApnet && filnavn.endsWith(".BCA"))
         QCOMPARE(t.messages.shown.size(), size_t(1));
+    if (r == Kommandolinjefil::IkkeApnet && filnavn.endsWith(".bcd")) {
+        // The open's message, then the file and the cause.
+        QCOMPARE(t.messages.shown.size(), size_t(2));
+        QCOMPARE(t.messages.last().text,
+                 QString::fromUtf8("Fil: %1\nÅrsak: filen finnes ikke").arg(t.path(filnavn)));
+    }
 }
 
 void TestOppstart::runDefaults()

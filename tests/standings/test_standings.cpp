@@ -102,6 +102,10 @@ private slots:
     void headToHeadOfTwoLevelTeams();
     void headToHeadOfThreeLevelTeams();
     void recomputationEqualsIncremental();
+    void theSameTeamOnEveryPath_data();
+    void theSameTeamOnEveryPath();
+    void volleyballByOneRule_data();
+    void volleyballByOneRule();
 };
 
 void TestStandings::bocciaSequenceGivesExactRows()
@@ -522,6 +526,103 @@ void TestStandings::recomputationEqualsIncremental()
     s.SeierPoengCurling = 2;
     Beregn_Poeng(s, 0);
     QCOMPARE(poeng(3), QStringList{"10"});
+}
+
+void TestStandings::theSameTeamOnEveryPath_data()
+{
+    QTest::addColumn<QString>("lagret"); // the team's name in its standings row
+    QTest::addColumn<QString>("brukt");  // the name a result gives
+    QTest::addColumn<bool>("samme");
+    const auto row = [](const char* name, const char* lagret, const char* brukt, bool samme) {
+        QTest::newRow(name) << QString::fromUtf8(lagret) << QString::fromUtf8(brukt) << samme;
+    };
+    row("exact", "Bodø", "Bodø", true);
+    row("blanks stored", "  Bodø    ", "Bodø", true);
+    row("blanks given", "Bodø", " Bodø  ", true);
+    row("tab and blank", "Bodø\t", " Bodø", true);
+    row("case", "BODØ IL", "bodø il", true);
+    row("æ ø å in either case", "Ærfugl Ørsta Å", "ærfugl øRSTA å", true);
+    row("inner blanks count", "Bodø IL", "Bodø  IL", false);
+    row("ø is not o", "Bodø", "Bodo", false);
+    row("å is not aa", "Åsane", "Aasane", false);
+    row("é is not e", "René", "Rene", false);
+}
+
+void TestStandings::theSameTeamOnEveryPath()
+{
+    QFETCH(QString, lagret);
+    QFETCH(QString, brukt);
+    QFETCH(bool, samme);
+    TempTournament t;
+    AppState& s = t.state;
+    lagPulje(s, 1, {lagret, "Motstander"});
+    brukPulje(s, 1);
+    const auto seire = [&] {
+        return s.db().scalar(QStringLiteral("SELECT Seire FROM SerieTabell WHERE Nr=1 AND Pulje=1")).toInt();
+    };
+
+    // Store: the result reaches the team's row, or is refused with nothing stored.
+    const QStringList for_ = alt(s.db());
+    QCOMPARE(reg(t, brukt, "Motstander", "2", "1"), samme);
+    QCOMPARE(seire(), samme ? 1 : 0);
+    if (!samme) {
+        QCOMPARE(alt(s.db()), for_);
+        // A result stored under that name by another way.
+        s.db().exec(QStringLiteral("INSERT INTO Resultater (Nr, Pulje, HLag, BLag, HPoeng, BPoeng) "
+                                   "VALUES (1, 1, ?, 'Motstander', 2, 1)"),
+                    {brukt});
+    }
+
+    // Take back: the same team is found, another is not and nothing changes.
+    const qint64 id = resultaterIPulje(s.db(), 1).front().id;
+    const QStringList for2 = alt(s.db());
+    t.messages.clear();
+    QCOMPARE(Slett_Kampresultat(s, t.messages, id), samme);
+    if (samme) {
+        QCOMPARE(seire(), 0);
+        QVERIFY(resultaterIPulje(s.db(), 1).empty());
+        QVERIFY(t.messages.shown.empty());
+        s.db().exec(QStringLiteral("INSERT INTO Resultater (Nr, Pulje, HLag, BLag, HPoeng, BPoeng) "
+                                   "VALUES (1, 1, ?, 'Motstander', 2, 1)"),
+                    {brukt});
+    } else {
+        QCOMPARE(alt(s.db()), for2);
+        QCOMPARE(t.messages.last().text, QString::fromUtf8("Kampen ble ikke funnet i databasen. Sletting ikke mulig!!"));
+    }
+
+    // Rename: the results that name the same team take the new name.
+    Endre_Lagnavn_Resultater(s, lagret, QStringLiteral(" Nytt navn "));
+    QCOMPARE(s.db().scalar(QStringLiteral("SELECT HLag FROM Resultater")).toString(),
+             samme ? QStringLiteral("Nytt navn") : brukt);
+    QCOMPARE(s.db().scalar(QStringLiteral("SELECT BLag FROM Resultater")).toString(), QStringLiteral("Motstander"));
+}
+
+void TestStandings::volleyballByOneRule_data()
+{
+    QTest::addColumn<QString>("typeSpill");
+    QTest::addColumn<bool>("volleyball");
+    QTest::newRow("as offered") << "VOLLEYBALL" << true;
+    QTest::newRow("as typed") << " Volleyball  " << true;
+    QTest::newRow("lower case") << "volleyball" << true;
+    QTest::newRow("another word") << "VOLLEY BALL" << false;
+    QTest::newRow("another sport") << "BOCCIA" << false;
+}
+
+void TestStandings::volleyballByOneRule()
+{
+    QFETCH(QString, typeSpill);
+    QFETCH(bool, volleyball);
+    TempTournament t;
+    AppState& s = t.state;
+    s.SeierPoengVolleyball = 2;
+    s.SeierPoeng = 3;
+    lagPulje(s, 1, {"A", "B"}, typeSpill);
+    brukPulje(s, 1);
+    // The set row goes with a volleyball pool only, and the points for a win follow the same rule.
+    QVERIFY(reg(t, "A", "B", "3", "1"));
+    QCOMPARE(s.db().scalar(QStringLiteral("SELECT count(*) FROM SETResultat")).toInt(), volleyball ? 1 : 0);
+    if (typeSpill != QLatin1String("BOCCIA"))
+        QCOMPARE(s.db().scalar(QStringLiteral("SELECT Poeng FROM SerieTabell WHERE Lag='A'")).toInt(), volleyball ? 2 : 3);
 }
 
 QTEST_GUILESS_MAIN(TestStandings)

@@ -556,9 +556,12 @@ void DefLag::endreDeltaker()
         Text1->setFocus();
         return;
     }
-    item->setText(ny);
-    if (m_state.tournamentOpen())
-        kv::endreDeltaker(m_state.db(), m_state.AktivPulje, m_valgtLag, m_valgtDeltaker, ny);
+    if (!m_state.tournamentOpen())
+        return;
+    kv::endreDeltaker(m_state.db(), m_state.AktivPulje, m_valgtLag, m_valgtDeltaker, ny);
+    // The list shows what is stored, never a change that was not.
+    visDeltakere();
+    m_valgtDeltaker.clear();
     Text1->clear();
 }
 

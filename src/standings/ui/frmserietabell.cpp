@@ -4,6 +4,7 @@
 #include "app/language.h"
 #include "app/messageservice.h"
 #include "app/numtext.h"
+#include "app/sammenligning.h"
 #include "app/tekster.h"
 #include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
@@ -45,7 +46,6 @@ namespace kv {
 
 namespace {
 
-const QString Volleyball = QStringLiteral("VOLLEYBALL");
 const QColor LysGra(0xC0, 0xC0, 0xC0);
 const QColor Poengfarge(0xE0, 0xE0, 0xE0);
 
@@ -662,7 +662,7 @@ void frmSerieTabell::visDommerOppslag(const DommerOppslag& o, bool tomNavnVedFei
 void frmSerieTabell::velgLag(const QString& lag)
 {
     const bool vertikal = m_state.konfig.vertikalePiler;
-    const bool volleyball = m_state.AktivTypeSpill.toUpper() == Volleyball;
+    const bool volleyball = erVolleyball(m_state.AktivTypeSpill);
     if (Option1->isChecked()) {
         Text1->setText(lag);
         Text3->setText(QString::number((vertikal ? VScroll1 : FlatScrollBar1)->value()));
@@ -794,7 +794,7 @@ void frmSerieTabell::tomSettFelt()
 
 void frmSerieTabell::visVolleyball()
 {
-    const bool volleyball = m_state.AktivTypeSpill == Volleyball;
+    const bool volleyball = erVolleyball(m_state.AktivTypeSpill);
     F_VolleyBall->setVisible(volleyball);
     C_VisSetRes->setVisible(volleyball);
     oppdaterOppsett();
