@@ -293,6 +293,11 @@ Database::Database(sqlite3* db, QString path, bool readOnly)
 {
     registerNorskCollation(m_db);
     sqlite3_busy_timeout(m_db, 200);
+    // Files come from other people too (imports, files sent by mail): the
+    // triggers and views a file carries may not call functions with side
+    // effects, and no statement may write the schema's own tables.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
 }
 
 Database::~Database()
