@@ -8,6 +8,7 @@
 #include "app/schedulestate.h"
 #include "app/resultatstate.h"
 #include "app/konfiginnstillinger.h"
+#include "app/cuptabellvalg.h"
 #include "app/tekster.h"
 
 #include <QDate>
@@ -82,6 +83,8 @@ struct AppState {
     bool Liggende = false;
     double FontSize = 10;            // printer font size chosen in the font dialog
     QString Skriftnavn;              // printer font name chosen in the font dialog
+    bool MedKampresultater = false;  // printed standings are followed by each pool's results
+    CupTabellvalg cupTabell;         // what the cup table window shows, for its printout
     QString Utdata;                  // "Skjerm", "Printer" or "Lagre"
     int Teller = 0;
     int Svar = 0;                    // answer of the last question box (1 OK, 2 Cancel, 6 Yes, 7 No)
