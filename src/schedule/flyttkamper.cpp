@@ -32,8 +32,9 @@ void flytt(KampOppsettGrid& g, const ScheduleState& s, int pulje, int dag, int k
     const double nyTid = Val(nyKamptid);
     for (int j = 0; j < g.storrelse(); ++j) {
         const GridRad& r = g[j];
-        if (j != i && !g.slettet(j) && r.Dag == kamp.Dag && r.rute() && r.paBane() && g.tidTall(j) == nyTid
-            && kolliderer(kamp, r))
+        if (j == i || g.slettet(j) || r.Dag != kamp.Dag || !r.rute() || !r.paBane() || g.tidTall(j) != nyTid)
+            continue;
+        if (kolliderer(kamp, r) || (r.BaneNr == bane && !r.tom()))
             return;
     }
     GridRad& rad = g[i];

@@ -17,8 +17,9 @@
 // its day and position included. The placement no longer leaves a team
 // twice at one time for these moves to mend, so a move is made only where it
 // puts none: when one of the match's teams already plays at the new time on
-// the match's day, or no slot row of the pool carries the match number, the
-// match stays where it is.
+// the match's day, or the target court already holds a match then, or no
+// slot row of the pool carries the match number, the match stays where it
+// is.
 
 namespace kv {
 
