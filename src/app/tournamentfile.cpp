@@ -205,9 +205,9 @@ CreateResult Opprett_Ny_Database(AppState& state, MessageService& msg, const QSt
         showCreateError(msg, e);
         return CreateResult::Failed;
     }
-    state.AktivDatabase = std::move(db);
     state.Databasefil = path;
     state.AktivPulje = 1;
+    state.tournament.replace(std::move(db));
     return CreateResult::Created;
 }
 
@@ -267,10 +267,10 @@ bool Apne_Database(AppState& state, MessageService& msg, const QString& path)
         showOpenError(msg);
         return false;
     }
-    state.AktivDatabase = std::move(db);
     state.Databasefil = path;
     if (versjon)
         lesVersjonRad(state, *versjon);
+    state.tournament.replace(std::move(db));
     return true;
 }
 

@@ -101,9 +101,9 @@ bool Kopier_Turnering(AppState& state, MessageService& msg, const QString& navnI
     } catch (const DbException&) {
         return false;
     }
-    state.AktivDatabase = std::move(kopi);
     state.Databasefil = maal;
     state.Databasetittel = navn;
+    state.tournament.replace(std::move(kopi));
     vis(state, msg, Melding::Ferdig);
     return true;
 }

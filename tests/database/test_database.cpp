@@ -190,7 +190,7 @@ void TestDatabase::openReadsHeaderAndPoints()
                       "ToTrePoeng=?, ToTrePoeng_Ishockey=1, ADDR3='MellomSpill'",
                       {QString::fromUtf8("Vårcup"), QString::fromUtf8("Tromsø"), toTre});
     const QString file = t.state.Databasefil;
-    t.state.AktivDatabase.reset();
+    t.state.tournament.close();
 
     AppState s;
     kvtest::ScriptedMessages msg;

@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(m.t.messages.texts(), tekster);
         QCOMPARE(apnet.size(), 0);
         QCOMPARE(m.s.Databasefil, apen);
-        QCOMPARE(m.s.AktivDatabase->path(), apen);
+        QCOMPARE(m.s.db().path(), apen);
         QCOMPARE(m.s.db().scalar(QStringLiteral("SELECT count(*) FROM Versjon")).toInt(), 1);
     }
 
@@ -466,7 +466,7 @@ private slots:
         QCOMPARE(m.t.messages.texts(), QStringList{QString::fromUtf8("Kopiering fullført!")});
 
         // The copy is found again in the open window and opens with the same data.
-        m.s.AktivDatabase.reset();
+        m.s.tournament.close();
         m.s.Databasefil.clear();
         m.s.Katalog = m.t.path(QStringLiteral("arkiv/"));
         auto* f = new FraFil(m.s, m.t.messages);
@@ -578,7 +578,7 @@ private slots:
     void theMainWindowOpensATournamentThroughItsCommand()
     {
         Mappe m;
-        m.s.AktivDatabase.reset();
+        m.s.tournament.close();
         m.s.Databasefil.clear();
         m.s.dataFolder = m.t.dir.path();
         Hovedmeny2 h(m.s, m.t.messages);

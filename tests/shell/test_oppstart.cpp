@@ -139,7 +139,7 @@ void TestOppstart::commandLineFile()
     // Tournaments without their ranking classes, closed; the data folder is the
     // temporary folder.
     t.state.db().exec("DELETE FROM Ranking_KlData");
-    t.state.AktivDatabase.reset();
+    t.state.tournament.close();
     t.state.Databasefil.clear();
     QVERIFY(QFile::copy(t.path("Test.bcd"), t.path("Cup.BCD")));
     QVERIFY(kvtest::BcaFile().save(t.path("Vinter.BCA")));
