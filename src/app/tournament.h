@@ -44,7 +44,8 @@ signals:
     // Another tournament is open (opened, made, or the open one copied and the
     // copy taken up).
     void tournamentReplaced();
-    // The points for a win were changed; the standings are computed again.
+    // The points for a win were changed (the standings subsystem then
+    // computes every pool's points again).
     void pointsForWinChanged();
 
 private:

@@ -1,5 +1,6 @@
 #include "shell/ui/kommandoer.h"
 
+#include "files/apning.h"
 #include "files/nyturnering.h"
 #include "files/ui/filvinduer.h"
 #include "files/ui/frafil.h"
@@ -120,6 +121,9 @@ TilFil* visTilFil(Hovedmeny2& h)
 
 void kobleFilKommandoer(Hovedmeny2& h)
 {
+    h.apneKommandolinjefil = [&h](const QString& argument) {
+        return apneKommandolinjefil(h.state(), h.meldinger(), argument) == Kommandolinjefil::Apnet;
+    };
     const std::pair<const char*, void (*)(Hovedmeny2&)> kommandoer[] = {
         {"Fil", apne},           {"G_Fil", apne},        {"FilHentFil", apne}, {"HentServerdatabase", apne},
         {"FilImporter", importer}, {"FilLagreFilSom", lagreSom}, {"Ny", nyKnapp}};

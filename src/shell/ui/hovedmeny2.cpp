@@ -1,6 +1,6 @@
 #include "shell/ui/hovedmeny2.h"
 
-#include "files/nyturnering.h"
+#include "app/filestate.h"
 #include "shell/innstillinger.h"
 #include "app/language.h"
 #include "app/numtext.h"
