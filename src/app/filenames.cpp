@@ -1,6 +1,7 @@
 #include "app/filenames.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace kv {
@@ -15,6 +16,12 @@ bool erTryggtFilnavn(const QString& name)
             return false;
     }
     return true;
+}
+
+bool sammeFil(const QString& a, const QString& b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
 QString dataMappe()

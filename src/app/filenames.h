@@ -12,6 +12,9 @@ namespace kv {
 // and is not empty or blank.
 bool erTryggtFilnavn(const QString& name);
 
+// Whether two paths name one and the same existing file.
+bool sammeFil(const QString& a, const QString& b);
+
 // The data folder `Kvelmora` in the user's documents folder, made when missing.
 QString dataMappe();
 

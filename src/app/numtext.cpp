@@ -1,8 +1,5 @@
 #include "app/numtext.h"
 
-#include <cmath>
-#include <limits>
-
 namespace kv {
 
 QString Str(qint64 n)
@@ -33,16 +30,6 @@ double Val(QStringView text)
     bool ok = false;
     const double v = digits.toDouble(&ok);
     return ok ? v : 0.0;
-}
-
-qint64 ValInt(QStringView text)
-{
-    const double v = std::trunc(Val(text));
-    if (v >= 9.2e18)
-        return std::numeric_limits<qint64>::max();
-    if (v <= -9.2e18)
-        return std::numeric_limits<qint64>::min();
-    return static_cast<qint64>(v);
 }
 
 QString langDato(const QDate& d)

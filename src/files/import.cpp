@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "files/importkilde.h"
 #include "app/appstate.h"
+#include "app/filenames.h"
 #include "app/messageservice.h"
 
 #include <QDateTime>
@@ -32,12 +33,6 @@ QVariant jaNei(const QVariant& v)
             return false;
     }
     return v.toLongLong() != 0;
-}
-
-bool sammeFil(const QString& a, const QString& b)
-{
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
 // ---- the referee list

@@ -46,12 +46,6 @@ void vis(const AppState& state, MessageService& msg, Melding m)
     msg.show(MsgIcon::Information, tekst(state.Sprak, tittel), tekst(state.Sprak, tekster[static_cast<int>(m)]));
 }
 
-bool sammeFil(const QString& a, const QString& b)
-{
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
-
 } // namespace
 
 bool Kopier_Turnering(AppState& state, MessageService& msg, const QString& navnInn)
