@@ -175,7 +175,7 @@ bool registrerResultat(AppState& state, MessageService& msg, const Kampresultat&
             Lagre_Resultat(state, k);
             if (state.AktivTypeSpill == QLatin1String("VOLLEYBALL"))
                 Lagre_SETResultat(state, sett);
-            settInnbyrdesSortering(db, state.AktivPulje);
+            Sett_Innbyrdes_Sortering(db, state.AktivPulje);
         });
     } catch (const DbException& e) {
         state.resultat.TieBreakAvgjort = false;
@@ -239,12 +239,7 @@ void Beregn_Poeng(AppState& state, int pulje)
     }
 }
 
-void Sett_Innbyrdes_Sortering(AppState& state)
-{
-    settInnbyrdesSortering(state.db(), state.AktivPulje);
-}
-
-void settInnbyrdesSortering(Database& db, int pulje)
+void Sett_Innbyrdes_Sortering(Database& db, int pulje)
 {
     const Rows s = db.query(QStringLiteral("SELECT rowid AS rid, Lag, Poeng, HPoeng, BPoeng, Sortering1, Sortering2 "
                                            "FROM SerieTabell WHERE Pulje=? "

@@ -64,9 +64,9 @@ void Beregn_Poeng(AppState& state, int pulje);
 // The same, throwing DbException, for callers that run it in their own transaction.
 void beregnPoeng(AppState& state, int pulje);
 
-// Head-to-head keys Sortering1 / Sortering2 of the current pool's level neighbours.
-void Sett_Innbyrdes_Sortering(AppState& state);
-void settInnbyrdesSortering(Database& db, int pulje);
+// Head-to-head keys Sortering1 / Sortering2 of the level neighbours of pool
+// pulje. Throws DbException.
+void Sett_Innbyrdes_Sortering(Database& db, int pulje);
 
 // A stored result.
 struct Resultat {

@@ -401,13 +401,15 @@ void TestFrmSerieTabell::refereeLookupsAndSorting()
     w.SSCommand5->click();
     QVERIFY(w.Text5->text().isEmpty() && w.Text6->text().isEmpty() && !tu.s.resultat.DommerValgt);
 
-    // Sorting after a stored result: descending, descending, ascending.
+    // Sorting after a stored result (the standings' refill counts its places,
+    // the sort keeps its own direction): ascending, descending, ascending.
     w.Check1->setChecked(false);
     angi(w, "Alfa", "Beta", "1", "0");
     w.C_Resultat->click();
+    QCOMPARE(tu.s.Teller, 5);
     QCOMPARE(kolonne(w.MSFlexGrid3, 0), (QStringList{"12", "14", "15"}));
-    w.SSCommand2->click();
-    QCOMPARE(kolonne(w.MSFlexGrid3, 0), (QStringList{"15", "14", "12"}));
+    w.SSCommand3->click();
+    QCOMPARE(kolonne(w.MSFlexGrid3, 1), (QStringList{"Hansen, Ola", "Hansen, Per", "Olsen, Kari"}));
     w.SSCommand2->click();
     QCOMPARE(kolonne(w.MSFlexGrid3, 0), (QStringList{"15", "14", "12"}));
     w.SSCommand2->click();

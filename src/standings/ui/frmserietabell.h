@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -29,6 +30,7 @@ struct DommerOppslag;
 class Hovedmeny2;
 class MessageService;
 struct Kampresultat;
+struct Resultatlinje;
 struct SettResultat;
 
 class frmSerieTabell : public QWidget, public PuljeVindu {
@@ -127,7 +129,7 @@ private:
     void visKonfigValg();
     void tellSett();
     void visResultatliste(bool vis);
-    void fyllResultatgrid(bool medTieBreak);
+    void fyllResultatgrid(const std::vector<Resultatlinje>& linjer, bool resultatliste);
     void settTabell(bool aktivering);
     void settTittel();
     void settTekstTabellTekster();
