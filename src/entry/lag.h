@@ -31,8 +31,9 @@ enum class LagSvar {
 LagSvar sjekkLagnavn(const QString& navn, const QString& klubb);
 
 // Adds a team or player to pool state.AktivPulje: name and club trimmed, counts
-// 0, then the pool's rows numbered 1..n in the order they were stored. The name
-// is compared with the pool's names without regard to case or outer blanks.
+// 0, then the pool's rows numbered 1..n in the order they were stored; announced
+// (teamsChanged). The name is compared with the pool's names without regard to
+// case or outer blanks.
 LagSvar leggTilLag(AppState& state, Database& db, const QString& navn, const QString& klubb);
 
 // Numbers the pool's teams 1..n in the order they were stored.

@@ -69,17 +69,19 @@ void lagrePuljeOpsjoner(AppState& state, Database& db, int pulje, const PuljeVal
     });
     state.AktivKlasse = valg.klasse;
     Beregn_Poeng(state, pulje);
+    emit state.tournament.poolDataChanged(pulje);
 }
 
-void lagreKlasse(Database& db, int pulje, const QString& klasse)
+void lagreKlasse(AppState& state, Database& db, int pulje, const QString& klasse)
 {
     db.transaction([&] {
         sorgForRad(db, pulje);
         db.exec(QStringLiteral("UPDATE PuljeData SET Klasse=? WHERE PuljeNr=?"), {klasse, pulje});
     });
+    emit state.tournament.poolDataChanged(pulje);
 }
 
-void skrivPuljevalg(Database& db, int pulje, const QString& typeSpill, const QString& klasse,
+void skrivPuljevalg(AppState& state, Database& db, int pulje, const QString& typeSpill, const QString& klasse,
                     const QString& spilleform)
 {
     db.transaction([&] {
@@ -87,6 +89,7 @@ void skrivPuljevalg(Database& db, int pulje, const QString& typeSpill, const QSt
         db.exec(QStringLiteral("UPDATE PuljeData SET TypeSpill=?, Klasse=?, Opsjon=? WHERE PuljeNr=?"),
                 {typeSpill.trimmed(), klasse.trimmed(), spilleform, pulje});
     });
+    emit state.tournament.poolDataChanged(pulje);
 }
 
 QString kortTypeSpill(const QString& typeSpill)

@@ -277,6 +277,12 @@ ImportUtfall Importer_Data_AnnenDB(AppState& state, MessageService& msg, const s
         visImportFeil(state, msg);
         return ImportUtfall::Feilet;
     }
+    // Every pool's teams, settings, schedules and results are new.
+    Tournament& t = state.tournament;
+    emit t.teamsChanged(0);
+    emit t.poolDataChanged(0);
+    emit t.scheduleStored(0);
+    emit t.resultsChanged(0);
     if (etterImport)
         etterImport();
     msg.show(MsgIcon::Warning, QString(),

@@ -200,6 +200,7 @@ bool registrerResultat(AppState& state, MessageService& msg, const Kampresultat&
         return false;
     }
     state.SeriedataEndret = true;
+    emit state.tournament.resultsChanged(state.AktivPulje);
     return true;
 }
 
@@ -344,6 +345,7 @@ void taTilbakeResultat(AppState& state, qint64 resultatId)
         taTilbake(borte, a, h, tbBorte);
         db.exec(QStringLiteral("DELETE FROM Resultater WHERE rowid=?"), {resultatId});
     });
+    emit state.tournament.resultsChanged(pulje);
 }
 
 bool Slett_Kampresultat(AppState& state, MessageService& msg, qint64 resultatId)
@@ -377,6 +379,7 @@ void Endre_Lagnavn_Resultater(AppState& state, const QString& gammeltNavn, const
         db.exec(QStringLiteral("UPDATE Resultater SET HLag=? WHERE HLag=? AND Pulje=?"), {nytt, gammelt, state.AktivPulje});
         db.exec(QStringLiteral("UPDATE Resultater SET BLag=? WHERE BLag=? AND Pulje=?"), {nytt, gammelt, state.AktivPulje});
     });
+    emit state.tournament.resultsChanged(state.AktivPulje);
 }
 
 std::vector<TabellRad> lesSerieTabell(const Database& db, int pulje, bool etterPlassering)

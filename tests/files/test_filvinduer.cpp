@@ -606,7 +606,14 @@ private slots:
         QCOMPARE(h.findChild<FraFil*>()->property("HelpContextID").toInt(), 75);
         h.findChild<FraFil*>()->close();
         h.kommando(QStringLiteral("FilLagreFilSom"))->trigger();
-        QVERIFY(h.findChild<TilFil*>()->isVisible());
+        TilFil* tilFil = h.findChild<TilFil*>();
+        QVERIFY(tilFil->isVisible());
+        // The result window belongs to the tournament it shows: it goes when
+        // the copy becomes the open tournament.
+        QVERIFY(h.finnVindu<frmSerieTabell>() != nullptr);
+        tilFil->TextBox->setText(QStringLiteral("Vinterkopi"));
+        QTest::mouseClick(tilFil->SSCommand1[0], Qt::LeftButton);
+        QVERIFY(m.s.Databasefil.endsWith(QLatin1String("Vinterkopi.bcd")));
         QVERIFY(h.finnVindu<frmSerieTabell>() == nullptr);
     }
 

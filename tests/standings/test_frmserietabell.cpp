@@ -4,6 +4,7 @@
 
 #include "database/database.h"
 #include "app/appstate.h"
+#include "app/tournamentfile.h"
 #include "shell/pulje.h"
 #include "shell/ui/hovedmeny2.h"
 #include "standings/standings.h"
@@ -154,6 +155,7 @@ private slots:
     void mainWindowCommandsOpenTheWindow();
     void aNewUserEntersTwoPools();
     void configurationReachesTheOpenWindow();
+    void followsChangesMadeElsewhere();
 };
 
 void TestFrmSerieTabell::showsTheStandingsInTheLanguage_data()
@@ -956,6 +958,32 @@ void TestFrmSerieTabell::configurationReachesTheOpenWindow()
     QApplication::sendEvent(&w, &aktiv);
     QVERIFY(w.Check1->isEnabled());
     QVERIFY(w.VScroll1->isVisible() && !w.FlatScrollBar1->isVisible());
+}
+
+void TestFrmSerieTabell::followsChangesMadeElsewhere()
+{
+    // Results stored and taken back by other code, and teams added to the
+    // pool shown or to every pool, reach the open window at once; another
+    // pool's change does not. Another tournament opened closes it.
+    Turnering tu;
+    frmSerieTabell w(tu.s, tu.msg);
+    w.show();
+    QVERIFY(lagre(tu.t, "Delta", "Alfa", "2", "0"));
+    QCOMPARE(listeTekster(w.List1), (QStringList{"Delta", "Beta", "Gamma", "Alfa"}));
+    QCOMPARE(kolonne(w.MSFlexGrid2, 1, 0), QStringList{"Delta"});
+    taTilbakeResultat(tu.s, resultaterIPulje(tu.s.db(), 1).front().id);
+    QCOMPARE(listeTekster(w.List1), (QStringList{"Alfa", "Beta", "Gamma", "Delta"}));
+    QCOMPARE(w.MSFlexGrid2->rowCount(), 0);
+
+    tu.s.db().exec("INSERT INTO SerieTabell (Pulje, Nr, Lag) VALUES (1, 5, 'Epsilon')");
+    emit tu.s.tournament.teamsChanged(2);
+    QCOMPARE(w.List1->count(), 4);
+    emit tu.s.tournament.teamsChanged(0);
+    QCOMPARE(w.List1->count(), 5);
+    w.grab().save(QStringLiteral("/tmp/frmSerieTabell_oppdatert.png"));
+
+    QCOMPARE(Opprett_Ny_Database(tu.s, tu.msg, tu.t.path("Annen.bcd")), CreateResult::Created);
+    QVERIFY(w.isHidden());
 }
 
 QTEST_MAIN(TestFrmSerieTabell)

@@ -549,7 +549,8 @@ void TestStandings::readModelsOfAnotherPoolLeaveTheState()
     s.ResultaterFinnes = false;
     const Database& db = s.db();
 
-    const SerieTabellVisning v = byggSerieTabell(db, 2, QStringLiteral("English"), {true, false, QStringLiteral("Individuelt")});
+    const SerieTabellVisning v
+        = byggSerieTabell(db, 2, QStringLiteral("English"), {true, false, QStringLiteral("Individuelt")});
     QVERIFY(v.tieBreakAktiv && v.resultaterFinnes);
     QCOMPARE(v.overskrift.size(), 13);
     QCOMPARE(v.overskrift.at(1), QStringLiteral("Players"));
@@ -557,7 +558,8 @@ void TestStandings::readModelsOfAnotherPoolLeaveTheState()
     QCOMPARE(v.lag, (QStringList{"Zeta", "Ypsilon", "Xenia"}));
     QCOMPARE(v.rader.front().mid(0, 10), (QStringList{"1", "Zeta", "1", "1", "0", "0", "3", "1", "2", "3"}));
     // The refill shows the tie-break columns as its caller has them.
-    const SerieTabellVisning r = byggSerieTabell(db, 1, QStringLiteral("Norsk"), {false, false, QStringLiteral("Lagspill")});
+    const SerieTabellVisning r
+        = byggSerieTabell(db, 1, QStringLiteral("Norsk"), {false, false, QStringLiteral("Lagspill")});
     QVERIFY(!r.tieBreakAktiv && !r.resultaterFinnes);
     QCOMPARE(r.overskrift.size(), 11);
     QCOMPARE(r.lag, (QStringList{"Alfa", "Beta"}));

@@ -705,7 +705,7 @@ void DefLag::klasseEndret()
 {
     if (m_laster || !m_state.tournamentOpen())
         return;
-    lagreKlasse(m_state.db(), m_state.AktivPulje, Combo1->currentText());
+    lagreKlasse(m_state, m_state.db(), m_state.AktivPulje, Combo1->currentText());
 }
 
 void DefLag::settSpilleformTekster(bool spiller)
@@ -765,7 +765,7 @@ void DefLag::forlaterPulje()
 {
     if (!m_state.tournamentOpen() || m_state.Cupmodus)
         return;
-    skrivPuljevalg(m_state.db(), m_state.AktivPulje, T_TypeSpill->currentText(), Combo1->currentText(),
+    skrivPuljevalg(m_state, m_state.db(), m_state.AktivPulje, T_TypeSpill->currentText(), Combo1->currentText(),
                    m_spilleform);
 }
 

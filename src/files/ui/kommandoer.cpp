@@ -7,7 +7,6 @@
 #include "files/ui/tilfil.h"
 #include "app/appstate.h"
 #include "shell/ui/hovedmeny2.h"
-#include "standings/ui/frmserietabell.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,7 +65,6 @@ void importer(Hovedmeny2& h)
 void lagreSom(Hovedmeny2& h)
 {
     Ventepeker vent;
-    h.lukkVindu<frmSerieTabell>();
     visTilFil(h);
 }
 
@@ -96,7 +94,6 @@ FraFil* visFraFil(Hovedmeny2& h)
         w->setProperty("HelpContextID", 75);
     QObject::connect(w, &FraFil::turneringApnet, &h, [&h] { tournamentOpened(h); });
     QObject::connect(w, &FraFil::cupturneringApnet, &h, [&h] { h.turneringApnet(); });
-    QObject::connect(w, &FraFil::dataImportert, &h, [&h] { h.lukkVindu<frmSerieTabell>(); });
     w->show();
     w->raise();
     w->activateWindow();
@@ -108,10 +105,7 @@ TilFil* visTilFil(Hovedmeny2& h)
     auto* w = h.findChild<TilFil*>(QStringLiteral("TilFil"), Qt::FindDirectChildrenOnly);
     if (!w) {
         w = new TilFil(h.state(), h.meldinger(), &h);
-        QObject::connect(w, &TilFil::turneringKopiert, &h, [&h] {
-            h.lukkVindu<frmSerieTabell>();
-            h.turneringApnet();
-        });
+        QObject::connect(w, &TilFil::turneringKopiert, &h, [&h] { h.turneringApnet(); });
     }
     w->show();
     w->raise();

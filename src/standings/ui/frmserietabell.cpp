@@ -5,6 +5,7 @@
 #include "app/messageservice.h"
 #include "app/numtext.h"
 #include "app/tekster.h"
+#include "app/tournament.h"
 #include "shell/ui/hovedmeny2.h"
 #include "standings/dommerliste.h"
 #include "standings/resultatinnlegging.h"
@@ -141,6 +142,15 @@ frmSerieTabell::frmSerieTabell(AppState& state, MessageService& meldinger, QWidg
     setPalette(pal);
     lagKontroller();
     lastInn();
+
+    // The window reads again what changes elsewhere (an import, another
+    // window) in its pool or in every pool; its own result it has shown
+    // already. Another tournament is not its tournament: it closes.
+    const Tournament& t = m_state.tournament;
+    connect(&t, &Tournament::resultsChanged, this, &frmSerieTabell::dataEndret);
+    connect(&t, &Tournament::teamsChanged, this, &frmSerieTabell::dataEndret);
+    connect(&t, &Tournament::poolDataChanged, this, &frmSerieTabell::dataEndret);
+    connect(&t, &Tournament::tournamentReplaced, this, &frmSerieTabell::lukkUtenSporsmal);
 }
 
 frmSerieTabell::~frmSerieTabell() = default;
@@ -442,11 +452,6 @@ void frmSerieTabell::aktiver()
 {
     if (!m_state.tournamentOpen())
         return;
-    // The window that takes cup teams from the standings works on the same rows.
-    if (Hovedmeny2* h = hovedmeny())
-        for (QMdiSubWindow* sw : h->mdiArea()->subWindowList())
-            if (sw->widget() && sw->widget()->objectName() == QLatin1String("HCupLag"))
-                sw->close();
     settHovedkontroller({"VPIL", "HPil", "Combo1", "G_Combo1", "Printer", "G_Printer", "G_VPIL", "G_HPIL"}, true);
     Sett_Resultatmeldinger(m_state);
     try {
@@ -751,7 +756,10 @@ void frmSerieTabell::registrerResultat()
     const bool dommerValgt = m_state.resultat.DommerValgt;
     if (Check1->isChecked())
         m_state.resultat.DommerValgt = false;
-    if (!kv::registrerResultat(m_state, m_meldinger, k, lesSett())) {
+    m_lagrer = true;
+    const bool lagret = kv::registrerResultat(m_state, m_meldinger, k, lesSett());
+    m_lagrer = false;
+    if (!lagret) {
         m_state.resultat.DommerValgt = dommerValgt;
         return;
     }
@@ -937,16 +945,28 @@ void frmSerieTabell::enter()
     }
 }
 
+void frmSerieTabell::dataEndret(int pulje)
+{
+    if (m_lagrer || (pulje != 0 && pulje != m_state.AktivPulje))
+        return;
+    aktiver();
+}
+
+void frmSerieTabell::lukkUtenSporsmal()
+{
+    if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sw->close();
+    else
+        close();
+}
+
 void frmSerieTabell::lukk()
 {
     if (!Text1->text().isEmpty()
         && m_meldinger.show(MsgIcon::Warning, QString(), ulagretResultatTekst(m_state.Sprak), MsgButtons::OkCancel)
             != MsgAnswer::Ok)
         return;
-    if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sw->close();
-    else
-        close();
+    lukkUtenSporsmal();
 }
 
 bool frmSerieTabell::eventFilter(QObject* o, QEvent* e)

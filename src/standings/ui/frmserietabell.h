@@ -57,6 +57,8 @@ public:
     // The register button and the close button.
     void registrerResultat();
     void lukk();
+    // The data the window shows changed elsewhere: it reads them again.
+    void dataEndret(int pulje);
 
     // Standings and pick list.
     QTableWidget* MSFlexGrid1 = nullptr;
@@ -138,6 +140,7 @@ private:
     void sorterDommere(int kolonne);
     void kopier(QObject* kilde);
     void enter();
+    void lukkUtenSporsmal();
     Kampresultat lesKamp() const;
     SettResultat lesSett() const;
     Hovedmeny2* hovedmeny() const;
@@ -148,6 +151,7 @@ private:
     QButtonGroup* m_sider = nullptr;
     bool m_synk = false;
     bool m_oppslag = false;
+    bool m_lagrer = false; // the window stores a result of its own
     bool m_mdiKoblet = false;
     QPointer<QMdiSubWindow> m_sistAktive; // the work window active before
     bool m_forsteVisning = true;
