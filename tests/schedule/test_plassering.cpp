@@ -217,6 +217,7 @@ private slots:
     void tenTeamsOnFiveCourts();
     void waitingMatchesIntoFreeSlots();
     void timeGridAddsMissingTimes();
+    void timeGridAppendsTwoRows_data();
     void timeGridAppendsTwoRows();
     void timeSteps_data();
     void timeSteps();
@@ -487,25 +488,42 @@ void TestPlassering::timeGridAddsMissingTimes()
         QCOMPARE(r.Pulje, std::optional<int>(1));
 }
 
+void TestPlassering::timeGridAppendsTwoRows_data()
+{
+    QTest::addColumn<QString>("tid1");
+    QTest::addColumn<QString>("tid2");
+    QTest::addColumn<QString>("ny1");
+    QTest::addColumn<QString>("ny2");
+    // 20 minutes between matches, a pause of 30 minutes from 12:00.
+    QTest::newRow("after the pause that starts at the latest time") << "1140" << "1200" << "1250" << "1310";
+    QTest::newRow("the first added time turns at midnight") << "2320" << "2340" << "0000" << "0020";
+    QTest::newRow("the last time is midnight") << "2340" << "0000" << "0020" << "0040";
+    QTest::newRow("the day runs past midnight") << "2350" << "0010" << "0030" << "0050";
+}
+
 void TestPlassering::timeGridAppendsTwoRows()
 {
-    // No court lacks a time: two rows of slots follow the latest time 12:00,
-    // the first after the pause that starts exactly then.
+    QFETCH(QString, tid1);
+    QFETCH(QString, tid2);
+    QFETCH(QString, ny1);
+    QFETCH(QString, ny2);
+    // No court lacks a time: two rows of slots follow the day's latest time,
+    // that of its last position.
     ScheduleState s;
     s.AntallBaner = 2;
     s.Intervall = 20;
     s.Innstillinger.PauseStart = QStringLiteral("1200");
     s.Innstillinger.PauseVarighet = QStringLiteral("30");
     KampOppsettGrid grid;
-    grid.leggTil(gridRad(1, 1, 1, "A", "B", "1140"));
-    grid.leggTil(gridRad(1, 2, 3, "C", "D", "1200"));
-    grid.leggTil(gridRad(2, 1, 2, "E", "F", "1140"));
-    grid.leggTil(gridRad(2, 2, 4, "", "", "1200"));
-    grid.leggTil(gridRad(VenteBane, 2, 4, "C", "E", "1200"));
+    grid.leggTil(gridRad(1, 1, 1, "A", "B", tid1));
+    grid.leggTil(gridRad(1, 2, 3, "C", "D", tid2));
+    grid.leggTil(gridRad(2, 1, 2, "E", "F", tid1));
+    grid.leggTil(gridRad(2, 2, 4, "", "", tid2));
+    grid.leggTil(gridRad(VenteBane, 2, 4, "C", "E", tid2));
     Fyll_Tidsrutenett(grid, s, 1, 1);
-    QCOMPARE(kort(grid), (QStringList{"1 1 1 A-B 1140", "1 2 3 C-D 1200", "2 1 2 E-F 1140", "2 2 999 tom 1200",
-                                      "1 3 4 C-E 1250", "2 3 999 tom 1250", "1 4 999 tom 1310",
-                                      "2 4 999 tom 1310"}));
+    QCOMPARE(kort(grid), (QStringList{"1 1 1 A-B " + tid1, "1 2 3 C-D " + tid2, "2 1 2 E-F " + tid1,
+                                      "2 2 999 tom " + tid2, "1 3 4 C-E " + ny1, "2 3 999 tom " + ny1,
+                                      "1 4 999 tom " + ny2, "2 4 999 tom " + ny2}));
 }
 
 void TestPlassering::timeSteps_data()
