@@ -14,7 +14,7 @@ const LangText IkkeFullfort{"Handlingen ble ikke fullført.", "Handlingen blev i
                             "The operation was not completed.", "Åtgärden slutfördes inte.",
                             "Toimintoa ei suoritettu loppuun."};
 
-const LangText& arsak(DbError feil)
+const LangText& arsak(const DbException& feil)
 {
     static const LangText iBruk{
         "Turneringsfilen er i bruk av et annet program (for eksempel sikkerhetskopiering eller synkronisering). "
@@ -50,13 +50,14 @@ const LangText& arsak(DbError feil)
     static const LangText annet{"Feil i turneringsfilen.", "Fejl i turneringsfilen.",
                                 "An error in the tournament file.", "Fel i turneringsfilen.",
                                 "Virhe turnaustiedostossa."};
-    switch (feil) {
-    case DbError::InUse: return iBruk;
-    case DbError::CannotOpen: return skrivebeskyttet;
-    case DbError::DiskFull: return diskFull;
-    case DbError::DiskIo: return diskFeil;
-    case DbError::FileNotFound: return borte;
-    default: return annet;
+    switch (feil.cause()) {
+    case DbCause::InUse: return iBruk;
+    case DbCause::NoAccess: return skrivebeskyttet;
+    case DbCause::DiskFull: return diskFull;
+    case DbCause::IoError: return diskFeil;
+    case DbCause::NotFound:
+    case DbCause::FolderMissing: return borte;
+    default: return feil.error() == DbError::CannotOpen ? skrivebeskyttet : annet;
     }
 }
 
@@ -72,7 +73,7 @@ QString feilTekst(const QString& sprak, const std::exception& e)
     QString arsakTekst;
     QString detalj;
     if (const auto* db = dynamic_cast<const DbException*>(&e)) {
-        arsakTekst = tekst(sprak, arsak(db->error()));
+        arsakTekst = tekst(sprak, arsak(*db));
         detalj = QStringLiteral("%1: %2").arg(db->number()).arg(db->message());
     } else if (const auto* k = dynamic_cast<const ScheduleException*>(&e)) {
         arsakTekst = tekst(sprak, Kampoppsett);

@@ -1,6 +1,7 @@
 // The team entry window: teams and players, participants, pool options, the
 // pool switch, the Enter key and the texts.
 
+#include "entry/lag.h"
 #include "entry/ui/deflag.h"
 #include "shell/pulje.h"
 #include "support/fixtures.h"
@@ -102,6 +103,9 @@ private slots:
     void controlCharactersInNamesAreRefused_data();
     void controlCharactersInNamesAreRefused();
     void listsPickByKeys();
+    void theSameNameOnEveryPath_data();
+    void theSameNameOnEveryPath();
+    void participantWithOuterBlanksIsRenamedAndDeleted();
     void savingPoolOptions_data();
     void savingPoolOptions();
     void choosingATypeOfGame();
@@ -479,7 +483,7 @@ void TestDefLag::deletingAndRenamingParticipants()
     QCOMPARE(o.t.messages.last().text, QStringLiteral("Det er ikke angitt noe navn for sletting!"));
 
     // Renaming changes the entry and the row; a second rename without choosing
-    // again changes only the entry.
+    // again changes nothing, and the list shows what is stored.
     velg(w.List2, "Ola");
     w.Text1->setText("Ole");
     QTest::mouseClick(w.SSCommand2, Qt::LeftButton);
@@ -488,7 +492,7 @@ void TestDefLag::deletingAndRenamingParticipants()
     QVERIFY(w.Text1->text().isEmpty());
     w.Text1->setText("Olav");
     QTest::mouseClick(w.SSCommand2, Qt::LeftButton);
-    QCOMPARE(tekster(w.List2), (QStringList{"Olav", QString::fromUtf8("Pål")}));
+    QCOMPARE(tekster(w.List2), (QStringList{"Ole", QString::fromUtf8("Pål")}));
     QCOMPARE(o.deltakere("Lag A"), (QStringList{"Ole", QString::fromUtf8("Pål")}));
 }
 
@@ -605,6 +609,82 @@ void TestDefLag::listsPickByKeys()
     QTest::keyClick(w.List1, Qt::Key_Up);
     QCOMPARE(w.ValgtLag(), QStringLiteral("Lag A"));
     QVERIFY(w.List2->count() == 0);
+}
+
+void TestDefLag::theSameNameOnEveryPath_data()
+{
+    // A stored name and the name given (chosen from a list, or typed); the
+    // same rule holds for a team's and a participant's name.
+    QTest::addColumn<QString>("lagret");
+    QTest::addColumn<QString>("gitt");
+    QTest::addColumn<bool>("samme");
+    const auto row = [](const char* name, const char* lagret, const char* gitt, bool samme) {
+        QTest::newRow(name) << QString::fromUtf8(lagret) << QString::fromUtf8(gitt) << samme;
+    };
+    row("exact", "Per Ås", "Per Ås", true);
+    row("blanks stored", "  Per Ås ", "Per Ås", true);
+    row("blanks given", "Per Ås", " Per Ås   ", true);
+    row("case", "PER ÅS", "per ås", true);
+    row("æ ø å", "Øyvind Ærø", "øYVIND æRØ", true);
+    row("inner blanks count", "Per Ås", "Per  Ås", false);
+    row("å is not a", "Per Ås", "Per As", false);
+    row("é is not e", "Pér", "Per", false);
+}
+
+void TestDefLag::theSameNameOnEveryPath()
+{
+    QFETCH(QString, lagret);
+    QFETCH(QString, gitt);
+    QFETCH(bool, samme);
+    Oppsett o;
+    for (int p : {1, 2, 3}) {
+        o.db.exec("INSERT INTO SerieTabell (Pulje, Nr, Lag, Lag2) VALUES (?, 1, ?, 'Klubb')", {p, lagret});
+        for (const QString& d : {lagret, QStringLiteral("Annen")})
+            o.db.exec("INSERT INTO Deltakere (Pulje, Lag, Deltaker) VALUES (?, ?, ?)", {p, lagret, d});
+    }
+    const QStringList begge{lagret, QStringLiteral("Annen")};
+
+    // Looking up: the club of a player, the team's participants.
+    QCOMPARE(klubbFor(o.db, 1, gitt), samme ? QStringLiteral("Klubb") : QString());
+    QCOMPARE(deltakereFor(o.db, 1, gitt), samme ? begge : QStringList());
+    // Renaming a participant of the team.
+    QCOMPARE(endreDeltaker(o.db, 1, gitt, gitt, QString::fromUtf8("Omdøpt")), samme);
+    const QStringList omdopt{QString::fromUtf8("Omdøpt"), QStringLiteral("Annen")};
+    QCOMPARE(deltakereFor(o.db, 1, lagret), samme ? omdopt : begge);
+    // Deleting one.
+    QCOMPARE(slettDeltaker(o.db, 2, gitt, gitt), samme ? 1 : 0);
+    QCOMPARE(deltakereFor(o.db, 2, lagret), samme ? QStringList{QStringLiteral("Annen")} : begge);
+    // Adding the participant again, and the team again.
+    o.s.AktivPulje = 3;
+    QCOMPARE(leggTilDeltaker(o.s, o.db, gitt, gitt), samme ? DeltakerSvar::Finnes : DeltakerSvar::Lagt);
+    QCOMPARE(deltakereFor(o.db, 3, lagret), begge);
+    QCOMPARE(leggTilLag(o.s, o.db, gitt, QString()), samme ? LagSvar::Finnes : LagSvar::Lagt);
+    QCOMPARE(lagIPulje(o.db, 3).size(), samme ? 1 : 2);
+}
+
+void TestDefLag::participantWithOuterBlanksIsRenamedAndDeleted()
+{
+    Oppsett o;
+    // Names with outer blanks, as an older file or an import brings them.
+    o.lag(1, "  Lag B ", 1);
+    for (const char* d : {"  Per ", "Kari"})
+        o.db.exec("INSERT INTO Deltakere (Pulje, Lag, Deltaker) VALUES (1, '  Lag B ', ?)", {QString::fromUtf8(d)});
+    DefLag w(o.s, o.t.messages);
+    vis(w);
+    velg(w.List1, "   Lag B ");
+    QCOMPARE(tekster(w.List2), (QStringList{"  Per ", "Kari"}));
+
+    velg(w.List2, "  Per ");
+    QCOMPARE(w.Text1->text(), QStringLiteral("Per"));
+    w.Text1->setText(QString::fromUtf8("Pål"));
+    QTest::mouseClick(w.SSCommand2, Qt::LeftButton);
+    QCOMPARE(o.deltakere("  Lag B "), (QStringList{QString::fromUtf8("Pål"), "Kari"}));
+    QCOMPARE(tekster(w.List2), o.deltakere("  Lag B "));
+
+    velg(w.List2, QString::fromUtf8("Pål"));
+    QTest::keyClick(w.List2, Qt::Key_Delete);
+    QCOMPARE(o.deltakere("  Lag B "), QStringList{"Kari"});
+    QCOMPARE(tekster(w.List2), QStringList{"Kari"});
     QVERIFY(o.t.messages.shown.empty());
 }
 

@@ -556,9 +556,12 @@ void DefLag::endreDeltaker()
         Text1->setFocus();
         return;
     }
-    item->setText(ny);
-    if (m_state.tournamentOpen())
-        kv::endreDeltaker(m_state.db(), m_state.AktivPulje, m_valgtLag, m_valgtDeltaker, ny);
+    if (!m_state.tournamentOpen())
+        return;
+    kv::endreDeltaker(m_state.db(), m_state.AktivPulje, m_valgtLag, m_valgtDeltaker, ny);
+    // The list shows what is stored, never a change that was not.
+    visDeltakere();
+    m_valgtDeltaker.clear();
     Text1->clear();
 }
 
@@ -783,7 +786,7 @@ void DefLag::forlaterPulje()
     if (!m_state.tournamentOpen() || m_state.Cupmodus || harKontrolltegn(T_TypeSpill->currentText())
         || harKontrolltegn(Combo1->currentText()))
         return;
-    skrivPuljevalg(m_state.db(), m_state.AktivPulje, T_TypeSpill->currentText(), Combo1->currentText(),
+    skrivPuljevalg(m_state, m_state.db(), m_state.AktivPulje, T_TypeSpill->currentText(), Combo1->currentText(),
                    m_spilleform);
 }
 
