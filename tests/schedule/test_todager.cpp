@@ -122,6 +122,8 @@ private slots:
     void splitAtTheBreakTime();
     void dayTwoTimes_data();
     void dayTwoTimes();
+    void splitOfPools_data();
+    void splitOfPools();
     void twoDayListing();
     void headingsAndLinesByLanguage();
     void waitingMatchesAndNumbering();
@@ -224,6 +226,69 @@ void TestToDager::dayTwoTimes()
     for (const GridRad& r : g.rader())
         faktisk << r.KampTid;
     QCOMPARE(faktisk, ut + QStringList({"1700", ""}));
+}
+
+void TestToDager::splitOfPools_data()
+{
+    QTest::addColumn<int>("lag");
+    QTest::addColumn<QString>("bane");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("brudd");
+    QTest::addColumn<QStringList>("kamper"); // print list: "number court time day home-away"
+
+    // 2300, 2330, then 0000 after midnight: read as 2400, at the break.
+    QTest::newRow("3 teams on 1 court past midnight")
+        << 3 << "A" << 2300 << "2400"
+        << QStringList{"1 1 2300 1 1-2", "2 1 2330 1 3-1", "3 1 0900 2 2-3"};
+    // Day 2 from 0900; the match due at the pause start 0930 stays, the next
+    // one comes the pause (15) later.
+    QTest::newRow("5 teams on 2 courts, pause on day 2")
+        << 5 << "A,B" << 1000 << "1100"
+        << QStringList{"1 1 1000 1 1-2",  "2 1 1030 1 5-1",  "3 2 1000 1 3-4",  "4 2 1030 1 2-3",
+                       "5 1 0900 2 5-4",  "6 1 0930 2 2-5",  "7 1 1015 2 3-5",  "8 2 0900 2 1-3",
+                       "9 2 0930 2 4-1",  "10 2 1015 2 4-2"};
+}
+
+// A few pools end to end: which matches go to day 2 and at what times.
+void TestToDager::splitOfPools()
+{
+    QFETCH(int, lag);
+    QFETCH(QString, bane);
+    QFETCH(int, start);
+    QFETCH(QString, brudd);
+    QFETCH(QStringList, kamper);
+
+    TempTournament t(1);
+    AppState& app = t.state;
+    Database& db = app.db();
+    db.transaction([&] {
+        for (int nr = 1; nr <= lag; ++nr)
+            db.exec(QStringLiteral("INSERT INTO SerieTabell (Pulje, Nr, Lag) VALUES (1, ?, ?)"), {nr, QString::number(nr)});
+    });
+    app.Utdata = QStringLiteral("Skjerm");
+    ScheduleSettings& inn = app.schedule.Innstillinger;
+    inn.Bane = bane;
+    inn.StartTid = start;
+    inn.ToDager = true;
+    inn.BruddDag2 = brudd;
+    inn.StartTidDag2 = 900;
+    inn.PauseStartDag2 = QStringLiteral("0930");
+    inn.PauseVarighetDag2 = QStringLiteral("15");
+    ScriptedMessages msg;
+    KampoppsettOpptak ut;
+    Generer_Kampoppsett_Pulje(app, msg, ut);
+    QVERIFY(msg.shown.empty());
+
+    QStringList print;
+    for (const Row& r : db.query(QStringLiteral("SELECT KampNr, BaneNr, KampTid, Dag, HLag, BLag FROM KampOppsett1 "
+                                                "ORDER BY KampNr")))
+        print << QStringLiteral("%1 %2 %3 %4 %5-%6")
+                     .arg(r.toInt(u"KampNr"))
+                     .arg(r.toInt(u"BaneNr"))
+                     .arg(r.text(u"KampTid"))
+                     .arg(r.toInt(u"Dag"))
+                     .arg(r.text(u"HLag").trimmed(), r.text(u"BLag").trimmed());
+    QCOMPARE(print, kamper);
 }
 
 // Four teams on two courts over two days, end to end: the listing of both
