@@ -5,6 +5,7 @@
 #include "app/messageservice.h"
 #include "app/numtext.h"
 #include "app/schedulestate.h"
+#include "app/tournament.h"
 #include "database/database.h"
 #include "schedule/plasseringsgrid.h"
 
@@ -201,6 +202,7 @@ LagreUtfall Lagre_Kampoppsett(AppState& app, MessageService& msg, const std::vec
             db.exec(sql, {pulje, i, k.HLag.text(), k.BLag.text(), r.KampTid, ValInt(r.BaneNr), QStringLiteral("")});
         }
     });
+    emit app.tournament.scheduleStored(pulje);
     return LagreUtfall::Lagret;
 }
 
