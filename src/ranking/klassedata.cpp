@@ -30,14 +30,14 @@ QString klassenavn(const Database& db, int klasseNr)
 
 QString lagretSpilleform(const Klassedata& k)
 {
-    return k.SpillOpsjon.isEmpty() ? Individuelt : k.SpillOpsjon;
+    return k.SpillOpsjon.isEmpty() ? IndividueltSpill : k.SpillOpsjon;
 }
 
 QString vistSpilleform(const Klassedata& k)
 {
     if (!k.SpillOpsjon.isEmpty())
         return k.SpillOpsjon;
-    return k.Lagspill ? Lagspillform : Individuelt;
+    return k.Lagspill ? Lagspillform : IndividueltSpill;
 }
 
 void lagreSpilleform(Database& db, int klasseNr, const QString& spilleform)

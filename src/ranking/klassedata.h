@@ -12,7 +12,7 @@ namespace kv {
 
 class Database;
 
-inline const QString Individuelt = QStringLiteral("Individuelt spill");
+inline const QString IndividueltSpill = QStringLiteral("Individuelt spill");
 inline const QString Lagspillform = QStringLiteral("Lagspill");
 
 struct Klassedata {

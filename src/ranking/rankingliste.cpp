@@ -82,7 +82,7 @@ std::array<int, 6> utvalgsgridBredder(bool lagspill)
 std::vector<Gridrad> Fyll_Rankingliste(const Database& db, int klasseNr, const QString& spilleform)
 {
     std::vector<Gridrad> out;
-    const bool individuelt = spilleform == Individuelt;
+    const bool individuelt = spilleform == IndividueltSpill;
     for (const Row& r : db.query(QStringLiteral("SELECT Nr, ForNavn, EtterNavn, Klubb, Rank_Nr FROM Ranking "
                                                 "WHERE KlasseNr=? AND Rank_Nr>0 ORDER BY Rank_Nr, rowid"),
                                  {klasseNr}))
@@ -128,7 +128,7 @@ void nummererKlasse(Database& db, int klasseNr)
 
 Lagresvar lagreOppforing(Database& db, MessageService& msg, const Oppforing& o)
 {
-    const bool individuelt = o.spilleform == Individuelt;
+    const bool individuelt = o.spilleform == IndividueltSpill;
     if (o.fornavn.isEmpty() || (individuelt && o.etternavn.isEmpty())) {
         melding(msg, Tittel,
                 QString::fromUtf8("Mangefull informasjon for spiller/lag er angitt, kompletter data og prøv igjen!"));

@@ -138,7 +138,7 @@ bool Overfor_Til_Puljer(AppState& state, MessageService& msg, const Seedingvalg&
                                    "HPoeng, BPoeng, Poeng) VALUES (?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0)"),
                     {r.value(u"Nr"), lagnavn(r), r.value(u"Klubb"), puljer[r.toInt(u"Pulje1") - 1]});
 
-        const QString opsjon = valg.spilleform == Individuelt ? QStringLiteral("Individuelt") : Lagspillform;
+        const QString opsjon = valg.spilleform == IndividueltSpill ? QStringLiteral("Individuelt") : Lagspillform;
         for (int pulje : puljer) {
             if (db.exec(QStringLiteral("UPDATE PuljeData SET Klasse=?, TypeSpill=?, Opsjon=?, Tie_Break=?, Klasse_T=? "
                                        "WHERE PuljeNr=?"),

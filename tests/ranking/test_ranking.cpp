@@ -61,7 +61,7 @@ struct Turnering {
     }
 
     Lagresvar lagre(int klasse, const QString& fornavn, const QString& etternavn, const QString& rank,
-                    const QString& trukket, Lagremodus modus = Lagremodus::Ny, const QString& spilleform = Individuelt,
+                    const QString& trukket, Lagremodus modus = Lagremodus::Ny, const QString& spilleform = IndividueltSpill,
                     const QString& klubb = QStringLiteral("Klubb"), int valgtNr = 0)
     {
         return lagreOppforing(db, msg,
@@ -86,7 +86,7 @@ struct Turnering {
     // Moves the players of class k with these numbers, as clicks in the select mode.
     void velg(int k, const QStringList& nr)
     {
-        for (const Gridrad& r : Fyll_Rankingliste(db, k, Individuelt))
+        for (const Gridrad& r : Fyll_Rankingliste(db, k, IndividueltSpill))
             if (nr.contains(r[0]))
                 QVERIFY(Flytt_Til_Utvalg(db, msg, k, r));
     }
@@ -218,17 +218,17 @@ void TestRanking::playFormShownAndStored()
     Turnering tu;
     // The stored play form decides what activation shows; the team mark only when it is empty.
     Klassedata k;
-    QCOMPARE(vistSpilleform(k), Individuelt);
+    QCOMPARE(vistSpilleform(k), IndividueltSpill);
     k.Lagspill = true;
     QCOMPARE(vistSpilleform(k), Lagspillform);
-    k.SpillOpsjon = Individuelt;
-    QCOMPARE(vistSpilleform(k), Individuelt);
-    QCOMPARE(lagretSpilleform(Klassedata{}), Individuelt);
+    k.SpillOpsjon = IndividueltSpill;
+    QCOMPARE(vistSpilleform(k), IndividueltSpill);
+    QCOMPARE(lagretSpilleform(Klassedata{}), IndividueltSpill);
 
     lagreSpilleform(tu.db, 3, Lagspillform);
     QCOMPARE(lesKlassedata(tu.db, 3)->SpillOpsjon, Lagspillform);
-    QVERIFY(Lagre_Klasseopsjoner(tu.db, 3, true, Individuelt));
-    QCOMPARE(lesKlassedata(tu.db, 3)->SpillOpsjon, Individuelt);
+    QVERIFY(Lagre_Klasseopsjoner(tu.db, 3, true, IndividueltSpill));
+    QCOMPARE(lesKlassedata(tu.db, 3)->SpillOpsjon, IndividueltSpill);
     QVERIFY(lesKlassedata(tu.db, 3)->TieBreak);
     // A class without its row stores nothing and has no name.
     tu.db.exec(QStringLiteral("DELETE FROM Ranking_KlData WHERE KlasseNr=5"));
@@ -243,7 +243,7 @@ void TestRanking::playFormShownAndStored()
 void TestRanking::classGridFillOrderAndCells()
 {
     Turnering tu;
-    QVERIFY(Fyll_Rankingliste(tu.db, 1, Individuelt).empty());
+    QVERIFY(Fyll_Rankingliste(tu.db, 1, IndividueltSpill).empty());
     tu.rad(1, 1, "R10", "E", 10, 0, "K10");
     tu.rad(1, 2, "D3", "E", 0, 3, "KD3");
     tu.rad(1, 3, "R1", "E", 1, 0, "K1");
@@ -253,7 +253,7 @@ void TestRanking::classGridFillOrderAndCells()
     tu.rad(1, 7, "Neg", "E", -4, 0, "KN");            // not listed
     tu.rad(1, 8, "Null", "E", QVariant(), 5, "KX");   // not listed
     tu.rad(2, 9, "Annen", "Klasse", 1, 0);
-    KV_COMPARE_LINES(rader(Fyll_Rankingliste(tu.db, 1, Individuelt)),
+    KV_COMPARE_LINES(rader(Fyll_Rankingliste(tu.db, 1, IndividueltSpill)),
                      (QStringList{"3|R1|E|K1|1|", "5|R2|E|K2|2|", "1|R10|E|K10|10|", "6|Tom|E|KT||",
                                   "4|D1|E|KD1||1", "2|D3|E|KD3||3"}));
     // Team play: a ranked team shows no club, an unranked one does.
@@ -294,7 +294,7 @@ void TestRanking::saveChecks_data()
                                          "oppdater 'Trukket' nummer og prøv igjen!");
     const QString stor = QString::fromUtf8("Ranking Nr og Trukket Nr må være mellom 1 og 32767!!");
     const QString t = QStringLiteral("Administrasjon Ranking Liste");
-    const QString ind = Individuelt, lag = Lagspillform;
+    const QString ind = IndividueltSpill, lag = Lagspillform;
     const QString lang(51, QLatin1Char('x'));
     // The class holds ranking numbers 1 and 2 and drawn number 1.
     QTest::newRow("M1 no surname, individual") << ind << "Ola" << "" << "K" << "3" << "" << t << m1;
@@ -374,14 +374,14 @@ void TestRanking::saveAddsRenumbersAndChanges()
 
     // A change: the picked number, no uniqueness test, no renumbering.
     const QStringList for_ = tu.klasse(1, "Nr, KlasseNr, Klasse_Navn");
-    QCOMPARE(tu.lagre(1, "Ny", "Navn", "2", "", Lagremodus::Endre, Individuelt, "Ny klubb", 5).utfall,
+    QCOMPARE(tu.lagre(1, "Ny", "Navn", "2", "", Lagremodus::Endre, IndividueltSpill, "Ny klubb", 5).utfall,
              Lagreutfall::Endret);
     QVERIFY(tu.msg.shown.empty());
     QCOMPARE(tu.klasse(1, "Nr, ForNavn, EtterNavn, Klubb, Rank_Nr, Trukket").at(1),
              QStringLiteral("5|Ny|Navn|Ny klubb|2|0"));
     QCOMPARE(tu.klasse(1, "Nr, KlasseNr, Klasse_Navn"), for_);
     // No such number: M6 titled for the change.
-    QCOMPARE(tu.lagre(1, "Ny", "Navn", "2", "", Lagremodus::Endre, Individuelt, "K", 0).utfall,
+    QCOMPARE(tu.lagre(1, "Ny", "Navn", "2", "", Lagremodus::Endre, IndividueltSpill, "K", 0).utfall,
              Lagreutfall::IkkeFunnet);
     QCOMPARE(tu.msg.last().title, QStringLiteral("Endre Spillerdata"));
     QCOMPARE(tu.msg.last().text, QStringLiteral("Fant ikke den angitte spiller/lag!"));
@@ -441,7 +441,7 @@ void TestRanking::moveTakeBackAndReset()
     tu.rad(1, 2, "B", "B", 2, 0, "KB");
     tu.rad(1, 3, "C", "C", 0, 1, "KC");
     tu.rad(2, 1, "Annen", "X", 1, 0);
-    const std::vector<Gridrad> grid = Fyll_Rankingliste(tu.db, 1, Individuelt);
+    const std::vector<Gridrad> grid = Fyll_Rankingliste(tu.db, 1, IndividueltSpill);
     QVERIFY(Flytt_Til_Utvalg(tu.db, tu.msg, 1, grid[2])); // C, drawn
     QVERIFY(Flytt_Til_Utvalg(tu.db, tu.msg, 1, grid[0])); // A, ranked
     // Already in the list: refused, nothing changes.
@@ -500,7 +500,7 @@ void TestRanking::namesWithApostrophesAreFound()
     tu.rad(1, 1, "O'Neill", "D'Arcy", 1, 0);
     tu.rad(1, 2, QString::fromUtf8("Åse"), QString(), 2, 0);
     tu.db.exec(QStringLiteral("UPDATE Ranking SET EtterNavn=NULL WHERE Nr=2"));
-    for (const Gridrad& r : Fyll_Rankingliste(tu.db, 1, Individuelt))
+    for (const Gridrad& r : Fyll_Rankingliste(tu.db, 1, IndividueltSpill))
         QVERIFY(Flytt_Til_Utvalg(tu.db, tu.msg, 1, r));
     QCOMPARE(tu.klasse(1, "Opt2"), (QStringList{"-1", "-1"}));
     for (const Gridrad& r : utvalgRader(tu.db))
@@ -560,7 +560,7 @@ void TestRanking::seedingWorkedExample()
     tu.velg(6, {"3"});
     tu.velg(6, {"5"});
     tu.velg(6, {"4"});
-    const Seedingvalg valg{"5,2,7", "Klasse 3", "BOCCIA", Individuelt, true, "SENIOR"};
+    const Seedingvalg valg{"5,2,7", "Klasse 3", "BOCCIA", IndividueltSpill, true, "SENIOR"};
     QVERIFY(Overfor_Til_Puljer(tu.s, tu.msg, valg));
     QCOMPARE(tu.msg.last().text, QString::fromUtf8("Vellykket overføring av lag/spillere til puljene - ferdig!"));
     QCOMPARE(tu.msg.last().title, QStringLiteral("Flytting til Puljer"));
@@ -621,7 +621,7 @@ void TestRanking::seedingIntoOnePoolAndTwice()
     // Fewer players than places: the empty pools get their pool data all the same.
     tu.rad(1, 1, "Eneste", "Spiller", 1, 0);
     tu.velg(1, {"1"});
-    QVERIFY(Overfor_Til_Puljer(tu.s, tu.msg, {"3,4", "Klasse 1 (BC1)", "BOCCIA", Individuelt, false, "JUNIOR"}));
+    QVERIFY(Overfor_Til_Puljer(tu.s, tu.msg, {"3,4", "Klasse 1 (BC1)", "BOCCIA", IndividueltSpill, false, "JUNIOR"}));
     QCOMPARE(tu.db.scalar(QStringLiteral("SELECT count(*) FROM SerieTabell WHERE Pulje=3")).toInt(), 1);
     QCOMPARE(tu.db.one(QStringLiteral("SELECT Klasse_T FROM PuljeData WHERE PuljeNr=4")).text(u"Klasse_T"),
              QStringLiteral("JUNIOR"));
@@ -677,7 +677,7 @@ void TestRanking::seedingRefusalsChangeNothing()
     if (velgSpillere)
         tu.velg(1, {"1", "2"});
     const QStringList for_ = dump(tu.db);
-    QVERIFY(!Overfor_Til_Puljer(tu.s, tu.msg, {liste, "Klasse 1 (BC1)", "BOCCIA", Individuelt, true, "SENIOR"}));
+    QVERIFY(!Overfor_Til_Puljer(tu.s, tu.msg, {liste, "Klasse 1 (BC1)", "BOCCIA", IndividueltSpill, true, "SENIOR"}));
     QCOMPARE(tu.msg.shown.size(), size_t(1));
     QCOMPARE(tu.msg.last().title, tittel);
     QCOMPARE(int(tu.msg.last().icon), ikon);
@@ -697,14 +697,14 @@ void TestRanking::seedingDatabaseErrorChangesNothing()
                               "BEGIN SELECT RAISE(ABORT, 'stopp'); END"));
     const QStringList for_ = dump(tu.db);
     QVERIFY_THROWS_EXCEPTION(DbException,
-                             Overfor_Til_Puljer(tu.s, tu.msg, {"1,2", "K", "BOCCIA", Individuelt, false, "SENIOR"}));
+                             Overfor_Til_Puljer(tu.s, tu.msg, {"1,2", "K", "BOCCIA", IndividueltSpill, false, "SENIOR"}));
     QCOMPARE(dump(tu.db), for_);
     QVERIFY(tu.msg.shown.empty());
     // OK to more than ten pools seeds into the first ten.
     tu.db.exec(QStringLiteral("DROP TRIGGER stopp"));
     tu.s.AntallPuljer = 12;
     tu.msg.answer(MsgAnswer::Ok);
-    QVERIFY(Overfor_Til_Puljer(tu.s, tu.msg, {"10,9,8,7,6,5,4,3,2,1,12", "K", "BOCCIA", Individuelt, false, "SENIOR"}));
+    QVERIFY(Overfor_Til_Puljer(tu.s, tu.msg, {"10,9,8,7,6,5,4,3,2,1,12", "K", "BOCCIA", IndividueltSpill, false, "SENIOR"}));
     QCOMPARE(tu.msg.shown.front().buttons, MsgButtons::OkCancel);
     QCOMPARE(tu.s.Svar, 1);
     QCOMPARE(tu.db.scalar(QStringLiteral("SELECT group_concat(Pulje, ',') FROM SerieTabell")).toString(),
