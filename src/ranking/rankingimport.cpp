@@ -114,6 +114,14 @@ std::optional<QVariant> tilpass(const FieldDef& f, const QVariant& v)
     return std::nullopt;
 }
 
+const TableDef& tabellen(const char* navn)
+{
+    for (const TableDef& t : tournamentSchema())
+        if (qstrcmp(t.name, navn) == 0)
+            return t;
+    throw DbException(DbError::TableMissing, QStringLiteral("No table ") + QLatin1String(navn));
+}
+
 struct Telling {
     int tommeFelt = 0;
     int utelatteRader = 0;
@@ -121,7 +129,7 @@ struct Telling {
 
 void kopier(Database& db, const char* tabell, const std::vector<Felt>& felt, const Rows& rader, Telling& t)
 {
-    const TableDef* def = findTable(QString::fromLatin1(tabell));
+    const TableDef* def = &tabellen(tabell);
     QString kolonner, plasser;
     for (const Felt& f : felt) {
         kolonner += (kolonner.isEmpty() ? QString() : QStringLiteral(", ")) + QLatin1String(f.lokal);

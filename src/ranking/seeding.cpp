@@ -8,6 +8,7 @@
 #include "ranking/klasser.h"
 #include "ranking/utvalg.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kv {
@@ -152,6 +153,12 @@ bool Overfor_Til_Puljer(AppState& state, MessageService& msg, const Seedingvalg&
         }
         Nullstill_Utvalg(db);
     });
+    for (size_t i = 0; i < puljer.size(); ++i) {
+        if (std::find(puljer.begin(), puljer.begin() + i, puljer[i]) != puljer.begin() + i)
+            continue;
+        emit state.tournament.teamsChanged(puljer[i]);
+        emit state.tournament.poolDataChanged(puljer[i]);
+    }
     msg.show(MsgIcon::Information, Tittel, QString::fromUtf8("Vellykket overføring av lag/spillere til puljene - ferdig!"));
     return true;
 }

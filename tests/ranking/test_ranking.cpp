@@ -561,7 +561,13 @@ void TestRanking::seedingWorkedExample()
     tu.velg(6, {"5"});
     tu.velg(6, {"4"});
     const Seedingvalg valg{"5,2,7", "Klasse 3", "BOCCIA", IndividueltSpill, true, "SENIOR"};
+    QSignalSpy lag(&tu.s.tournament, &Tournament::teamsChanged);
+    QSignalSpy puljedata(&tu.s.tournament, &Tournament::poolDataChanged);
     QVERIFY(Overfor_Til_Puljer(tu.s, tu.msg, valg));
+    // The pools that got players and pool data are announced, each once.
+    QCOMPARE(lag.size(), 3);
+    QCOMPARE(puljedata.size(), 3);
+    QCOMPARE(lag.at(1).at(0).toInt(), 2);
     QCOMPARE(tu.msg.last().text, QString::fromUtf8("Vellykket overføring av lag/spillere til puljene - ferdig!"));
     QCOMPARE(tu.msg.last().title, QStringLiteral("Flytting til Puljer"));
     QCOMPARE(tu.msg.last().icon, MsgIcon::Information);
@@ -607,7 +613,9 @@ void TestRanking::seedingIntoOnePoolAndTwice()
         tu.rad(21, i, QStringLiteral("Lag%1").arg(i), QString(), i, 0);
     tu.velg(21, {"1", "2", "3", "4"});
     // Pool 2 at two places; a team play list of curling women.
+    QSignalSpy lag(&tu.s.tournament, &Tournament::teamsChanged);
     QVERIFY(Overfor_Til_Puljer(tu.s, tu.msg, {"2,2", "Klasse 1", "CURLING", Lagspillform, false, "DAMER"}));
+    QCOMPARE(lag.size(), 1);
     QCOMPARE(tu.db.scalar(QStringLiteral("SELECT group_concat(Nr || ':' || Lag, ',') FROM SerieTabell WHERE Pulje=2"))
                  .toString(),
              QStringLiteral("1:Lag1 ,2:Lag2 ,3:Lag3 ,4:Lag4 "));
@@ -696,10 +704,12 @@ void TestRanking::seedingDatabaseErrorChangesNothing()
     tu.db.exec(QStringLiteral("CREATE TRIGGER stopp BEFORE UPDATE ON PuljeData WHEN old.PuljeNr=2 "
                               "BEGIN SELECT RAISE(ABORT, 'stopp'); END"));
     const QStringList for_ = dump(tu.db);
+    QSignalSpy lag(&tu.s.tournament, &Tournament::teamsChanged);
     QVERIFY_THROWS_EXCEPTION(DbException,
                              Overfor_Til_Puljer(tu.s, tu.msg, {"1,2", "K", "BOCCIA", IndividueltSpill, false, "SENIOR"}));
     QCOMPARE(dump(tu.db), for_);
     QVERIFY(tu.msg.shown.empty());
+    QCOMPARE(lag.size(), 0);
     // OK to more than ten pools seeds into the first ten.
     tu.db.exec(QStringLiteral("DROP TRIGGER stopp"));
     tu.s.AntallPuljer = 12;
@@ -770,7 +780,7 @@ void TestRanking::importFromAnotherTournament()
                           "Klasse_Type, Opt1, Opt2, Pulje1, Pulje2) VALUES "
                           "(1, 'O''Neill', 'Ny', 'K', 3, 0, 2, 'Klasse 1 (BC2)', 'SENIOR', -1, -1, 2, 5), "
                           "(1, 'Utvalgt', 'X', NULL, NULL, 4, 99, NULL, NULL, 0, 0, 1, NULL)"));
-    kilde.state.AktivDatabase.reset();
+    kilde.state.tournament.close();
 
     tu.msg.answer(MsgAnswer::Yes);
     QCOMPARE(Importer_Rankinglister(tu.s, tu.msg, Rankingkilde::AnnenTurnering, kilde.dir.path(),

@@ -133,6 +133,7 @@ private slots:
     void selectionListInTheWindow();
     void takeBackAfterARebuildDoesNothing();
     void seedingScenarioReachesTheResultWindow();
+    void aDatabaseErrorShowsOneMessage();
     void importWindows();
     void importWindowStartsInAFolderThatExists();
     void pictures();
@@ -607,6 +608,28 @@ void TestRankingVindu::seedingScenarioReachesTheResultWindow()
     kvtest::bilde(*tu.h, QStringLiteral("Resultatvindu-etter-seeding"));
 }
 
+void TestRankingVindu::aDatabaseErrorShowsOneMessage()
+{
+    Turnering tu;
+    for (int i = 1; i <= 3; ++i)
+        tu.rad(1, i, QStringLiteral("P%1").arg(i), QStringLiteral("E"), i, 0);
+    Ranking* w = tu.apne();
+    QVERIFY(w);
+    klikk(w->Option5);
+    kvtest::velg(w->MSFlexGrid1, 1);
+    kvtest::velg(w->MSFlexGrid1, 1);
+    tu.db.exec(QStringLiteral("CREATE TRIGGER stopp BEFORE INSERT ON SerieTabell WHEN new.Pulje=2 "
+                              "BEGIN SELECT RAISE(ABORT, 'stopp'); END"));
+    const QStringList for_ = kolonne(tu.db, "SELECT * FROM Ranking ORDER BY rowid");
+    klikk(w->SSCommand8);
+    QCOMPARE(tu.msg.shown.size(), size_t(1));
+    QCOMPARE(tu.msg.last().icon, MsgIcon::Warning);
+    QCOMPARE(tu.msg.last().title, QStringLiteral("Kvelmora"));
+    QCOMPARE(kolonne(tu.db, "SELECT * FROM Ranking ORDER BY rowid"), for_);
+    QCOMPARE(tu.db.scalar(QStringLiteral("SELECT count(*) FROM SerieTabell WHERE Pulje<5")).toInt(), 0);
+    QCOMPARE(grid(w->MSFlexGrid2).size(), 2);
+}
+
 void TestRankingVindu::importWindows()
 {
     Turnering tu;
@@ -616,7 +639,7 @@ void TestRankingVindu::importWindows()
     Opprett_Rankingklasser(kilde.state.db());
     kilde.state.db().exec(QStringLiteral("INSERT INTO Ranking (Nr, ForNavn, EtterNavn, Klubb, Rank_Nr, Trukket, "
                                          "KlasseNr, Opt1, Opt2) VALUES (1, 'Ny', 'Spiller', 'K', 1, 0, 1, 0, 0)"));
-    kilde.state.AktivDatabase.reset();
+    kilde.state.tournament.close();
     QFile(kilde.dir.filePath(QStringLiteral("Annen.bcd"))).copy(tu.t.path(QStringLiteral("Annen.bcd")));
     QFile tekst(tu.t.path(QStringLiteral("Feil.bcd")));
     QVERIFY(tekst.open(QIODevice::WriteOnly));

@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "ranking/ui/ranking.h"
 #include "ranking/ui/rankingvinduer.h"
+#include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
 #include "standings/ui/frmserietabell.h"
 
@@ -17,16 +18,10 @@ Ranking* visRanking(Hovedmeny2& h)
     AppState& s = h.state();
     if (!h.sjekkTurnering())
         return nullptr;
-    try {
-        if (!s.db().first(QStringLiteral("SELECT 1 FROM SerieTabell")))
-            h.meldinger().show(MsgIcon::Warning, QString(),
-                               QString::fromUtf8("Ingen Spillere/Lag finnes, tom database!\r"
-                                                 "men du kan fortsette ved å legge inn lag fra Rankinglistene"));
-    } catch (const DbException& e) {
-        h.meldinger().show(MsgIcon::Critical, QStringLiteral("Administrasjon Ranking Liste"),
-                           QString::fromUtf8("Feil i databasen:\r") + e.message());
-        return nullptr;
-    }
+    if (!s.db().first(QStringLiteral("SELECT 1 FROM SerieTabell")))
+        h.meldinger().show(MsgIcon::Warning, QString(),
+                           QString::fromUtf8("Ingen Spillere/Lag finnes, tom database!\r"
+                                             "men du kan fortsette ved å legge inn lag fra Rankinglistene"));
     h.lukkVindu<frmSerieTabell>();
     Ranking* w = h.finnVindu<Ranking>();
     if (!w)
@@ -46,7 +41,7 @@ void kobleRankingKommandoer(Hovedmeny2& h)
     QAction* a = h.kommando(QStringLiteral("G_Ranking"));
     if (!a)
         return;
-    QObject::connect(a, &QAction::triggered, &h, [&h] { visRanking(h); });
+    QObject::connect(a, &QAction::triggered, &h, guarded(h.state(), h.meldinger(), [&h] { visRanking(h); }));
     a->setEnabled(true);
 }
 

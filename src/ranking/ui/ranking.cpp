@@ -1,6 +1,7 @@
 #include "ranking/ui/ranking.h"
 
 #include "app/appstate.h"
+#include "app/errorboundary.h"
 #include "app/messageservice.h"
 #include "app/numtext.h"
 #include "database/database.h"
@@ -34,7 +35,6 @@ namespace kv {
 
 namespace {
 
-const QString Tittel = QStringLiteral("Administrasjon Ranking Liste");
 const QString Overfor = QString::fromUtf8("Overfør spillere fra Rankingliste  til puljer");
 
 // Widths are given in twips; the screen has 15 to a pixel.
@@ -166,16 +166,11 @@ void Slippboks::mouseReleaseEvent(QMouseEvent* e)
         emit sluppet();
 }
 
+// Every event that reaches the database runs inside the program's error boundary.
 template <class F>
 void Ranking::vern(F&& f)
 {
-    try {
-        f();
-    } catch (const DbException& e) {
-        QApplication::restoreOverrideCursor();
-        m_meldinger.show(MsgIcon::Critical, Tittel,
-                         QString::fromUtf8("Feil i databasen, endringen er ikke lagret:\r") + e.message());
-    }
+    runGuarded(m_state, m_meldinger, std::forward<F>(f));
 }
 
 Ranking::Ranking(AppState& state, MessageService& meldinger, QWidget* parent)
@@ -187,6 +182,13 @@ Ranking::Ranking(AppState& state, MessageService& meldinger, QWidget* parent)
     setWindowTitle(QStringLiteral("Ranking"));
     lagKontroller();
     vern([this] { lastInn(); });
+    // The window belongs to the tournament it was opened on.
+    connect(&m_state.tournament, &Tournament::tournamentReplaced, this, [this] {
+        if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sw->close();
+        else
+            close();
+    });
 }
 
 Ranking::~Ranking() = default;
