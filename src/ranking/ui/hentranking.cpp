@@ -3,6 +3,7 @@
 #include "app/appstate.h"
 #include "app/messageservice.h"
 #include "files/ui/fillister.h"
+#include "shell/ui/ventepeker.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +23,7 @@ HentRanking::HentRanking(AppState& state, MessageService& meldinger, Rankingkild
     , m_meldinger(meldinger)
     , m_kilde(kilde)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Ventepeker vent;
     const bool forbundet = kilde == Rankingkilde::Forbundet;
     setObjectName(forbundet ? QStringLiteral("HentRanking2") : QStringLiteral("HentRanking"));
     setWindowTitle(forbundet ? QStringLiteral("Hent Ranking 2") : QStringLiteral("Hent Ranking"));
@@ -79,7 +80,6 @@ HentRanking::HentRanking(AppState& state, MessageService& meldinger, Rankingkild
     PathSpec->setText(DirsBox->mappe());
     TextBox->setText(FileListBox->monster());
     TextBox->selectAll();
-    QApplication::restoreOverrideCursor();
 }
 
 HentRanking::~HentRanking()

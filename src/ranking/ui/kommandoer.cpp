@@ -24,8 +24,10 @@ Ranking* visRanking(Hovedmeny2& h)
                                              "men du kan fortsette ved å legge inn lag fra Rankinglistene"));
     h.lukkVindu<frmSerieTabell>();
     Ranking* w = h.finnVindu<Ranking>();
-    if (!w)
+    if (!w) {
         w = new Ranking(s, h.meldinger());
+        w->skriver = &h.skriver();
+    }
     QMdiSubWindow* sw = h.visArbeidsvindu(w);
     sw->showMaximized();
     return w;

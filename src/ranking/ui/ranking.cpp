@@ -10,7 +10,10 @@
 #include "ranking/rankingimport.h"
 #include "ranking/seeding.h"
 #include "ranking/ui/hentranking.h"
+#include "ranking/rankingutskrift.h"
 #include "ranking/utvalg.h"
+#include "printing/ui/printercanvas.h"
+#include "shell/ui/ventepeker.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +26,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -419,16 +424,12 @@ void Ranking::lagKontroller()
     connect(SSCommand8, &QPushButton::clicked, this, medVern([this] { overfor(); }));
     connect(SSCommand9, &QPushButton::clicked, this, medVern([this] { importer(false); }));
     connect(SSCommand2, &QPushButton::clicked, this, medVern([this] { importer(true); }));
-    connect(SSCommand6, &QPushButton::clicked, this, [this] {
-        if (skrivUt)
-            skrivUt();
-    });
+    connect(SSCommand6, &QPushButton::clicked, this, medVern([this] { skrivUt(); }));
     connect(SSCommand1, &QPushButton::clicked, this, [this] {
         if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget()))
             sw->close();
         else
             close();
-        QApplication::restoreOverrideCursor();
     });
     for (QLineEdit* t : {Text4, Text10})
         connect(t, &QLineEdit::textChanged, this, [this, t](const QString& s) {
@@ -488,12 +489,6 @@ void Ranking::showEvent(QShowEvent* e)
         vern([this] { aktiver(); });
     }
     m_forsteVisning = false;
-}
-
-void Ranking::closeEvent(QCloseEvent* e)
-{
-    QApplication::restoreOverrideCursor();
-    QWidget::closeEvent(e);
 }
 
 bool Ranking::eventFilter(QObject* o, QEvent* e)
@@ -604,7 +599,6 @@ void Ranking::Fyll_Rankingliste(int klasseNr)
     settOverskrifter(MSFlexGrid2, rankingOverskrifter(lag));
     settBredder(MSFlexGrid2, utvalgsgridBredder(lag));
     fyllGrid(MSFlexGrid1, kv::Fyll_Rankingliste(m_state.db(), klasseNr, KlasseSpilleform));
-    QApplication::restoreOverrideCursor();
 }
 
 void Ranking::Lagre_Klasseopsjoner()
@@ -992,6 +986,24 @@ void Ranking::slett()
         return;
     tomFelt(true);
     Fyll_Rankingliste(m_state.AktivRankingKlasse);
+}
+
+void Ranking::skrivUt()
+{
+    if (!skriver) {
+        if (!m_egenSkriver)
+            m_egenSkriver = std::make_unique<QPrinter>();
+        skriver = m_egenSkriver.get();
+    }
+    // Qt's print dialog offers printing to a PDF file beside the printers.
+    const bool valgt = utskriftsdialog ? utskriftsdialog(*skriver)
+                                       : QPrintDialog(skriver, this).exec() == QDialog::Accepted;
+    if (!valgt)
+        return;
+    Ventepeker vent;
+    PrinterCanvas c(*skriver);
+    Start_Rankingutskrift(m_state, m_meldinger, c, Text5->text(), Option7->isChecked());
+    c.close();
 }
 
 void Ranking::overfor()

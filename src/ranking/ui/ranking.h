@@ -18,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -25,6 +26,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMdiSubWindow;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -81,8 +83,13 @@ public:
     // The selection grid's row last clicked; 0 after every rebuild of that grid.
     int ValgtUtvalgsrad = 0;
 
-    // The window's printout of the class shown; the main window sets it.
-    std::function<void()> skrivUt;
+    // The print button: the print dialog (a printer, or a PDF file), then the
+    // ranking list of the class shown.
+    void skrivUt();
+    // The printer the printout goes to: the main window's; the window's own
+    // when none is set. The dialog that chooses it; tests replace it.
+    QPrinter* skriver = nullptr;
+    std::function<bool(QPrinter&)> utskriftsdialog;
 
     QLineEdit* Text9 = nullptr;
     QLabel* Label12 = nullptr;
@@ -144,7 +151,6 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void lagKontroller();
@@ -180,6 +186,7 @@ private:
     bool m_forsteVisning = true;
     bool m_trimmer = false;
     QPointer<QMdiSubWindow> m_sistAktive;
+    std::unique_ptr<QPrinter> m_egenSkriver;
 };
 
 } // namespace kv
