@@ -55,6 +55,11 @@ struct AppState {
     bool Cupmodus = false;
     int AktivCupPulje = 1;
     int AntallCupPuljer = 8;
+    // The round of the current cup pool that a cup schedule is built for: 1
+    // round of 32, 2 round of 16, 3 quarter-finals, 4 semi-finals, 5 final,
+    // 6 bronze final; and whether the last round chosen is the bronze final.
+    int CupRunde = 0;
+    bool Bronsefinale = false;
 
     // Schedule: the match list of the current pool or cup round and the values that describe it.
     ScheduleState schedule;

@@ -173,7 +173,8 @@ LagreUtfall Lagre_Kampoppsett(AppState& app, MessageService& msg, const std::vec
         const ManuellKamp& r = *perKamp.at(i);
         const qint64 bane = ValInt(r.BaneNr);
         if (bane < 1 || bane > s.AntallBaner)
-            return avvis(tekst(app.Sprak, AvvistBane).arg(i).arg(r.BaneNr).arg(s.AntallBaner));
+            return avvis(tekst(app.Sprak, AvvistBane)
+                             .arg(QString::number(i), r.BaneNr, QString::number(s.AntallBaner)));
         if (r.KampTid.size() > MaksKamptidLengde)
             return avvis(tekst(app.Sprak, AvvistTid).arg(i).arg(r.KampTid));
     }

@@ -209,6 +209,8 @@ void TestKampoppsettLagring::saveRefusedBeforeAnythingChanges_data()
                               << "Kampoppsettet er ikke lagret: kamp nr 1 har bane \"\". Gyldige baner er 1 - 4.";
     QTest::newRow("court 5") << 3 << 0 << 0 << "5" << ""
                              << "Kampoppsettet er ikke lagret: kamp nr 1 har bane \"5\". Gyldige baner er 1 - 4.";
+    QTest::newRow("court typed as %3") << 3 << 0 << 0 << "%3" << ""
+                                       << "Kampoppsettet er ikke lagret: kamp nr 1 har bane \"%3\". Gyldige baner er 1 - 4.";
     QTest::newRow("time of 9") << 3 << 0 << 0 << "1" << "kl. 10:00"
                                << "Kampoppsettet er ikke lagret: kamptiden \"kl. 10:00\" for kamp nr 1 er lengre enn 8 tegn.";
 }
