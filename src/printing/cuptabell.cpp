@@ -44,10 +44,12 @@ Runde runde(int lag)
 
 const QString Skriverfeil = QStringLiteral("Det er feil med skriveren eller utskrift er avbrutt");
 
-void skriv(const AppState& state, int cupPulje, const CupTabellvalg& cup, const Utskriftsvalg& v, Canvas& c)
+void skriv(AppState& state, int cupPulje, const CupTabellvalg& cup, const Utskriftsvalg& v, Canvas& c)
 {
     const Database& db = state.db();
     const Sidemaal m = Sett_Sideoppsett(c, v, Utskriftstype::CupTabell);
+    state.Venstremarg = m.Venstremarg;
+    state.Justeringsbredde = m.Justeringsbredde;
     const double V = m.Venstremarg;
     const double J = m.Justeringsbredde;
 
@@ -152,7 +154,7 @@ void skriv(const AppState& state, int cupPulje, const CupTabellvalg& cup, const 
 
 } // namespace
 
-void Print_CupTabell(const AppState& state, MessageService& msg, int cupPulje, const CupTabellvalg& cup,
+void Print_CupTabell(AppState& state, MessageService& msg, int cupPulje, const CupTabellvalg& cup,
                      const Utskriftsvalg& v, Canvas& c)
 {
     auto avslutt = [&] {

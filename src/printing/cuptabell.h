@@ -16,8 +16,9 @@ struct Utskriftsvalg;
 // the first round of a cup of state.AntallCuplag teams), or, with
 // cup.Sluttabellvisning, the final table under the cup pool it was computed
 // for. A printer fault stops it with "Det er feil med skriveren eller utskrift
-// er avbrutt"; the document is ended either way. Changes nothing of the state.
-void Print_CupTabell(const AppState& state, MessageService& msg, int cupPulje, const CupTabellvalg& cup,
+// er avbrutt"; the document is ended either way. Of the state it sets only the
+// shared print metrics (`Venstremarg`, `Justeringsbredde`).
+void Print_CupTabell(AppState& state, MessageService& msg, int cupPulje, const CupTabellvalg& cup,
                      const Utskriftsvalg& v, Canvas& c);
 
 } // namespace kv

@@ -121,7 +121,7 @@ Puljeoverskrift puljeoverskrift(Lang sprak)
 
 class Serietabell {
 public:
-    Serietabell(const AppState& state, MessageService& msg, const Utskriftsvalg& v, Canvas& c)
+    Serietabell(AppState& state, MessageService& msg, const Utskriftsvalg& v, Canvas& c)
         : m_state(state), m_msg(msg), m_v(v), m_c(c), m_sprak(utskriftsspraak(state.Sprak))
     {
     }
@@ -135,7 +135,7 @@ private:
     void kolonneoverskrift(Canvas& c, const Puljedata& pd) const;
     void rad(const TabellRad& r, int plass, bool individuell);
 
-    const AppState& m_state;
+    AppState& m_state;
     MessageService& m_msg;
     const Utskriftsvalg& m_v;
     Canvas& m_c;
@@ -246,13 +246,15 @@ void Serietabell::rad(const TabellRad& r, int plass, bool individuell)
 // Declared here, defined with the results below: the results after the
 // standings measure the margin and the alignment width again, and the later
 // pools of the run are printed with them.
-void skrivResultater(const AppState& state, MessageService& msg, int fra, int til, const Utskriftsvalg& v, Canvas& c,
+void skrivResultater(AppState& state, MessageService& msg, int fra, int til, const Utskriftsvalg& v, Canvas& c,
                      Sidemaal* tabellmaal);
 
 void Serietabell::skriv(int fra, int til)
 {
     const Database& db = m_state.db();
     m_m = Sett_Sideoppsett(m_c, m_v, Utskriftstype::SerieTabell);
+    m_state.Venstremarg = m_m.Venstremarg;
+    m_state.Justeringsbredde = m_m.Justeringsbredde;
     bool fortsett = false;  // the next pool goes on on this page, without the tournament name
     int grense = 0;
     for (int p = fra; p <= til; ++p) {
@@ -353,13 +355,15 @@ void resultatlinje(Canvas& c, const Resultat& r, const Sidemaal& m, double K)
     }
 }
 
-void skrivResultaterUtenFeilhandtering(const AppState& state, int fra, int til, const Utskriftsvalg& v, Canvas& c,
+void skrivResultaterUtenFeilhandtering(AppState& state, int fra, int til, const Utskriftsvalg& v, Canvas& c,
                                        Sidemaal* tabellmaal)
 {
     const Database& db = state.db();
     const bool alene = !v.MedKampresultater;
     const Sidemaal m = Sett_Sideoppsett(c, v, alene ? Utskriftstype::ResultaterAlene
                                                     : Utskriftstype::ResultaterEtterTabell);
+    state.Venstremarg = m.Venstremarg;
+    state.Justeringsbredde = m.Justeringsbredde;
     if (tabellmaal) {
         tabellmaal->Venstremarg = m.Venstremarg;
         tabellmaal->Justeringsbredde = m.Justeringsbredde;
@@ -401,7 +405,7 @@ void skrivResultaterUtenFeilhandtering(const AppState& state, int fra, int til, 
         c.endDocument();
 }
 
-void skrivResultater(const AppState& state, MessageService& msg, int fra, int til, const Utskriftsvalg& v, Canvas& c,
+void skrivResultater(AppState& state, MessageService& msg, int fra, int til, const Utskriftsvalg& v, Canvas& c,
                      Sidemaal* tabellmaal)
 {
     try {
@@ -435,7 +439,7 @@ QString skriverfeilTekst(const QString& sprak)
     }
 }
 
-void Print_SerieTabell(const AppState& state, MessageService& msg, int fraPulje, int tilPulje, const Utskriftsvalg& v,
+void Print_SerieTabell(AppState& state, MessageService& msg, int fraPulje, int tilPulje, const Utskriftsvalg& v,
                        Canvas& c)
 {
     try {
@@ -449,7 +453,7 @@ void Print_SerieTabell(const AppState& state, MessageService& msg, int fraPulje,
     }
 }
 
-void Print_Kampresultater(const AppState& state, MessageService& msg, int fraPulje, int tilPulje,
+void Print_Kampresultater(AppState& state, MessageService& msg, int fraPulje, int tilPulje,
                           const Utskriftsvalg& v, Canvas& c)
 {
     skrivResultater(state, msg, fraPulje, tilPulje, v, c, nullptr);

@@ -2,8 +2,9 @@
 
 // The printed standings and results of series pools.
 //
-// Both print a range of pools on the canvas they are given, read what they
-// print from the open tournament and change nothing of the program's state:
+// Both print a range of pools on the canvas they are given and read what they
+// print from the open tournament. Of the program's state they set only the
+// print metrics that the printouts share (`Venstremarg`, `Justeringsbredde`);
 // the current pool and its class stay as they are. A printer fault stops the
 // printout with the printer message in the interface language; the document is
 // ended, so what was printed goes to the printer. Any other error ends the
@@ -26,7 +27,7 @@ struct Utskriftsvalg;
 // number of rows; otherwise the next pool follows on the page without the
 // tournament name. A pool that runs past the page bottom goes on on the next
 // page below its column headings.
-void Print_SerieTabell(const AppState& state, MessageService& msg, int fraPulje, int tilPulje, const Utskriftsvalg& v,
+void Print_SerieTabell(AppState& state, MessageService& msg, int fraPulje, int tilPulje, const Utskriftsvalg& v,
                        Canvas& c);
 
 // The results of pools fraPulje to tilPulje in the order they were entered.
@@ -34,7 +35,7 @@ void Print_SerieTabell(const AppState& state, MessageService& msg, int fraPulje,
 // heading with its class and a page of its own, and the document is ended;
 // after the standings (v.MedKampresultater true) a short heading, and the
 // document stays open for the standings.
-void Print_Kampresultater(const AppState& state, MessageService& msg, int fraPulje, int tilPulje,
+void Print_Kampresultater(AppState& state, MessageService& msg, int fraPulje, int tilPulje,
                           const Utskriftsvalg& v, Canvas& c);
 
 // The print position below which a pool of this many standings rows lets the

@@ -343,6 +343,14 @@ void TestUtskrift::serietabellLinjer()
         QCOMPARE(c.lines().mid(1, 3), (QStringList{"font Courier New 10 bold", "text 600,240 \"Vårturneringen 2026\"",
                                                    "text 600,720 \"PULJE : \""}));
         QVERIFY(c.lines().contains("text 5457.6,1200 \" 2 \""));
+        // The other printouts (the ranking list) read the alignment width from the state.
+        QCOMPARE(s.Justeringsbredde, 100);
+        QCOMPARE(s.Venstremarg, 600);
+        RecordingCanvas r;
+        v.Skriftnavn.clear();
+        kv::Print_Kampresultater(s, m_t->messages, 3, 3, v, r);
+        QCOMPARE(s.Justeringsbredde, 0);
+        QCOMPARE(s.Venstremarg, 1000);
     }
 
     // The printout leaves the current pool and its class as they were.

@@ -33,10 +33,12 @@ using namespace kv;
 
 namespace {
 
+// The main window with a tournament open; with data, the printouts' tournament.
 struct Oppsett {
-    explicit Oppsett(const QString& sprak = QStringLiteral("Norsk"))
+    explicit Oppsett(const QString& sprak = QStringLiteral("Norsk"), bool medData = false)
     {
-        kvtest::byggUtskriftsturnering(t);
+        if (medData)
+            kvtest::byggUtskriftsturnering(t);
         t.state.Sprak = sprak;
         h = std::make_unique<Hovedmeny2>(t.state, t.messages);
         t.state.TurneringNavn = QStringLiteral("Vårturneringen 2026");
@@ -165,6 +167,13 @@ void TestUtskriftsdialog::aapnesFraHovedvinduet()
     o.h->kommando("VisTab_Printer")->trigger();
     QCOMPARE(o.h->findChildren<UTSKRIFT*>().size(), 1);
     kvtest::bilde(*d, QStringLiteral("utskrift_norsk"));
+
+    // The choice of printer cancelled: nothing is printed.
+    const QString pdf = o.tilPdf(QStringLiteral("avbrutt"));
+    d->skrivervalg = [](QPrinter&) { return false; };
+    d->C_Print->click();
+    QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(o.t.messages.shown.size(), size_t(1));  // the refusal above only
 
     d->C_Avbryt->click();
     QTest::qWait(10);
@@ -398,10 +407,15 @@ void TestUtskriftsdialog::skriverTilPdf()
     QFETCH(int, sider);
     QFETCH(QStringList, finnes);
     QFETCH(QStringList, finnesIkke);
-    Oppsett o(sprak);
+    Oppsett o(sprak, true);
     const QString pdf = o.tilPdf(QString::fromLatin1(QTest::currentDataTag()));
     UTSKRIFT* d = o.aapne();
     QVERIFY(d);
+    QPrinter* valgt = nullptr;
+    d->skrivervalg = [&](QPrinter& p) {
+        valgt = &p;
+        return true;
+    };
     (liggende ? d->O_Landskap : d->O_Portrett)->click();
     (enPerArk ? d->SSOption1 : d->SSOption2)->click();
     d->findChild<QRadioButton*>(hva)->click();
@@ -410,6 +424,7 @@ void TestUtskriftsdialog::skriverTilPdf()
     QTest::mouseClick(d->C_Print, Qt::LeftButton);
 
     QVERIFY2(o.t.messages.shown.empty(), qPrintable(o.t.messages.texts().join('\n')));
+    QCOMPARE(valgt, &o.h->skriver());
     QVERIFY(QFile::exists(pdf));
     QVERIFY(d->isVisible());  // the dialog stays open
     if (sider > 0)
@@ -428,7 +443,7 @@ void TestUtskriftsdialog::skriverTilPdf()
 
 void TestUtskriftsdialog::utskriftsknapper()
 {
-    Oppsett o;
+    Oppsett o(QStringLiteral("Norsk"), true);
     // The standings of the current pool, under the settings the dialog left.
     o.h->byttPulje(3);
     o.t.state.MedKampresultater = false;

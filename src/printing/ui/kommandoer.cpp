@@ -26,7 +26,7 @@ void skrivAktivPulje(Hovedmeny2& h)
 {
     if (!h.sjekkTurnering())
         return;
-    const AppState& s = h.state();
+    AppState& s = h.state();
     const Utskriftsvalg v = utskriftsvalg(s);
     if (s.Cupmodus) {
         skrivPaaSkriver(

@@ -16,6 +16,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -62,6 +64,7 @@ UTSKRIFT::UTSKRIFT(Hovedmeny2& h)
     : QDialog(&h, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_h(h), m_state(h.state()),
       m_msg(h.meldinger())
 {
+    skrivervalg = [this](QPrinter& p) { return QPrintDialog(&p, this).exec() == QDialog::Accepted; };
     setObjectName(QStringLiteral("UTSKRIFT"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -367,6 +370,10 @@ void UTSKRIFT::closeEvent(QCloseEvent* e)
 
 void UTSKRIFT::skrivUt()
 {
+    // The printer is chosen here, a PDF file among them; the main window's
+    // print buttons then print on the same printer.
+    if (!skrivervalg(m_h.skriver()))
+        return;
     Utskriftsvalg v = utskriftsvalg(m_state);
     v.EnPuljePerArk = SSOption1->isChecked();
     const int fra = fraPulje();

@@ -10,7 +10,10 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QGroupBox;
+class QPrinter;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -47,6 +50,11 @@ public:
     QRadioButton* SSOption2;  // several pools per sheet
     QPushButton* C_Print;
     QPushButton* C_Avbryt;
+
+    // The choice of the printer (or a PDF file) before a print: Qt's print
+    // dialog on the main window's printer; false when the user cancels. Tests
+    // replace it.
+    std::function<bool(QPrinter&)> skrivervalg;
 
     // The first and last pool of the pair of arrows in use.
     int fraPulje() const;
