@@ -163,6 +163,11 @@ void TestUtskriftsdialog::aapnesFraHovedvinduet()
     QVERIFY(d->O_Portrett->isChecked());
     QCOMPARE(d->Text3->text(), QStringLiteral("10"));
     QCOMPARE(o.fsize()->text(), QStringLiteral("10"));
+    // Every input carries an accessible name.
+    for (QWidget* w : d->findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QScrollBar*>(w))
+            QVERIFY2(!w->accessibleName().trimmed().isEmpty(), qPrintable(w->objectName()));
+    QCOMPARE(d->Text4->accessibleName(), QStringLiteral("Font: Landskap"));
     // The command again brings the same dialog forward.
     o.h->kommando("VisTab_Printer")->trigger();
     QCOMPARE(o.h->findChildren<UTSKRIFT*>().size(), 1);
