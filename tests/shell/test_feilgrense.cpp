@@ -16,6 +16,7 @@
 #include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/konfigvindu.h"
+#include "shell/ui/start.h"
 #include "standings/standings.h"
 #include "standings/ui/frmserietabell.h"
 #include "support/fixtures.h"
@@ -361,6 +362,14 @@ const std::vector<Redigering>& redigeringer()
              w->T_A_Puljer->setText(QStringLiteral("4"));
              return [w] { w->Command1->click(); };
          }},
+        {"basic data: cancel", Last, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             tu.kommando("TdataGrunndata");
+             auto* w = tu.h->finnVindu<Tdata>();
+             return [w] { w->C_Avbryt->click(); };
+         }},
+        {"start: the tournament named on the command line", Last, nullptr,
+         [](Turnering& tu) -> std::function<void()> { return [&tu] { visApnetTurnering(*tu.h); }; }},
         {"teams: add a team", Alle, nullptr,
          [](Turnering& tu) -> std::function<void()> {
              DefLag* w = tu.deflag();
