@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "app/appstate.h"
 #include "app/language.h"
+#include "app/sammenligning.h"
 #include "shell/pulje.h"
 #include "standings/standings.h"
 
@@ -46,7 +47,7 @@ std::optional<PuljeOpsjoner> lesPuljeOpsjoner(Database& db, int pulje)
 
 QString klasseTFor(const QString& typeSpill, Underdeling valgt)
 {
-    const QString t = typeSpill.toUpper();
+    const QString t = sport(typeSpill);
     if (t == QLatin1String("BOCCIA"))
         return valgt == Underdeling::Valg1 ? QStringLiteral("SENIOR") : QStringLiteral("JUNIOR");
     if (t == QLatin1String("CURLING")) {

@@ -112,6 +112,8 @@ private slots:
     void classIsWrittenAtOnce();
     void typeOfGameIsCutWhenLeft();
     void neverSavedPoolShowsEmptyOptions();
+    void storedOptionsShownByTheSport_data();
+    void storedOptionsShownByTheSport();
     void poolSwitchWritesBackAndLoadsTheNewPool();
     void individualPlay();
     void texts_data();
@@ -703,6 +705,7 @@ void TestDefLag::savingPoolOptions_data()
     QTest::newRow("Curling women") << "CURLING" << false << "Option2" << false << "DAMER" << 7;
     QTest::newRow("other") << "ANDRE" << false << "Option2" << false << "" << 5;
     QTest::newRow("boccia typed small") << "boccia" << true << "Option2" << false << "JUNIOR" << 7;
+    QTest::newRow("boccia typed with blanks") << " Boccia " << true << "Option2" << false << "JUNIOR" << 7;
 }
 
 void TestDefLag::savingPoolOptions()
@@ -826,6 +829,32 @@ void TestDefLag::typeOfGameIsCutWhenLeft()
     w.T_TypeSpill->setEditText("Golf");
     w.NyttLag->setFocus();
     QCOMPARE(o.s.files.Lagposter[1].TypeSpill, QStringLiteral("Golf      "));
+}
+
+void TestDefLag::storedOptionsShownByTheSport_data()
+{
+    QTest::addColumn<QString>("typeSpill");
+    QTest::newRow("as offered") << "CURLING";
+    QTest::newRow("as typed") << " curling ";
+}
+
+// The activation and the pool switch know the stored sport by one rule.
+void TestDefLag::storedOptionsShownByTheSport()
+{
+    QFETCH(QString, typeSpill);
+    Oppsett o;
+    for (int p : {1, 2})
+        o.db.exec("UPDATE PuljeData SET TypeSpill=?, Klasse='Klasse 1', Klasse_T='DAMER', Tie_Break=0 WHERE PuljeNr=?",
+                  {typeSpill, p});
+    DefLag w(o.s, o.t.messages);
+    vis(w);
+    for (int steg : {1, 2}) {
+        if (steg == 2)
+            byttPulje(w, o.s, 2);
+        QCOMPARE(w.Option1->text(), QStringLiteral("Herrer"));
+        QVERIFY(w.Option3->isVisibleTo(&w));
+        QVERIFY(w.Option2->isChecked());
+    }
 }
 
 void TestDefLag::neverSavedPoolShowsEmptyOptions()
