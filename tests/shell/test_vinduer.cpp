@@ -291,7 +291,7 @@ void TestVinduer::qtsOwnButtonsFollowTheLanguage()
         vist.append(box.button(b)->text().remove(QLatin1Char('&')));
     QCOMPARE(vist, knapper);
     box.setText(QStringLiteral("Kvelmora"));
-    QVERIFY(box.grab().save(QDir::temp().filePath(QStringLiteral("kvelmora-qtknapper-%1.png").arg(sprak))));
+    kvtest::bilde(box, QStringLiteral("qtknapper-%1").arg(sprak));
     brukQtOversettelse(QStringLiteral("English"));
 }
 
