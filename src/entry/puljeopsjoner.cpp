@@ -68,12 +68,14 @@ void lagrePuljeOpsjoner(AppState& state, Database& db, int pulje, const PuljeVal
                                "WHERE PuljeNr=?"),
                 {valg.klasse, valg.spilleform, valg.typeSpill, valg.tieBreak,
                  klasseTFor(valg.typeSpill, valg.underdeling), pulje});
+        // The points follow the type of game in the same transaction.
+        if (state.tournamentOpen())
+            beregnPoeng(state, pulje);
     });
     // The current pool's settings follow what was stored, as a pool switch
     // would read them: the result window and the main window show them at once.
     if (pulje == state.AktivPulje)
         lesPuljeInnstillinger(state);
-    Beregn_Poeng(state, pulje);
     emit state.tournament.poolDataChanged(pulje);
 }
 

@@ -2,6 +2,7 @@
 // pool switch, the Enter key and the texts.
 
 #include "entry/lag.h"
+#include "entry/puljeopsjoner.h"
 #include "entry/ui/deflag.h"
 #include "shell/pulje.h"
 #include "support/fixtures.h"
@@ -108,6 +109,7 @@ private slots:
     void participantWithOuterBlanksIsRenamedAndDeleted();
     void savingPoolOptions_data();
     void savingPoolOptions();
+    void poolOptionsAndTheirPointsTogether();
     void choosingATypeOfGame();
     void classIsWrittenAtOnce();
     void typeOfGameIsCutWhenLeft();
@@ -751,6 +753,27 @@ void TestDefLag::savingPoolOptions()
     QCOMPARE(o.db.scalar("SELECT Poeng FROM SerieTabell WHERE Lag='Lag A'").toInt(), poeng);
     // The pool's other rows are untouched.
     QVERIFY(o.db.one("SELECT Klasse FROM PuljeData WHERE PuljeNr=2").text(u"Klasse").isEmpty());
+}
+
+// The options and the points they give are stored together or not at all:
+// a recount that fails leaves the pool's row as it was, and nothing is
+// announced.
+void TestDefLag::poolOptionsAndTheirPointsTogether()
+{
+    Oppsett o;
+    o.db.exec("INSERT INTO SerieTabell (Pulje, Nr, Lag, Seire, Uavgjort, Poeng) VALUES (1, 1, 'Lag A', 2, 1, 0)");
+    const QVariantList for_ = o.db.one("SELECT * FROM PuljeData WHERE PuljeNr=1").values();
+    o.db.exec("CREATE TRIGGER kv_feil BEFORE UPDATE ON SerieTabell BEGIN SELECT RAISE(ABORT, 'kv-testfeil'); END");
+    QSignalSpy endret(&o.s.tournament, &Tournament::poolDataChanged);
+    const PuljeValg valg{QStringLiteral("BOCCIA"), QStringLiteral("Klasse 3")};
+    QVERIFY_THROWS_EXCEPTION(DbException, lagrePuljeOpsjoner(o.s, o.db, 1, valg));
+    QCOMPARE(o.db.one("SELECT * FROM PuljeData WHERE PuljeNr=1").values(), for_);
+    QCOMPARE(endret.size(), 0);
+
+    o.db.exec("DROP TRIGGER kv_feil");
+    lagrePuljeOpsjoner(o.s, o.db, 1, valg);
+    QCOMPARE(o.db.scalar("SELECT Poeng FROM SerieTabell").toInt(), 7);
+    QCOMPARE(endret.size(), 1);
 }
 
 void TestDefLag::choosingATypeOfGame()
