@@ -200,6 +200,7 @@ LagreUtfall Lagre_Kampoppsett(AppState& app, MessageService& msg, const std::vec
             db.exec(sql, {pulje, i, k.HLag.text(), k.BLag.text(), r.KampTid, ValInt(r.BaneNr), QStringLiteral("")});
         }
     });
+    emit app.tournament.scheduleStored(pulje);
     return LagreUtfall::Lagret;
 }
 

@@ -7,6 +7,7 @@
 #include "schedule/plasseringsgrid.h"
 #include "support/fixtures.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kv;
@@ -153,6 +154,8 @@ void TestKampoppsettLagring::saveEditedSetup()
     app.AktivPulje = 3;
     app.Svar = 1;
 
+    // Each schedule stored is announced with its pool.
+    QSignalSpy lagretSignal(&app.tournament, &Tournament::scheduleStored);
     // Nothing stored yet: no question, the rows appended.
     ScriptedMessages msg;
     std::vector<ManuellKamp> rad{{2, QStringLiteral("1130"), QStringLiteral("3")}, {1, QStringLiteral("1100"), QStringLiteral("4 ")}};
@@ -164,6 +167,8 @@ void TestKampoppsettLagring::saveEditedSetup()
     const QString h2 = "H2" + QString(28, ' ');
     const QString b2 = "B2" + QString(28, ' ');
     QCOMPARE(lagret(db), (QStringList{"3|1|" + h1 + "|" + b1 + "|1100|4|", "3|2|" + h2 + "|" + b2 + "|1130|3|"}));
+    QCOMPARE(lagretSignal.size(), 1);
+    QCOMPARE(lagretSignal.front().front().toInt(), 3);
 
     // Another pool's rows stay; "No" changes nothing.
     lagreRad(db, 1, 1, QStringLiteral("0800"));
@@ -175,6 +180,7 @@ void TestKampoppsettLagring::saveEditedSetup()
     QCOMPARE(msg.last().buttons, MsgButtons::YesNo);
     QCOMPARE(app.Svar, 7);
     QCOMPARE(lagret(db), for_);
+    QCOMPARE(lagretSignal.size(), 1);
 
     // "Yes" replaces the pool's rows only.
     msg.answer(MsgAnswer::Yes);
