@@ -118,7 +118,7 @@ const LangText Uventet{"En uventet feil oppstod.", "Der opstod en uventet fejl."
 
 } // namespace
 
-QString arsakTekst(const QString& sprak, DbCause cause)
+QString kortArsak(const QString& sprak, DbCause cause)
 {
     return tekst(sprak, arsak(cause).kort);
 }

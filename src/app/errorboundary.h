@@ -25,7 +25,7 @@ class MessageService;
 // language sprak ("Chinese " reads English): the short words that follow
 // "Cause:" where a message names the file. feilTekst() tells the same causes
 // as what stopped an operation on the open tournament.
-QString arsakTekst(const QString& sprak, DbCause cause);
+QString kortArsak(const QString& sprak, DbCause cause);
 
 // The text that reports e in the language sprak: what happened, its cause, and
 // the engine's own words for the record. "Chinese " reads English.

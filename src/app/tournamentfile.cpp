@@ -51,7 +51,7 @@ QString filfeilTekst(const QString& sprak, const QString& fil, const DbException
 {
     static const LangText mal{"Fil: %1\nÅrsak: %2", "Fil: %1\nÅrsag: %2", "File: %1\nCause: %2",
                               "Fil: %1\nOrsak: %2", "Tiedosto: %1\nSyy: %2"};
-    QString grunn = arsakTekst(sprak, e.cause());
+    QString grunn = kortArsak(sprak, e.cause());
     // A failure the program cannot name keeps the engine's words beside ours.
     if (e.cause() == DbCause::Unknown && !e.message().isEmpty())
         grunn += QStringLiteral(" (") + e.message() + QLatin1Char(')');
