@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "database/schema.h"
 #include "app/appstate.h"
+#include "app/errorboundary.h"
 #include "app/language.h"
 #include "app/messageservice.h"
 #include "app/numtext.h"
@@ -44,54 +45,13 @@ void showOpenError(MessageService& msg)
                                "Kontrollér status på database-filen ved hjelp av Explorer/Utforsker"));
 }
 
-LangText aarsak(DbCause cause)
-{
-    switch (cause) {
-    case DbCause::NotFound:
-        return {"filen finnes ikke", "filen findes ikke", "the file does not exist", "filen finns inte",
-                "tiedostoa ei ole olemassa"};
-    case DbCause::FolderMissing:
-        return {"mappen finnes ikke", "mappen findes ikke", "the folder does not exist", "mappen finns inte",
-                "kansiota ei ole olemassa"};
-    case DbCause::Exists:
-        return {"en fil med samme navn finnes fra før", "en fil med samme navn findes allerede",
-                "a file of the same name already exists", "en fil med samma namn finns redan",
-                "samanniminen tiedosto on jo olemassa"};
-    case DbCause::NoAccess:
-        return {"filen eller mappen er skrivebeskyttet (ingen skrivetilgang)",
-                "filen eller mappen er skrivebeskyttet (ingen skriveadgang)",
-                "the file or its folder is read-only (no permission to write)",
-                "filen eller mappen är skrivskyddad (ingen skrivbehörighet)",
-                "tiedosto tai kansio on kirjoitussuojattu (ei kirjoitusoikeutta)"};
-    case DbCause::DiskFull:
-        return {"disken er full", "disken er fuld", "the disk is full", "disken är full", "levy on täynnä"};
-    case DbCause::InUse:
-        return {"filen er i bruk av et annet program", "filen er i brug af et andet program",
-                "the file is in use by another program", "filen används av ett annat program",
-                "tiedosto on toisen ohjelman käytössä"};
-    case DbCause::NotADatabase:
-        return {"filen er ikke en turneringsfil", "filen er ikke en turneringsfil", "the file is not a tournament file",
-                "filen är inte en turneringsfil", "tiedosto ei ole turnaustiedosto"};
-    case DbCause::Damaged:
-        return {"filen er skadet", "filen er beskadiget", "the file is damaged", "filen är skadad",
-                "tiedosto on vioittunut"};
-    case DbCause::IoError:
-        return {"filen kunne ikke leses eller skrives", "filen kunne ikke læses eller skrives",
-                "the file could not be read or written", "filen kunde inte läsas eller skrivas",
-                "tiedostoa ei voitu lukea tai kirjoittaa"};
-    case DbCause::Unknown:
-        break;
-    }
-    return {"ukjent feil", "ukendt fejl", "unknown error", "okänt fel", "tuntematon virhe"};
-}
-
 } // namespace
 
 QString filfeilTekst(const QString& sprak, const QString& fil, const DbException& e)
 {
     static const LangText mal{"Fil: %1\nÅrsak: %2", "Fil: %1\nÅrsag: %2", "File: %1\nCause: %2",
                               "Fil: %1\nOrsak: %2", "Tiedosto: %1\nSyy: %2"};
-    QString grunn = tekst(sprak, aarsak(e.cause()));
+    QString grunn = kortArsak(sprak, e.cause());
     // A failure the program cannot name keeps the engine's words beside ours.
     if (e.cause() == DbCause::Unknown && !e.message().isEmpty())
         grunn += QStringLiteral(" (") + e.message() + QLatin1Char(')');

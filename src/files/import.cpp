@@ -170,7 +170,7 @@ ImportUtfall Importer_Dommerliste(AppState& state, MessageService& msg, const st
     return ImportUtfall::Ferdig;
 }
 
-ImportUtfall Importer_Data_AnnenDB(AppState& state, MessageService& msg, const std::function<void()>& etterImport)
+ImportUtfall Importer_Data_AnnenDB(AppState& state, MessageService& msg)
 {
     FileState& f = state.files;
     f.Importfil = state.Katalog + state.Filnavn;
@@ -283,8 +283,6 @@ ImportUtfall Importer_Data_AnnenDB(AppState& state, MessageService& msg, const s
     emit t.poolDataChanged(0);
     emit t.scheduleStored(0);
     emit t.resultsChanged(0);
-    if (etterImport)
-        etterImport();
     msg.show(MsgIcon::Warning, QString(),
              norsk(state) ? QString::fromUtf8("Import av data fullført!") : QStringLiteral("Import of data complete!"));
     return ImportUtfall::Ferdig;

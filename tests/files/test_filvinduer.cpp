@@ -255,14 +255,12 @@ private slots:
         w->show();
         QSignalSpy dommere(w.data(), &FraFil::dommerlisteImportert);
         QSignalSpy cupApnet(w.data(), &FraFil::cupturneringApnet);
-        QSignalSpy importert(w.data(), &FraFil::dataImportert);
         QSignalSpy apnet(w.data(), &FraFil::turneringApnet);
         w->TextBox->setText(fil);
         m.t.messages.answer(MsgAnswer::Yes);
         QTest::mouseClick(w->SSCommand1[0], Qt::LeftButton);
         QCOMPARE(dommere.size(), int(hendelse == QLatin1String("dommere")));
         QCOMPARE(cupApnet.size(), int(hendelse == QLatin1String("cup")));
-        QCOMPARE(importert.size(), int(hendelse == QLatin1String("import")));
         QCOMPARE(apnet.size(), int(hendelse == QLatin1String("apnet")));
         if (hendelse == QLatin1String("cup")) {
             QCOMPARE(m.s.Databasefil, m.t.path(QStringLiteral("Vinter.BCD")));

@@ -263,10 +263,14 @@ private slots:
     void importCopiesEachTable()
     {
         ToTurneringer t;
-        bool etter = false;
+        // The new data are announced before the done message.
+        size_t viste = 0;
+        QObject mottaker;
+        QObject::connect(&t.mal.state.tournament, &Tournament::resultsChanged, &mottaker,
+                         [&] { viste = t.mal.messages.shown.size(); });
         t.mal.messages.answer(MsgAnswer::Yes);
-        QCOMPARE(Importer_Data_AnnenDB(t.mal.state, t.mal.messages, [&] { etter = true; }), ImportUtfall::Ferdig);
-        QVERIFY(etter);
+        QCOMPARE(Importer_Data_AnnenDB(t.mal.state, t.mal.messages), ImportUtfall::Ferdig);
+        QCOMPARE(viste, size_t(1));
         QCOMPARE(t.mal.state.files.Importfil, t.mal.path(QStringLiteral("Kilde.bcd")));
         const auto& m = t.mal.messages.shown;
         QCOMPARE(m.size(), size_t(2));

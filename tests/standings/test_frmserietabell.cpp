@@ -1160,7 +1160,7 @@ void TestFrmSerieTabell::followsChangesMadeElsewhere()
     QCOMPARE(w.List1->count(), 4);
     emit tu.s.tournament.teamsChanged(0);
     QCOMPARE(w.List1->count(), 5);
-    w.grab().save(QStringLiteral("/tmp/frmSerieTabell_oppdatert.png"));
+    bilde(w, QStringLiteral("frmSerieTabell_oppdatert"));
 
     QCOMPARE(Opprett_Ny_Database(tu.s, tu.msg, tu.t.path("Annen.bcd")), CreateResult::Created);
     QVERIFY(w.isHidden());
