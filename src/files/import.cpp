@@ -72,10 +72,10 @@ QString importTittel(const AppState& state)
 
 void visImportFeil(const AppState& state, MessageService& msg, const QString& tillegg = {})
 {
-    msg.show(MsgIcon::Information, importTittel(state),
-             medFilfeil(norsk(state) ? QStringLiteral("Mislykket import av data\nFunksjonen ble helt eller delvis avbrutt pga feil ved import")
-                                     : QStringLiteral("Import of data failed\nThe function was terminated due to an error!"),
-                        tillegg));
+    const QString tekst =
+        norsk(state) ? QStringLiteral("Mislykket import av data\nFunksjonen ble helt eller delvis avbrutt pga feil ved import")
+                     : QStringLiteral("Import of data failed\nThe function was terminated due to an error!");
+    msg.show(MsgIcon::Information, importTittel(state), medFilfeil(tekst, tillegg));
 }
 
 // The tables the import reads, as the source spells them or not.
