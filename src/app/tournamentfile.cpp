@@ -22,27 +22,35 @@ QString first50(const QString& s)
     return s.left(50).trimmed();
 }
 
-// The message of a failed creation: for an existing file the fixed text
-// followed by ours with the file; for any other failure the file and the
+// The fixed text of a message with our file and cause below it: one failure,
+// one box.
+QString medFilfeil(const QString& fast, const QString& sprak, const QString& path, const DbException& e)
+{
+    return fast + QStringLiteral("\n\n") + filfeilTekst(sprak, path, e);
+}
+
+// The message of a failed creation: for an existing file the fixed text with
+// the file and the cause below it; for any other failure the file and the
 // cause under the creation's title.
 void showCreateError(const QString& sprak, MessageService& msg, const QString& path, const DbException& e)
 {
     if (e.error() == DbError::DatabaseExists) {
         msg.show(MsgIcon::Warning, QStringLiteral("Konvertere gammelt filformat"),
-                 QString::fromUtf8("Feil ved opprettelse av ny database.\n"
-                                   "Database med samme navn finnes fra før.\n"
-                                   "Slett denne først og prøv igjen!"));
-        visFilfeil(sprak, msg, path, e);
+                 medFilfeil(QString::fromUtf8("Feil ved opprettelse av ny database.\n"
+                                              "Database med samme navn finnes fra før.\n"
+                                              "Slett denne først og prøv igjen!"),
+                            sprak, path, e));
     } else {
         msg.show(MsgIcon::Critical, QStringLiteral("Feil ved opprettelse av ny database"), filfeilTekst(sprak, path, e));
     }
 }
 
-void showOpenError(MessageService& msg)
+void showOpenError(const QString& sprak, MessageService& msg, const QString& path, const DbException& e)
 {
     msg.show(MsgIcon::Warning, QString(),
-             QString::fromUtf8("Feil ved åpning av databasen, den kan f.eks. være skrivebeskyttet!!\n"
-                               "Kontrollér status på database-filen ved hjelp av Explorer/Utforsker"));
+             medFilfeil(QString::fromUtf8("Feil ved åpning av databasen, den kan f.eks. være skrivebeskyttet!!\n"
+                                          "Kontrollér status på database-filen ved hjelp av Explorer/Utforsker"),
+                        sprak, path, e));
 }
 
 } // namespace
@@ -280,8 +288,7 @@ bool Apne_Database(AppState& state, MessageService& msg, const QString& path)
         // leaves the open tournament as it was.
         versjon = forsteVersjon(*db);
     } catch (const DbException& e) {
-        showOpenError(msg);
-        visFilfeil(state.Sprak, msg, path, e);
+        showOpenError(state.Sprak, msg, path, e);
         return false;
     }
     state.Databasefil = path;

@@ -138,10 +138,10 @@ private slots:
         QTest::addColumn<QStringList>("tekster");
         const QString feil = QString::fromUtf8("Feil ved åpning av databasen, den kan f.eks. være skrivebeskyttet!!\n"
                                                "Kontrollér status på database-filen ved hjelp av Explorer/Utforsker");
-        // Followed by the file (%1: the folder) and the cause.
-        const QString borte = QString::fromUtf8("Fil: %1/%2\nÅrsak: filen finnes ikke");
-        QTest::newRow("the pattern") << "*.bcd" << QStringList{feil, borte.arg("%1", "*.bcd")};
-        QTest::newRow("missing") << "Borte.bcd" << QStringList{feil, borte.arg("%1", "Borte.bcd")};
+        // In the same box, the file (%1: the folder) and the cause below.
+        const QString borte = feil + QString::fromUtf8("\n\nFil: %1/%2\nÅrsak: filen finnes ikke");
+        QTest::newRow("the pattern") << "*.bcd" << QStringList{borte.arg("%1", "*.bcd")};
+        QTest::newRow("missing") << "Borte.bcd" << QStringList{borte.arg("%1", "Borte.bcd")};
         QTest::newRow("not a database") << "notat.txt" << QStringList{QStringLiteral("UKjent Filversjon")};
         QTest::newRow("missing older file") << "Borte.BCA" << QStringList{QStringLiteral("Den angitte 'Path' finnes ikke")};
     }

@@ -427,6 +427,17 @@ void TestFrmSerieTabell::pickListsWorkByKeysAndAssistiveTechnology()
     liste->child(0)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QCOMPARE(w.Text1->text() + '-' + w.Text2->text(), QStringLiteral("Beta-Alfa"));
 
+    // A drag with the mouse across the list picks nothing on its way.
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.Option1->setChecked(true);
+    auto midt = [&](int rad) { return w.List1->visualItemRect(w.List1->item(rad)).center(); };
+    QTest::mousePress(w.List1->viewport(), Qt::LeftButton, {}, midt(3));
+    QTest::mouseMove(w.List1->viewport(), midt(2));
+    QTest::mouseMove(w.List1->viewport(), midt(1));
+    QTest::mouseRelease(w.List1->viewport(), Qt::LeftButton, {}, midt(1));
+    QCOMPARE(w.Text1->text() + '-' + w.Text2->text(), QStringLiteral("Beta-Alfa"));
+    QVERIFY(w.Option1->isChecked());
+
     // The referee grid: the arrows move to a row, Enter or space takes its referee.
     w.MSFlexGrid3->setFocus();
     w.MSFlexGrid3->setCurrentCell(0, 0);

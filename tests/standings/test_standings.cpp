@@ -344,8 +344,25 @@ void TestStandings::failureMidRegistrationLeavesNothing()
                                "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
     QVERIFY(!reg(t, "B", "A", "3", "0"));
     QCOMPARE(alt(s.db()), for_);
-    QCOMPARE(t.messages.last().text, QStringLiteral("Resultatet er ikke lagret, ingenting er endret:\r\ndisk full"));
+    QCOMPARE(t.messages.last().text, QString::fromUtf8("Resultatet er ikke lagret, ingenting er endret:\r\n"
+                                                       "Fil: %1\nÅrsak: ukjent feil (disk full)")
+                                         .arg(s.Databasefil));
     s.db().exec(QStringLiteral("DROP TRIGGER feil"));
+
+    // Another program holds the file: the file and the cause in our words,
+    // when a result is stored and when one is taken back.
+    {
+        auto annet = Database::open(s.Databasefil);
+        annet->exec(QStringLiteral("BEGIN IMMEDIATE"));
+        const QString iBruk =
+            QString::fromUtf8("Fil: %1\nÅrsak: filen er i bruk av et annet program (database is locked)").arg(s.Databasefil);
+        QVERIFY(!reg(t, "B", "A", "3", "0"));
+        QCOMPARE(t.messages.last().text,
+                 QString::fromUtf8("Resultatet er ikke lagret, ingenting er endret:\r\n") + iBruk);
+        QVERIFY(!Slett_Kampresultat(s, t.messages, resultaterIPulje(s.db(), 1).front().id));
+        QCOMPARE(t.messages.last().text, QString::fromUtf8("Kampen ble ikke slettet, ingenting er endret:\r\n") + iBruk);
+    }
+    QCOMPARE(alt(s.db()), for_);
 
     // A sum past the 16-bit limit: refused with its own message, nothing stored.
     s.Sprak = QStringLiteral("English");
