@@ -41,7 +41,7 @@ void avsluttEtterFeil(Canvas& c, MessageService& msg, const QString& sprak)
     }
 }
 
-// A text field that holds a whole number above 0.
+// A text field that holds a number above 0.
 bool tallOverNull(const QString& t)
 {
     bool ok = false;
@@ -57,7 +57,7 @@ struct Puljedata {
 
 Puljedata lesPuljedata(const Database& db, int pulje)
 {
-    const Row r = db.one(QStringLiteral("SELECT * FROM PuljeData WHERE PuljeNr=?"), {pulje});
+    const Row r = db.one(QStringLiteral("SELECT * FROM PuljeData WHERE PuljeNr=? ORDER BY rowid"), {pulje});
     return {r.text(u"Klasse"), r.text(u"Opsjon") == QLatin1String("Individuelt"), r.yes(u"Tie_Break")};
 }
 

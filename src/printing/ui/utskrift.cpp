@@ -166,23 +166,24 @@ UTSKRIFT::UTSKRIFT(Hovedmeny2& h)
     connect(Text4, &QLineEdit::textChanged, this, guarded(m_state, m_msg, [this] { storrelseEndret(); }));
     Text4->installEventFilter(this);
     for (auto [valg, med] : {std::pair{Option1, false}, std::pair{Option2, false}, std::pair{Option3, true}})
-        connect(valg, &QRadioButton::toggled, this, [this, med = med](bool pa) {
-            if (pa)
-                m_state.MedKampresultater = med;
-        });
-    connect(SSOption1, &QRadioButton::toggled, this, [this](bool pa) {
-        if (!pa)
-            return;
-        Option2->setEnabled(true);
-        Option3->setEnabled(true);
-    });
-    connect(SSOption2, &QRadioButton::toggled, this, [this](bool pa) {
-        if (!pa)
-            return;
-        Option1->setChecked(true);
-        Option2->setEnabled(false);
-        Option3->setEnabled(false);
-    });
+        connect(valg, &QRadioButton::toggled, this, guarded(m_state, m_msg, [this, med = med](bool pa) {
+                    if (pa)
+                        m_state.MedKampresultater = med;
+                }));
+    // Several pools per sheet is offered for the standings alone.
+    connect(SSOption1, &QRadioButton::toggled, this, guarded(m_state, m_msg, [this](bool pa) {
+                if (!pa)
+                    return;
+                Option2->setEnabled(true);
+                Option3->setEnabled(true);
+            }));
+    connect(SSOption2, &QRadioButton::toggled, this, guarded(m_state, m_msg, [this](bool pa) {
+                if (!pa)
+                    return;
+                Option1->setChecked(true);
+                Option2->setEnabled(false);
+                Option3->setEnabled(false);
+            }));
     connect(C_Print, &QPushButton::clicked, this, guarded(m_state, m_msg, [this] { skrivUt(); }));
     connect(C_Avbryt, &QPushButton::clicked, this, &QDialog::close);
 
