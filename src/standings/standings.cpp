@@ -401,6 +401,8 @@ std::vector<TabellRad> lesSerieTabell(const Database& db, int pulje, bool etterP
         t.id = r.toLong(u"rid");
         t.nr = r.toInt(u"Nr");
         t.lag = r.text(u"Lag");
+        if (!r.isNull(u"Lag2"))
+            t.lag2 = r.text(u"Lag2");
         t.kamper = r.toInt(u"Kamper");
         t.seire = r.toInt(u"Seire");
         t.uavgjort = r.toInt(u"Uavgjort");

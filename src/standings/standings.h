@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace kv {
@@ -98,6 +99,7 @@ struct TabellRad {
     qint64 id = 0;
     int nr = 0;
     QString lag;
+    std::optional<QString> lag2;  // a player's club; none when it is null
     int kamper = 0, seire = 0, uavgjort = 0, tap = 0, hPoeng = 0, bPoeng = 0, poeng = 0;
     int sortering1 = 0;
     QString sortering2, tbS, tbT;

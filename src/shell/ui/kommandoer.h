@@ -12,6 +12,7 @@ void kobleFilKommandoer(Hovedmeny2& h);        // tournament files and imports
 void kobleRegistreringKommandoer(Hovedmeny2& h); // basic data, teams, pool options
 void kobleResultatKommandoer(Hovedmeny2& h);   // results and standings
 void kobleRankingKommandoer(Hovedmeny2& h);    // ranking lists and seeding
+void koblePrintKommandoer(Hovedmeny2& h);      // printed standings, results and cup tables
 
 inline void kobleAlleKommandoer(Hovedmeny2& h)
 {
@@ -19,6 +20,7 @@ inline void kobleAlleKommandoer(Hovedmeny2& h)
     kobleRegistreringKommandoer(h);
     kobleResultatKommandoer(h);
     kobleRankingKommandoer(h);
+    koblePrintKommandoer(h);
 }
 
 } // namespace kv
