@@ -123,6 +123,13 @@ QString rtfRad(const QStringList& celler, const int (&kanter)[N], bool fet)
     return s + QStringLiteral("\\row\n");
 }
 
+// A tournament whose pools lack the report's fields.
+void visKunNyeDatabaser(MessageService& msg)
+{
+    msg.info(QString(), u("Denne funksjonen virker kun på nye databaser.") + QLatin1Char('\r')
+                            + u("Du må opprette en ny turnering for å benytte denne funksjon."));
+}
+
 } // namespace
 
 QString resultatrapportMappe(const AppState& state, Rapportformat f)
@@ -272,8 +279,7 @@ RapportUtfall Lag_Resultatrapport(AppState& state, MessageService& msg, Rapportf
         puljer = lesPuljeRapporter(state.db(), fra, til);
     } catch (const DbException& e) {
         if (e.error() == DbError::FieldMissing) {
-            msg.info(QString(), u("Denne funksjonen virker kun på nye databaser.") + QLatin1Char('\r')
-                                    + u("Du må opprette en ny turnering for å benytte denne funksjon."));
+            visKunNyeDatabaser(msg);
             state.dommer.FortsettRapporter = false;
         } else {
             msg.show(MsgIcon::None, QString(), feil + e.message());
@@ -311,11 +317,19 @@ int Lag_Elektronisk_Rapport(AppState& state, MessageService& msg, Rapportformat 
     const auto v = db.first(
         QStringLiteral("SELECT TurneringsDato, TurneringSted, TurneringsNavn FROM Versjon ORDER BY rowid"));
     if (v) {
-        db.transaction([&] {
-            db.exec(QStringLiteral("UPDATE PuljeData SET T_Dato=?, T_Sted=?, T_Navn=? WHERE PuljeNr BETWEEN 1 AND ?"),
+        try {
+            db.transaction([&] {
+                db.exec(
+                    QStringLiteral("UPDATE PuljeData SET T_Dato=?, T_Sted=?, T_Navn=? WHERE PuljeNr BETWEEN 1 AND ?"),
                     {v->text(u"TurneringsDato").left(30), v->text(u"TurneringSted").left(50),
                      v->text(u"TurneringsNavn").left(30), state.AntallPuljer});
-        });
+            });
+        } catch (const DbException& e) {
+            if (e.error() != DbError::FieldMissing)
+                throw;
+            visKunNyeDatabaser(msg);
+            return 0;
+        }
     }
 
     Slett_Resultatrapporter(state, f);
