@@ -31,6 +31,9 @@ struct DommerTurnering {
         s.TurneringNavn = QString::fromUtf8("Vårcup");
         s.TurneringDato = QStringLiteral("1. mai 2026");
         s.TurneringSted = QStringLiteral("Moss");
+        // The tournament file says the same, for whoever reads it again.
+        s.db().exec(QStringLiteral("UPDATE Versjon SET TurneringsNavn=?, TurneringsDato=?, TurneringSted=?"),
+                    {s.TurneringNavn, s.TurneringDato, s.TurneringSted});
         // The report folders of the test, all present.
         for (const char* m : {"Kvelmora7", "Skrivebord", "Turneringsrapport"})
             QDir(t.dir.path()).mkdir(QString::fromLatin1(m));

@@ -21,6 +21,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <cmath>
 
 namespace kv {
@@ -58,6 +61,16 @@ void settCelle(QTableWidget* g, int rad, int kol, const QString& tekst, Qt::Alig
     if (rad == 0)
         item->setBackground(QColor(0xE8, 0xE8, 0xE8));
     g->setItem(rad, kol, item);
+}
+
+// The widths are those of the window's design font; a heading in the font in
+// use must still be readable, so no column is made narrower than its heading.
+void settBredde(QTableWidget* g, int kol, int twips)
+{
+    int bredde = px(twips);
+    if (const QTableWidgetItem* o = g->item(0, kol))
+        bredde = std::max(bredde, QFontMetrics(g->font()).horizontalAdvance(o->text()) + 12);
+    g->setColumnWidth(kol, bredde);
 }
 
 QString celle(const QTableWidget* g, int rad, int kol)
@@ -156,8 +169,10 @@ void Dommer::lagKontroller()
     ValgtDommer = lagEtikett("ValgtDommer", QString(), this);
     MSFlexGrid1 = lagGrid("MSFlexGrid1", QStringLiteral("Kamper"), this);
     MSFlexGrid1->setMinimumSize(px(7335), px(3375));
+    MSFlexGrid1->setColumnCount(5);
     MSFlexGrid2 = lagGrid("MSFlexGrid2", QStringLiteral("Dommere"), this);
     MSFlexGrid2->setMinimumSize(px(4335), px(6375));
+    MSFlexGrid2->setColumnCount(3);
 
     SSCommand6 = lagKnapp("SSCommand6", QString::fromUtf8("Sortèr på nr"), this);
     SSCommand10 = lagKnapp("SSCommand10", QString::fromUtf8("Sortèr på navn"), this);
@@ -219,8 +234,11 @@ void Dommer::lagKontroller()
     auto* knapperHoyre = new QVBoxLayout;
     knapperHoyre->addWidget(SSCommand2);
     knapperHoyre->addWidget(SSCommand3);
+    auto* feltOgLuft = new QVBoxLayout;
+    feltOgLuft->addLayout(felt);
+    feltOgLuft->addStretch(1);
     auto* innlegging = new QHBoxLayout;
-    innlegging->addLayout(felt, 1);
+    innlegging->addLayout(feltOgLuft, 1);
     innlegging->addLayout(knapperHoyre);
     venstre->addLayout(innlegging);
     venstre->addWidget(SSCommand4);
@@ -314,8 +332,8 @@ void Dommer::settRegisterOverskrift()
     const Qt::Alignment just[] = {Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignHCenter};
     const auto o = Sett_Dommerregister_Overskrift(m_state.Sprak, m_state.resultat.AntallDommere);
     for (int c = 0; c < 3; ++c) {
-        MSFlexGrid2->setColumnWidth(c, px(bredder[c]));
         settCelle(MSFlexGrid2, 0, c, o ? (*o)[c] : QString(), just[c]);
+        settBredde(MSFlexGrid2, c, bredder[c]);
     }
 }
 
@@ -327,8 +345,8 @@ void Dommer::settKampOverskrift()
     MSFlexGrid1->setRowCount(1);
     const int bredder[] = {500, 500, 2300, 2300, 1000};
     for (int c = 0; c < 5; ++c) {
-        MSFlexGrid1->setColumnWidth(c, px(bredder[c]));
         settCelle(MSFlexGrid1, 0, c, o[c], Qt::AlignHCenter);
+        settBredde(MSFlexGrid1, c, bredder[c]);
     }
 }
 
