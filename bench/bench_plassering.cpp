@@ -98,7 +98,7 @@ void BM_Plassering_SqliteBaseline(benchmark::State& st)
     kv::Plasser_Kamper_FlereBaner(grid, o.app.schedule, 1, o.app.Sprak, o.msg);
     const std::vector<kv::GridRad> rader = grid.rader();
     const QString path = o.app.db().path();
-    o.app.AktivDatabase.reset();
+    o.app.tournament.close();
 
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {

@@ -1,6 +1,7 @@
 #include "app/filenames.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace kv {
@@ -32,6 +33,12 @@ bool harKontrolltegn(QStringView text)
             return true;
     }
     return false;
+}
+
+bool sammeFil(const QString& a, const QString& b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
 QString dataMappe()

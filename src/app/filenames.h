@@ -23,6 +23,9 @@ QString bcdFilnavn(const QString& name);
 // would break the rows of the lists and grids that show the name.
 bool harKontrolltegn(QStringView text);
 
+// Whether two paths name one and the same existing file.
+bool sammeFil(const QString& a, const QString& b);
+
 // The data folder `Kvelmora` in the user's documents folder, made when missing.
 QString dataMappe();
 

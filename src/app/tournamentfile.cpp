@@ -261,9 +261,9 @@ CreateResult Opprett_Ny_Database(AppState& state, MessageService& msg, const QSt
         showCreateError(state.Sprak, msg, path, e);
         return e.error() == DbError::DatabaseExists ? CreateResult::Exists : CreateResult::Failed;
     }
-    state.AktivDatabase = std::move(db);
     state.Databasefil = path;
     state.AktivPulje = 1;
+    state.tournament.replace(std::move(db));
     return CreateResult::Created;
 }
 
@@ -324,10 +324,10 @@ bool Apne_Database(AppState& state, MessageService& msg, const QString& path)
         visFilfeil(state.Sprak, msg, path, e);
         return false;
     }
-    state.AktivDatabase = std::move(db);
     state.Databasefil = path;
     if (versjon)
         lesVersjonRad(state, *versjon);
+    state.tournament.replace(std::move(db));
     return true;
 }
 

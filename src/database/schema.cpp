@@ -224,15 +224,6 @@ const std::vector<TableDef>& tournamentSchema()
     return schema;
 }
 
-const TableDef* findTable(QStringView name)
-{
-    for (const TableDef& t : tournamentSchema()) {
-        if (name.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0)
-            return &t;
-    }
-    return nullptr;
-}
-
 QString createTableSql(const TableDef& table)
 {
     QStringList cols;

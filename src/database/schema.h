@@ -39,7 +39,6 @@ constexpr int CurrentDatabaseId = 23;
 constexpr int CurrentLayout = 1;
 
 const std::vector<TableDef>& tournamentSchema();
-const TableDef* findTable(QStringView name);
 
 // The SQL that makes a table, a missing column or an index. Every name in it
 // comes from the schema above, never from input.

@@ -145,6 +145,7 @@ GrunndataSvar lagreGrunndata(AppState& state, Database& db, const Grunndata& dat
     } else {
         state.AntallPuljer = puljer;
         state.AntallDeltakere = deltakere;
+        emit state.tournament.poolDataChanged(0);
     }
     return GrunndataSvar::Lagret;
 }

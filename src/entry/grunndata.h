@@ -41,7 +41,8 @@ enum class GrunndataSvar {
 // the header and intermediate-play mark; outside cup mode the pool count, with
 // the PuljeData rows of pools that go removed, rows of new pools added and the
 // rows of pools that stay kept as they are; in cup mode the cup teams of the
-// current cup pool (an empty box counts as 32). Updates the state to match.
+// current cup pool (an empty box counts as 32). Updates the state to match;
+// outside cup mode it announces the change of the pools (poolDataChanged(0)).
 GrunndataSvar lagreGrunndata(AppState& state, Database& db, const Grunndata& data);
 
 // The name stored in the tournament's header.

@@ -72,6 +72,7 @@ LagSvar leggTilLag(AppState& state, Database& db, const QString& navn, const QSt
                 {state.AktivPulje, lag, forening.isEmpty() ? QVariant() : QVariant(forening)});
         nummererLag(db, state.AktivPulje);
     });
+    emit state.tournament.teamsChanged(state.AktivPulje);
     return LagSvar::Lagt;
 }
 

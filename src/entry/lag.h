@@ -32,8 +32,9 @@ enum class LagSvar {
 LagSvar sjekkLagnavn(const QString& navn, const QString& klubb);
 
 // Adds a team or player to pool state.AktivPulje: name and club trimmed, counts
-// 0, then the pool's rows numbered 1..n in the order they were stored. A name
-// that is the same team as one of the pool's (sammeNavn) is Finnes.
+// 0, then the pool's rows numbered 1..n in the order they were stored; announced
+// (teamsChanged). A name that is the same team as one of the pool's (sammeNavn)
+// is Finnes.
 LagSvar leggTilLag(AppState& state, Database& db, const QString& navn, const QString& klubb);
 
 // Numbers the pool's teams 1..n in the order they were stored.

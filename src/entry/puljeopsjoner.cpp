@@ -73,6 +73,7 @@ void lagrePuljeOpsjoner(AppState& state, Database& db, int pulje, const PuljeVal
     if (pulje == state.AktivPulje)
         lesPuljeInnstillinger(state);
     Beregn_Poeng(state, pulje);
+    emit state.tournament.poolDataChanged(pulje);
 }
 
 void lagreKlasse(AppState& state, int pulje, const QString& klasse)
@@ -84,9 +85,10 @@ void lagreKlasse(AppState& state, int pulje, const QString& klasse)
     });
     if (pulje == state.AktivPulje)
         state.AktivKlasse = klasse;
+    emit state.tournament.poolDataChanged(pulje);
 }
 
-void skrivPuljevalg(Database& db, int pulje, const QString& typeSpill, const QString& klasse,
+void skrivPuljevalg(AppState& state, Database& db, int pulje, const QString& typeSpill, const QString& klasse,
                     const QString& spilleform)
 {
     db.transaction([&] {
@@ -94,6 +96,7 @@ void skrivPuljevalg(Database& db, int pulje, const QString& typeSpill, const QSt
         db.exec(QStringLiteral("UPDATE PuljeData SET TypeSpill=?, Klasse=?, Opsjon=? WHERE PuljeNr=?"),
                 {typeSpill.trimmed(), klasse.trimmed(), spilleform, pulje});
     });
+    emit state.tournament.poolDataChanged(pulje);
 }
 
 QString kortTypeSpill(const QString& typeSpill)

@@ -47,12 +47,6 @@ void vis(const AppState& state, MessageService& msg, Melding m)
     msg.show(MsgIcon::Information, tekst(state.Sprak, tittel), tekst(state.Sprak, tekster[static_cast<int>(m)]));
 }
 
-bool sammeFil(const QString& a, const QString& b)
-{
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
-
 } // namespace
 
 bool Kopier_Turnering(AppState& state, MessageService& msg, const QString& navnInn)
@@ -103,9 +97,9 @@ bool Kopier_Turnering(AppState& state, MessageService& msg, const QString& navnI
         visFilfeil(state.Sprak, msg, maal, e);
         return false;
     }
-    state.AktivDatabase = std::move(kopi);
     state.Databasefil = maal;
     state.Databasetittel = navn;
+    state.tournament.replace(std::move(kopi));
     vis(state, msg, Melding::Ferdig);
     return true;
 }

@@ -195,8 +195,9 @@ Registerfyll Hent_Dommere(AppState& state, MessageService& msg)
                 throw;
             // A tournament of an older version: the field comes now, the
             // counts at the next opening.
-            const TableDef* res = findTable(u"Resultater");
-            db.exec(addColumnSql(*res, *res->field(u"Dommer_Nr")));
+            for (const TableDef& tabell : tournamentSchema())
+                if (QLatin1String(tabell.name) == QLatin1String("Resultater"))
+                    db.exec(addColumnSql(tabell, *tabell.field(u"Dommer_Nr")));
             msg.info(u(t.fyllTittel), u(t.feltLagtTil));
             return f;
         }
@@ -254,8 +255,8 @@ void sorterRegister(AppState& state, std::vector<Registerrad>& rader, int forste
     const int fra = std::clamp(std::min(forste, siste), 0, 2);
     const int til = std::clamp(std::max(forste, siste), 0, 2);
     const bool tekst = s == Registersortering::Navn;
-    // "Sortèr på kamper" puts the busiest first at the first press.
-    const bool stigende = (state.Teller == 0) != (s == Registersortering::Kamper);
+    // "Sortèr på kamper" puts the busiest first where the others ascend.
+    const bool stigende = !state.resultat.DommerSorteringSynkende != (s == Registersortering::Kamper);
     auto sammenlign = [&](const Registerrad& a, const Registerrad& b) {
         for (int k = fra; k <= til; ++k) {
             int c = 0;
@@ -271,7 +272,7 @@ void sorterRegister(AppState& state, std::vector<Registerrad>& rader, int forste
         return false;
     };
     std::stable_sort(rader.begin(), rader.end(), sammenlign);
-    state.Teller = state.Teller == 1 ? 0 : 1;
+    state.resultat.DommerSorteringSynkende = !state.resultat.DommerSorteringSynkende;
 }
 
 void sorterKamper(std::vector<Kamprad>& rader)

@@ -65,9 +65,9 @@ void nullstillKamptall(Database& db);
 
 // The register's sort buttons: the keys are the columns from forste to siste,
 // compared as numbers or as text (with case, as the result window's referee
-// grid does). The direction alternates through state.Teller: "nr" and "navn"
-// ascend when it is 0, "kamper" descends. Stable: rows that compare equal keep
-// their order.
+// grid does). The direction alternates with every sort of a referee grid
+// (resultat.DommerSorteringSynkende): where "nr" and "navn" ascend, "kamper"
+// descends. Stable: rows that compare equal keep their order.
 enum class Registersortering { Nr, Navn, Kamper };
 void sorterRegister(AppState& state, std::vector<Registerrad>& rader, int forste, Registersortering s);
 // A click in the match grid orders it by pool, ascending.

@@ -5,6 +5,7 @@
 #include "app/messageservice.h"
 #include "app/numtext.h"
 #include "app/schedulestate.h"
+#include "app/tournament.h"
 #include "database/database.h"
 #include "schedule/plasseringsgrid.h"
 
@@ -173,7 +174,8 @@ LagreUtfall Lagre_Kampoppsett(AppState& app, MessageService& msg, const std::vec
         const ManuellKamp& r = *perKamp.at(i);
         const qint64 bane = ValInt(r.BaneNr);
         if (bane < 1 || bane > s.AntallBaner)
-            return avvis(tekst(app.Sprak, AvvistBane).arg(i).arg(r.BaneNr).arg(s.AntallBaner));
+            return avvis(tekst(app.Sprak, AvvistBane)
+                             .arg(QString::number(i), r.BaneNr, QString::number(s.AntallBaner)));
         if (r.KampTid.size() > MaksKamptidLengde)
             return avvis(tekst(app.Sprak, AvvistTid).arg(i).arg(r.KampTid));
     }
@@ -200,6 +202,7 @@ LagreUtfall Lagre_Kampoppsett(AppState& app, MessageService& msg, const std::vec
             db.exec(sql, {pulje, i, k.HLag.text(), k.BLag.text(), r.KampTid, ValInt(r.BaneNr), QStringLiteral("")});
         }
     });
+    emit app.tournament.scheduleStored(pulje);
     return LagreUtfall::Lagret;
 }
 

@@ -83,6 +83,14 @@ GridRad nyRad(int pulje, int bane, const std::optional<QString>& navn, std::opti
     return r;
 }
 
+// The minute of the clock of a time read as a number hhmm. Hours from 24 on
+// are those after midnight, so "2400" and "0000" are one time.
+long long klokkeMinutt(double hhmm)
+{
+    const auto n = static_cast<long long>(hhmm);
+    return (60 * (n / 100) + n % 100) % (24 * 60);
+}
+
 // Whether a match may play at a position: no row of any court at that
 // position of its day holds one of its teams.
 bool ledigPosisjon(const KampOppsettGrid& g, const GridRad& kamp, int pos, int dag, int unntatt = -1)
@@ -249,12 +257,12 @@ void Dag1::flyttKamp39()
         return;
     const int i = *funnet;
     const GridRad kamp = g[i];
-    const double nyTid = Val(nyKamptid);
+    const long long nyTid = klokkeMinutt(Val(nyKamptid));
     bool tidOpptatt = false;
     for (int j = 0; j < g.storrelse() && !tidOpptatt; ++j) {
         const GridRad& r = g[j];
-        tidOpptatt = j != i && !g.slettet(j) && r.Dag == kamp.Dag && r.paBane() && r.rute() && g.tidTall(j) == nyTid
-                     && kolliderer(kamp, r);
+        tidOpptatt = j != i && !g.slettet(j) && r.Dag == kamp.Dag && r.paBane() && r.rute()
+                     && klokkeMinutt(g.tidTall(j)) == nyTid && kolliderer(kamp, r);
     }
     if (tidOpptatt || !ledigPosisjon(g, kamp, sistePos + 1, kamp.Dag, i))
         return;

@@ -109,19 +109,33 @@ void Fyll_Tidsrutenett(KampOppsettGrid& grid, const ScheduleState& s, int pulje,
     }
 
     // B. When no court lacked a time, two rows of slots after the latest time.
+    // Positions follow the day's time order, so the latest time is that of
+    // the last position: a day that runs past midnight starts its hours
+    // again at "00", and its largest number is an evening time. Midnight
+    // "0000" in a day that began before it counts as 2400, not as no time.
     if (!lagtTil) {
-        long long siste = 0;
+        const std::vector<int> rader = grid.velg([&](const GridRad& r) {
+            return r.Dag == dag && r.paBane() && r.Pos.value_or(0) > 0;
+        });
+        int forstePos = 0;
         int storstePos = 0;
-        for (int i : grid.velg([&](const GridRad& r) {
-                 return r.Dag == dag && r.paBane() && r.Pos.value_or(0) > 0;
-             })) {
-            siste = std::max(siste, ValInt(grid[i].KampTid));
+        for (int i : rader) {
+            forstePos = forstePos == 0 ? *grid[i].Pos : std::min(forstePos, *grid[i].Pos);
             storstePos = std::max(storstePos, *grid[i].Pos);
         }
-        const QString t1 = Neste_Kamptid(s, static_cast<int>(siste), dag);
+        long long forste = 0;
+        long long siste = 0;
+        for (int i : rader) {
+            if (*grid[i].Pos == forstePos)
+                forste = std::max(forste, ValInt(grid[i].KampTid));
+            if (*grid[i].Pos == storstePos)
+                siste = std::max(siste, ValInt(grid[i].KampTid));
+        }
+        const auto lopende = [&](long long hhmm) { return static_cast<int>(hhmm == 0 && forste > 0 ? 2400 : hhmm); };
+        const QString t1 = Neste_Kamptid(s, lopende(siste), dag);
         for (int bane = 1; bane <= baner; ++bane)
             plassholder(storstePos + 1, bane, t1);
-        const QString t2 = Neste_Kamptid(s, static_cast<int>(ValInt(t1)), dag);
+        const QString t2 = Neste_Kamptid(s, lopende(ValInt(t1)), dag);
         for (int bane = 1; bane <= baner; ++bane)
             plassholder(storstePos + 2, bane, t2);
     }

@@ -170,7 +170,7 @@ bool registrerResultat(AppState& state, MessageService& msg, const Kampresultat&
             Lagre_Resultat(state, k);
             if (erVolleyball(state.AktivTypeSpill))
                 Lagre_SETResultat(state, sett);
-            settInnbyrdesSortering(db, state.AktivPulje);
+            Sett_Innbyrdes_Sortering(db, state.AktivPulje);
         });
     } catch (const DbException& e) {
         state.resultat.TieBreakAvgjort = false;
@@ -195,6 +195,7 @@ bool registrerResultat(AppState& state, MessageService& msg, const Kampresultat&
         return false;
     }
     state.SeriedataEndret = true;
+    emit state.tournament.resultsChanged(state.AktivPulje);
     return true;
 }
 
@@ -232,12 +233,7 @@ void Beregn_Poeng(AppState& state, int pulje)
     state.db().transaction([&] { beregnPoeng(state, pulje); });
 }
 
-void Sett_Innbyrdes_Sortering(AppState& state)
-{
-    settInnbyrdesSortering(state.db(), state.AktivPulje);
-}
-
-void settInnbyrdesSortering(Database& db, int pulje)
+void Sett_Innbyrdes_Sortering(Database& db, int pulje)
 {
     const Rows s = db.query(QStringLiteral("SELECT rowid AS rid, Lag, Poeng, HPoeng, BPoeng, Sortering1, Sortering2 "
                                            "FROM SerieTabell WHERE Pulje=? "
@@ -343,6 +339,7 @@ void taTilbakeResultat(AppState& state, qint64 resultatId)
         taTilbake(borte, a, h, tbBorte);
         db.exec(QStringLiteral("DELETE FROM Resultater WHERE rowid=?"), {resultatId});
     });
+    emit state.tournament.resultsChanged(pulje);
 }
 
 bool Slett_Kampresultat(AppState& state, MessageService& msg, qint64 resultatId)
@@ -379,6 +376,7 @@ void Endre_Lagnavn_Resultater(AppState& state, const QString& gammeltNavn, const
                     + QStringLiteral(" AND Pulje=?"),
                 {nytt, gammeltNavn, state.AktivPulje});
     });
+    emit state.tournament.resultsChanged(state.AktivPulje);
 }
 
 std::vector<TabellRad> lesSerieTabell(const Database& db, int pulje, bool etterPlassering)

@@ -332,7 +332,7 @@ void TestDatabase::openReadsHeaderAndPoints()
                       "ToTrePoeng=?, ToTrePoeng_Ishockey=1, ADDR3='MellomSpill'",
                       {QString::fromUtf8("Vårcup"), QString::fromUtf8("Tromsø"), toTre});
     const QString file = t.state.Databasefil;
-    t.state.AktivDatabase.reset();
+    t.state.tournament.close();
 
     AppState s;
     kvtest::ScriptedMessages msg;
@@ -730,7 +730,7 @@ void TestDatabase::fileAnswersAnySqliteTool()
     TempTournament t;
     QString file = t.state.Databasefil;
     if (oldLayout) {
-        t.state.AktivDatabase.reset();
+        t.state.tournament.close();
         file = t.path("Gammel.bcd");
         auto db = Database::create(file);
         for (const TableDef& td : tournamentSchema()) {
@@ -747,7 +747,7 @@ void TestDatabase::fileAnswersAnySqliteTool()
                  QStringList{"error: no such collation sequence: NORSK"});
     } else {
         fillEveryTable(t.state.db());
-        t.state.AktivDatabase.reset();
+        t.state.tournament.close();
     }
     const QStringList before = everyRow(*Database::open(file, Database::Mode::ReadOnly));
     const QByteArray bytes = fileHash(file);
@@ -771,7 +771,7 @@ void TestDatabase::fileAnswersAnySqliteTool()
     QCOMPARE(count(s.db(), "SELECT count(*) FROM SerieTabell WHERE " + norsk(u"Lag") + "=?",
                    {QString::fromUtf8("ÅLESUND")}),
              1);
-    s.AktivDatabase.reset();
+    s.tournament.close();
 
     // Any SQLite tool: ordering and comparing a text column, the whole file checked.
     const PlainSqlite plain(file);
@@ -788,7 +788,7 @@ void TestDatabase::fileAnswersAnySqliteTool()
     // The step ran once: opening again changes nothing.
     const QByteArray upgraded = fileHash(file);
     QVERIFY(Apne_Database(s, msg, file));
-    s.AktivDatabase.reset();
+    s.tournament.close();
     QCOMPARE(fileHash(file), upgraded);
 }
 
@@ -862,7 +862,7 @@ void TestDatabase::interruptedCreationLeavesNoFile()
     QCOMPARE(layoutVersion(s.db()), CurrentLayout);
 
     // A creation that fails while it writes leaves nothing either.
-    s.AktivDatabase.reset();
+    s.tournament.close();
     const QString other = dir.filePath("Feil.bcd");
     try {
         Database::createComplete(other, [](Database& db) {
@@ -921,7 +921,7 @@ void TestDatabase::failureAfterTheOpenIsShown()
     // Another tool's trigger refuses the default ranking classes.
     t.state.db().exec("DELETE FROM Ranking_KlData");
     t.state.db().exec("CREATE TRIGGER nei BEFORE INSERT ON Ranking_KlData BEGIN SELECT RAISE(ABORT, 'nei'); END");
-    t.state.AktivDatabase.reset();
+    t.state.tournament.close();
     AppState s;
     s.Katalog = t.dir.path() + '/';
     s.Filnavn = "Test.bcd";

@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(m.t.messages.texts(), tekster);
         QCOMPARE(apnet.size(), 0);
         QCOMPARE(m.s.Databasefil, apen);
-        QCOMPARE(m.s.AktivDatabase->path(), apen);
+        QCOMPARE(m.s.db().path(), apen);
         QCOMPARE(m.s.db().scalar(QStringLiteral("SELECT count(*) FROM Versjon")).toInt(), 1);
     }
 
@@ -462,7 +462,7 @@ private slots:
         QCOMPARE(m.t.messages.texts(), QStringList{QString::fromUtf8("Kopiering fullført!")});
 
         // The copy is found again in the open window and opens with the same data.
-        m.s.AktivDatabase.reset();
+        m.s.tournament.close();
         m.s.Databasefil.clear();
         m.s.Katalog = m.t.path(QStringLiteral("arkiv/"));
         auto* f = new FraFil(m.s, m.t.messages);
@@ -574,7 +574,7 @@ private slots:
     void theMainWindowOpensATournamentThroughItsCommand()
     {
         Mappe m;
-        m.s.AktivDatabase.reset();
+        m.s.tournament.close();
         m.s.Databasefil.clear();
         m.s.dataFolder = m.t.dir.path();
         Hovedmeny2 h(m.s, m.t.messages);
@@ -602,7 +602,14 @@ private slots:
         QCOMPARE(h.findChild<FraFil*>()->property("HelpContextID").toInt(), 75);
         h.findChild<FraFil*>()->close();
         h.kommando(QStringLiteral("FilLagreFilSom"))->trigger();
-        QVERIFY(h.findChild<TilFil*>()->isVisible());
+        TilFil* tilFil = h.findChild<TilFil*>();
+        QVERIFY(tilFil->isVisible());
+        // The result window belongs to the tournament it shows: it goes when
+        // the copy becomes the open tournament.
+        QVERIFY(h.finnVindu<frmSerieTabell>() != nullptr);
+        tilFil->TextBox->setText(QStringLiteral("Vinterkopi"));
+        QTest::mouseClick(tilFil->SSCommand1[0], Qt::LeftButton);
+        QVERIFY(m.s.Databasefil.endsWith(QLatin1String("Vinterkopi.bcd")));
         QVERIFY(h.finnVindu<frmSerieTabell>() == nullptr);
     }
 

@@ -72,7 +72,7 @@ private slots:
         const QString bcd = o.path(QStringLiteral("Vinter.BCD"));
         QCOMPARE(r.databasefil, bcd);
         QCOMPARE(s.Databasefil, bcd);
-        QCOMPARE(s.AktivDatabase->path(), bcd);
+        QCOMPARE(s.db().path(), bcd);
         QCOMPARE(s.Databasetittel, QStringLiteral("Vinter.BCD"));
         QCOMPARE(s.Filnavn, QString());
         QCOMPARE(s.TurneringNavn, fastBredde(QString::fromUtf8("Vintercup Ålesund"), 30));
@@ -288,7 +288,7 @@ private slots:
         QVERIFY(gammel.open(QIODevice::ReadOnly));
         QCOMPARE(gammel.readAll(), QByteArray("not to be touched"));
         QCOMPARE(s.Databasefil, apen);
-        QCOMPARE(s.AktivDatabase->path(), apen);
+        QCOMPARE(s.db().path(), apen);
         QCOMPARE(s.TurneringNavn, QStringLiteral("Kvelmora"));
         QCOMPARE(s.AntallPuljer, 2);
         QCOMPARE(s.files.Seriefilnavn, QStringLiteral("*.bcd"));

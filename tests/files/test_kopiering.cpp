@@ -47,7 +47,7 @@ private slots:
         const QString kopi = t.path(QStringLiteral("sikkerhet/") + fil);
         QCOMPARE(s.Databasefil, kopi);
         QCOMPARE(s.Databasetittel, fil);
-        QCOMPARE(s.AktivDatabase->path(), kopi);
+        QCOMPARE(s.db().path(), kopi);
         QCOMPARE(t.messages.texts(), tekst.isEmpty() ? QStringList() : QStringList{tekst});
         if (!tekst.isEmpty()) {
             QCOMPARE(t.messages.last().title, tittel);
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(t.messages.beeps, beeps);
         QCOMPARE(s.Databasefil, original);
         QCOMPARE(s.Databasetittel, QStringLiteral("Test.bcd"));
-        QCOMPARE(s.AktivDatabase->path(), original);
+        QCOMPARE(s.db().path(), original);
         QCOMPARE(s.db().scalar(QStringLiteral("SELECT count(*) FROM Versjon")).toInt(), 1);
         QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files), filer);
         QVERIFY(annen.open(QIODevice::ReadOnly));
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(t.messages.last().icon, MsgIcon::Warning);
         QVERIFY(!QFileInfo::exists(maal));
         QCOMPARE(s.Databasefil, original);
-        QCOMPARE(s.AktivDatabase->path(), original);
+        QCOMPARE(s.db().path(), original);
         QCOMPARE(s.db().scalar(QStringLiteral("SELECT count(*) FROM Versjon")).toInt(), 1);
         QFile::setPermissions(t.path(mappe), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }

@@ -7,6 +7,7 @@
 #include "files/ui/fillister.h"
 #include "files/ui/frafil.h"
 #include "printing/recordingcanvas.h"
+#include "ranking/ui/ranking.h"
 #include "referees/epost.h"
 #include "referees/ui/dommer.h"
 #include "referees/ui/tildommerfil.h"
@@ -357,6 +358,13 @@ void TestDommer::aktiveringLukkerResultatvinduet()
     m.h->kommando(QStringLiteral("G_Dommere"))->trigger();
     QTRY_VERIFY(!m.h->finnVindu<frmSerieTabell>());
     QVERIFY(m.dommer());
+    m.h->kommando(QStringLiteral("G_Ranking"))->trigger();
+    m.h->kommando(QStringLiteral("G_Dommere"))->trigger();
+    QTRY_VERIFY(!m.h->finnVindu<Ranking>());
+    // The window belongs to the tournament it was opened on.
+    QPointer<Dommer> d = m.dommer();
+    emit m.f.s.tournament.tournamentReplaced();
+    QTRY_VERIFY(d.isNull());
 }
 
 void TestDommer::tilDommerFil_data()

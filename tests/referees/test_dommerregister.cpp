@@ -159,7 +159,7 @@ void TestDommerregister::sortering()
         int kolonne; // the grid's current column
         QStringList nr;
     };
-    // From Teller 0, each press alternates; numbers compare as numbers, names
+    // From an ascending start, each press alternates; numbers compare as numbers, names
     // with case (capitals first), equal keys keep their order.
     const Trykk trykk[] = {
         {Registersortering::Nr, 2, {"5", "7", "12", "41", "800"}},

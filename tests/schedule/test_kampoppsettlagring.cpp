@@ -7,6 +7,7 @@
 #include "schedule/plasseringsgrid.h"
 #include "support/fixtures.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kv;
@@ -153,7 +154,9 @@ void TestKampoppsettLagring::saveEditedSetup()
     app.AktivPulje = 3;
     app.Svar = 1;
 
-    // Nothing stored yet: no question, the rows appended.
+    // Nothing stored yet: no question, the rows appended. Each save is
+    // announced for its pool; a refusal or "No" announces nothing.
+    QSignalSpy lagretSignal(&app.tournament, &Tournament::scheduleStored);
     ScriptedMessages msg;
     std::vector<ManuellKamp> rad{{2, QStringLiteral("1130"), QStringLiteral("3")}, {1, QStringLiteral("1100"), QStringLiteral("4 ")}};
     QCOMPARE(Lagre_Kampoppsett(app, msg, rad), LagreUtfall::Lagret);
@@ -164,6 +167,8 @@ void TestKampoppsettLagring::saveEditedSetup()
     const QString h2 = "H2" + QString(28, ' ');
     const QString b2 = "B2" + QString(28, ' ');
     QCOMPARE(lagret(db), (QStringList{"3|1|" + h1 + "|" + b1 + "|1100|4|", "3|2|" + h2 + "|" + b2 + "|1130|3|"}));
+    QCOMPARE(lagretSignal.size(), 1);
+    QCOMPARE(lagretSignal.takeFirst().at(0).toInt(), 3);
 
     // Another pool's rows stay; "No" changes nothing.
     lagreRad(db, 1, 1, QStringLiteral("0800"));
@@ -175,6 +180,7 @@ void TestKampoppsettLagring::saveEditedSetup()
     QCOMPARE(msg.last().buttons, MsgButtons::YesNo);
     QCOMPARE(app.Svar, 7);
     QCOMPARE(lagret(db), for_);
+    QVERIFY(lagretSignal.isEmpty());
 
     // "Yes" replaces the pool's rows only.
     msg.answer(MsgAnswer::Yes);
@@ -209,6 +215,8 @@ void TestKampoppsettLagring::saveRefusedBeforeAnythingChanges_data()
                               << "Kampoppsettet er ikke lagret: kamp nr 1 har bane \"\". Gyldige baner er 1 - 4.";
     QTest::newRow("court 5") << 3 << 0 << 0 << "5" << ""
                              << "Kampoppsettet er ikke lagret: kamp nr 1 har bane \"5\". Gyldige baner er 1 - 4.";
+    QTest::newRow("court typed as %3") << 3 << 0 << 0 << "%3" << ""
+                                       << "Kampoppsettet er ikke lagret: kamp nr 1 har bane \"%3\". Gyldige baner er 1 - 4.";
     QTest::newRow("time of 9") << 3 << 0 << 0 << "1" << "kl. 10:00"
                                << "Kampoppsettet er ikke lagret: kamptiden \"kl. 10:00\" for kamp nr 1 er lengre enn 8 tegn.";
 }

@@ -51,17 +51,19 @@ void leggInnLag(Database& db, int pulje, int antall)
 
 // The timed match list of a pool of `lag` teams on `baner` courts, as the
 // schedule driver hands it to the placement.
-void byggListe(ScheduleState& s, const Database& db, int lag, int baner, bool retur = false, int kamper2 = 2)
+void byggListe(ScheduleState& s, const Database& db, int lag, int baner, bool retur = false, int kamper2 = 2,
+               int start = 900)
 {
     s.Kampliste.tom();
     s.AntallBaner = baner;
     for (int c = 0; c < 6; ++c)
         s.Banenavn[static_cast<size_t>(c)] = c < baner ? QStringLiteral("Bane %1").arg(c + 1) : QString();
     s.Innstillinger.Returoppsett = retur;
-    s.Innstillinger.StartTid = 900;
+    s.Innstillinger.StartTid = start;
     s.Innstillinger.PauseStart = QStringLiteral("1200");
     s.Innstillinger.PauseVarighet = QStringLiteral("30");
-    // Short enough that even 105 matches on one court end before midnight.
+    // Short enough that even 105 matches on one court end within the day:
+    // before midnight from 09:00, before 06:00 from 21:00.
     s.Intervall = baner == 1 ? 5 : 15;
     s.AntallKamper = kamper2;
     QVERIFY(buildRoundRobin(s, db, 1, lag));
@@ -90,9 +92,13 @@ QString beskriv(const GridRad& r)
 
 // The promises of a placed day: no team twice at one position or at one
 // time, every match of the list placed or waiting exactly once, each court's
-// times rising strictly with its positions, and every row of the pool.
+// times rising strictly with its positions, and every row of the pool. Times
+// are taken in the day's order: a day that runs past midnight starts its
+// hours again at "00", and "2400" is midnight too.
 void sjekkPlassering(const ScheduleState& s, const KampOppsettGrid& grid, int pulje)
 {
+    const int start = hhmmTilMinutter(QString::number(s.Innstillinger.StartTid));
+    const auto dagensMinutt = [&](const QString& tid) { return ((hhmmTilMinutter(tid) - start) % 1440 + 1440) % 1440; };
     const std::vector<GridRad> rader = grid.rader();
     std::multiset<Par> funnet;
     std::map<std::pair<int, int>, std::set<QString>> lagPaPos;
@@ -109,7 +115,7 @@ void sjekkPlassering(const ScheduleState& s, const KampOppsettGrid& grid, int pu
         QVERIFY2(!r.tom(), qPrintable(beskriv(r)));
         const int pos = s.TiLagFemBaner ? 0 : r.Pos.value_or(0);
         const std::pair<int, int> posNokkel(r.Dag, pos);
-        const std::pair<int, int> tidNokkel(r.Dag, hhmmTilMinutter(r.KampTid));
+        const std::pair<int, int> tidNokkel(r.Dag, dagensMinutt(r.KampTid));
         for (const QString& lag : {r.HLag, r.BLag}) {
             if (!s.TiLagFemBaner)
                 QVERIFY2(lagPaPos[posNokkel].insert(lag).second,
@@ -126,7 +132,7 @@ void sjekkPlassering(const ScheduleState& s, const KampOppsettGrid& grid, int pu
         std::stable_sort(liste.begin(), liste.end(), [](const GridRad* a, const GridRad* b) { return *a->Pos < *b->Pos; });
         for (size_t i = 1; i < liste.size(); ++i)
             QVERIFY2(*liste[i - 1]->Pos < *liste[i]->Pos
-                         && hhmmTilMinutter(liste[i - 1]->KampTid) < hhmmTilMinutter(liste[i]->KampTid),
+                         && dagensMinutt(liste[i - 1]->KampTid) < dagensMinutt(liste[i]->KampTid),
                      qPrintable(beskriv(*liste[i - 1]) + QStringLiteral(" / ") + beskriv(*liste[i])));
     }
 }
@@ -217,6 +223,7 @@ private slots:
     void tenTeamsOnFiveCourts();
     void waitingMatchesIntoFreeSlots();
     void timeGridAddsMissingTimes();
+    void timeGridAppendsTwoRows_data();
     void timeGridAppendsTwoRows();
     void timeSteps_data();
     void timeSteps();
@@ -250,9 +257,10 @@ void TestPlassering::everyPoolOnEveryCourtCount()
     TempTournament t(1);
     Database& db = t.state.db();
     leggInnLag(db, 1, 15);
-    for (bool retur : {false, true}) {
+    // From 09:00, and from 21:00 on into the night.
+    for (const auto& [retur, start] : {std::pair(false, 900), std::pair(true, 900), std::pair(false, 2100)}) {
         ScheduleState s;
-        byggListe(s, db, lag, baner, retur, kamper2);
+        byggListe(s, db, lag, baner, retur, kamper2, start);
         s.AntallLag = lag;
         KampOppsettGrid grid;
         ScriptedMessages msg;
@@ -487,25 +495,42 @@ void TestPlassering::timeGridAddsMissingTimes()
         QCOMPARE(r.Pulje, std::optional<int>(1));
 }
 
+void TestPlassering::timeGridAppendsTwoRows_data()
+{
+    QTest::addColumn<QString>("tid1");
+    QTest::addColumn<QString>("tid2");
+    QTest::addColumn<QString>("ny1");
+    QTest::addColumn<QString>("ny2");
+    // 20 minutes between matches, a pause of 30 minutes from 12:00.
+    QTest::newRow("after the pause that starts at the latest time") << "1140" << "1200" << "1250" << "1310";
+    QTest::newRow("the first added time turns at midnight") << "2320" << "2340" << "0000" << "0020";
+    QTest::newRow("the last time is midnight") << "2340" << "0000" << "0020" << "0040";
+    QTest::newRow("the day runs past midnight") << "2350" << "0010" << "0030" << "0050";
+}
+
 void TestPlassering::timeGridAppendsTwoRows()
 {
-    // No court lacks a time: two rows of slots follow the latest time 12:00,
-    // the first after the pause that starts exactly then.
+    QFETCH(QString, tid1);
+    QFETCH(QString, tid2);
+    QFETCH(QString, ny1);
+    QFETCH(QString, ny2);
+    // No court lacks a time: two rows of slots follow the day's latest time,
+    // that of its last position.
     ScheduleState s;
     s.AntallBaner = 2;
     s.Intervall = 20;
     s.Innstillinger.PauseStart = QStringLiteral("1200");
     s.Innstillinger.PauseVarighet = QStringLiteral("30");
     KampOppsettGrid grid;
-    grid.leggTil(gridRad(1, 1, 1, "A", "B", "1140"));
-    grid.leggTil(gridRad(1, 2, 3, "C", "D", "1200"));
-    grid.leggTil(gridRad(2, 1, 2, "E", "F", "1140"));
-    grid.leggTil(gridRad(2, 2, 4, "", "", "1200"));
-    grid.leggTil(gridRad(VenteBane, 2, 4, "C", "E", "1200"));
+    grid.leggTil(gridRad(1, 1, 1, "A", "B", tid1));
+    grid.leggTil(gridRad(1, 2, 3, "C", "D", tid2));
+    grid.leggTil(gridRad(2, 1, 2, "E", "F", tid1));
+    grid.leggTil(gridRad(2, 2, 4, "", "", tid2));
+    grid.leggTil(gridRad(VenteBane, 2, 4, "C", "E", tid2));
     Fyll_Tidsrutenett(grid, s, 1, 1);
-    QCOMPARE(kort(grid), (QStringList{"1 1 1 A-B 1140", "1 2 3 C-D 1200", "2 1 2 E-F 1140", "2 2 999 tom 1200",
-                                      "1 3 4 C-E 1250", "2 3 999 tom 1250", "1 4 999 tom 1310",
-                                      "2 4 999 tom 1310"}));
+    QCOMPARE(kort(grid), (QStringList{"1 1 1 A-B " + tid1, "1 2 3 C-D " + tid2, "2 1 2 E-F " + tid1,
+                                      "2 2 999 tom " + tid2, "1 3 4 C-E " + ny1, "2 3 999 tom " + ny1,
+                                      "1 4 999 tom " + ny2, "2 4 999 tom " + ny2}));
 }
 
 void TestPlassering::timeSteps_data()

@@ -158,8 +158,8 @@ public:
             break;
         }
         case Skrivebeskyttet:
-            m_skrivbar = std::move(state.AktivDatabase);
-            state.AktivDatabase = Database::open(m_sti, Database::Mode::ReadOnly);
+            // The program's own connection may read but not write, as with a read-only file.
+            state.db().exec(QStringLiteral("PRAGMA query_only=1"));
             break;
         case Last:
             if (sqlite3_open_v2(QFile::encodeName(m_sti).constData(), &m_annen, SQLITE_OPEN_READWRITE, nullptr)
@@ -198,7 +198,7 @@ public:
             break;
         }
         case Skrivebeskyttet:
-            m_state.AktivDatabase = std::move(m_skrivbar);
+            m_state.db().exec(QStringLiteral("PRAGMA query_only=0"));
             break;
         case Last:
             sqlite3_exec(m_annen, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -216,7 +216,6 @@ private:
     Svikt m_svikt;
     AppState& m_state;
     QString m_sti;
-    std::unique_ptr<Database> m_skrivbar;
     sqlite3* m_annen = nullptr;
     bool m_sluttet = false;
 };

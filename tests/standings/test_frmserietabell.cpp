@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "app/appstate.h"
 #include "entry/ui/deflag.h"
+#include "app/tournamentfile.h"
 #include "shell/pulje.h"
 #include "shell/ui/hovedmeny2.h"
 #include "standings/resultatinnlegging.h"
@@ -151,6 +152,7 @@ private slots:
     void typeOfGameStoredInTeamEntryReachesTheWindow();
     void aNewUserEntersTwoPools();
     void configurationReachesTheOpenWindow();
+    void followsChangesMadeElsewhere();
 };
 
 void TestFrmSerieTabell::showsTheStandingsInTheLanguage_data()
@@ -531,13 +533,15 @@ void TestFrmSerieTabell::refereeLookupsAndSorting()
     w.SSCommand5->click();
     QVERIFY(w.Text5->text().isEmpty() && w.Text6->text().isEmpty() && !tu.s.resultat.DommerValgt);
 
-    // Sorting after a stored result: descending, descending, ascending.
+    // Sorting after a stored result (the standings' refill counts its places,
+    // the sort keeps its own direction): ascending, descending, ascending.
     w.Check1->setChecked(false);
     angi(w, "Alfa", "Beta", "1", "0");
     w.C_Resultat->click();
+    QCOMPARE(tu.s.Teller, 5);
     QCOMPARE(kolonne(w.MSFlexGrid3, 0), (QStringList{"12", "14", "15"}));
-    w.SSCommand2->click();
-    QCOMPARE(kolonne(w.MSFlexGrid3, 0), (QStringList{"15", "14", "12"}));
+    w.SSCommand3->click();
+    QCOMPARE(kolonne(w.MSFlexGrid3, 1), (QStringList{"Hansen, Ola", "Hansen, Per", "Olsen, Kari"}));
     w.SSCommand2->click();
     QCOMPARE(kolonne(w.MSFlexGrid3, 0), (QStringList{"15", "14", "12"}));
     w.SSCommand2->click();
@@ -1134,6 +1138,32 @@ void TestFrmSerieTabell::configurationReachesTheOpenWindow()
     QApplication::sendEvent(&w, &aktiv);
     QVERIFY(w.Check1->isEnabled());
     QVERIFY(w.VScroll1->isVisible() && !w.FlatScrollBar1->isVisible());
+}
+
+void TestFrmSerieTabell::followsChangesMadeElsewhere()
+{
+    // Results stored and taken back by other code, and teams added to the
+    // pool shown or to every pool, reach the open window at once; another
+    // pool's change does not. Another tournament opened closes it.
+    Turnering tu;
+    frmSerieTabell w(tu.s, tu.msg);
+    w.show();
+    QVERIFY(lagre(tu.t, "Delta", "Alfa", "2", "0"));
+    QCOMPARE(tekster(w.List1), (QStringList{"Delta", "Beta", "Gamma", "Alfa"}));
+    QCOMPARE(kolonne(w.MSFlexGrid2, 1, 0), QStringList{"Delta"});
+    taTilbakeResultat(tu.s, resultaterIPulje(tu.s.db(), 1).front().id);
+    QCOMPARE(tekster(w.List1), (QStringList{"Alfa", "Beta", "Gamma", "Delta"}));
+    QCOMPARE(w.MSFlexGrid2->rowCount(), 0);
+
+    tu.s.db().exec("INSERT INTO SerieTabell (Pulje, Nr, Lag) VALUES (1, 5, 'Epsilon')");
+    emit tu.s.tournament.teamsChanged(2);
+    QCOMPARE(w.List1->count(), 4);
+    emit tu.s.tournament.teamsChanged(0);
+    QCOMPARE(w.List1->count(), 5);
+    w.grab().save(QStringLiteral("/tmp/frmSerieTabell_oppdatert.png"));
+
+    QCOMPARE(Opprett_Ny_Database(tu.s, tu.msg, tu.t.path("Annen.bcd")), CreateResult::Created);
+    QVERIFY(w.isHidden());
 }
 
 QTEST_MAIN(TestFrmSerieTabell)

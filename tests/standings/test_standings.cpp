@@ -1,9 +1,13 @@
 // The standings engine on real tournament files: applying results by the
 // points rules of each sport, tie-breaks, taking results back, renaming, the
-// head-to-head keys and the recomputation of points.
+// head-to-head keys, the recomputation of points, and the read models of a
+// pool named by the caller.
 
 #include "database/database.h"
 #include "app/appstate.h"
+#include "standings/dommerliste.h"
+#include "standings/resultatliste.h"
+#include "standings/serietabellvisning.h"
 #include "standings/standings.h"
 #include "support/fixtures.h"
 
@@ -106,6 +110,7 @@ private slots:
     void theSameTeamOnEveryPath();
     void volleyballByOneRule_data();
     void volleyballByOneRule();
+    void readModelsOfAnotherPoolLeaveTheState();
 };
 
 void TestStandings::bocciaSequenceGivesExactRows()
@@ -623,6 +628,59 @@ void TestStandings::volleyballByOneRule()
     QCOMPARE(s.db().scalar(QStringLiteral("SELECT count(*) FROM SETResultat")).toInt(), volleyball ? 1 : 0);
     if (typeSpill != QLatin1String("BOCCIA"))
         QCOMPARE(s.db().scalar(QStringLiteral("SELECT Poeng FROM SerieTabell WHERE Lag='A'")).toInt(), volleyball ? 2 : 3);
+}
+
+// Pool 2's grid, results and referees, built while pool 1 is the current
+// pool: each shows pool 2, and the state (current pool, its tie-break, the
+// results mark, the place counter) stays as it was.
+void TestStandings::readModelsOfAnotherPoolLeaveTheState()
+{
+    TempTournament t(2);
+    AppState& s = t.state;
+    lagPulje(s, 1, {"Alfa", "Beta"});
+    lagPulje(s, 2, {"Xenia", "Ypsilon", "Zeta"}, "CURLING", true);
+    for (int nr : {7, 9})
+        s.db().exec(QStringLiteral("INSERT INTO Dommere (DommerNR, Dommer_FNavn, Dommer_ENavn, Dommer_Boccia, "
+                                   "Dommer_Curling) VALUES (?, 'Per', ?, ?, ?)"),
+                    {nr, QStringLiteral("Dommer %1").arg(nr), nr == 7, nr == 9});
+    brukPulje(s, 2);
+    QVERIFY(reg(t, "Zeta", "Xenia", "3", "1", 0, "9"));
+    brukPulje(s, 1);
+    s.Teller = 0;
+    s.ResultaterFinnes = false;
+    const Database& db = s.db();
+
+    const SerieTabellVisning v
+        = byggSerieTabell(db, 2, QStringLiteral("English"), {true, false, QStringLiteral("Individuelt")});
+    QVERIFY(v.tieBreakAktiv && v.resultaterFinnes);
+    QCOMPARE(v.overskrift.size(), 13);
+    QCOMPARE(v.overskrift.at(1), QStringLiteral("Players"));
+    QCOMPARE(v.overskrift.mid(11), (QStringList{"TB-W", "TB-L"}));
+    QCOMPARE(v.lag, (QStringList{"Zeta", "Ypsilon", "Xenia"}));
+    QCOMPARE(v.rader.front().mid(0, 10), (QStringList{"1", "Zeta", "1", "1", "0", "0", "3", "1", "2", "3"}));
+    // The refill shows the tie-break columns as its caller has them.
+    const SerieTabellVisning r
+        = byggSerieTabell(db, 1, QStringLiteral("Norsk"), {false, false, QStringLiteral("Lagspill")});
+    QVERIFY(!r.tieBreakAktiv && !r.resultaterFinnes);
+    QCOMPARE(r.overskrift.size(), 11);
+    QCOMPARE(r.lag, (QStringList{"Alfa", "Beta"}));
+
+    const auto lagret = Fyll_Resultater_Pulje(db, 2);
+    QCOMPARE(lagret.size(), size_t(1));
+    QCOMPARE(lagret.front().celler, (QStringList{"1", "Zeta", "Xenia", "3", "-", "1", "9"}));
+    QCOMPARE(Vis_Resultatliste(db, 2, QStringLiteral("English")).front().celler.at(6), QString());
+    QVERIFY(Fyll_Resultater_Pulje(db, 1).empty());
+
+    const Dommerliste d = Fyll_Dommerliste(db, 2, QStringLiteral("Norsk"));
+    QCOMPARE(d.rader.size(), size_t(1));
+    QCOMPARE(d.rader.front(), (Dommerrad{"9", "Dommer 9, Per", "1"}));
+    QCOMPARE(d.overskrift[1], QStringLiteral("Dommer (CURLING, 1 stk)"));
+
+    QCOMPARE(s.AktivPulje, 1);
+    QVERIFY(!s.TieBreakAktiv);
+    QVERIFY(!s.ResultaterFinnes);
+    QCOMPARE(s.Teller, 0);
+    QCOMPARE(s.resultat.AntallDommere, 0);
 }
 
 QTEST_GUILESS_MAIN(TestStandings)

@@ -786,7 +786,7 @@ void DefLag::forlaterPulje()
     if (!m_state.tournamentOpen() || m_state.Cupmodus || harKontrolltegn(T_TypeSpill->currentText())
         || harKontrolltegn(Combo1->currentText()))
         return;
-    skrivPuljevalg(m_state.db(), m_state.AktivPulje, T_TypeSpill->currentText(), Combo1->currentText(),
+    skrivPuljevalg(m_state, m_state.db(), m_state.AktivPulje, T_TypeSpill->currentText(), Combo1->currentText(),
                    m_spilleform);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/ui/kommandoer.h"
 
+#include "files/apning.h"
 #include "files/nyturnering.h"
 #include "files/ui/filvinduer.h"
 #include "files/ui/frafil.h"
@@ -7,7 +8,6 @@
 #include "app/appstate.h"
 #include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
-#include "standings/ui/frmserietabell.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,7 +66,6 @@ void importer(Hovedmeny2& h)
 void lagreSom(Hovedmeny2& h)
 {
     Ventepeker vent;
-    h.lukkVindu<frmSerieTabell>();
     visTilFil(h);
 }
 
@@ -96,8 +95,6 @@ FraFil* visFraFil(Hovedmeny2& h)
         w->setProperty("HelpContextID", 75);
     QObject::connect(w, &FraFil::turneringApnet, &h, guarded(h.state(), h.meldinger(), [&h] { tournamentOpened(h); }));
     QObject::connect(w, &FraFil::cupturneringApnet, &h, guarded(h.state(), h.meldinger(), [&h] { h.turneringApnet(); }));
-    QObject::connect(w, &FraFil::dataImportert, &h,
-                     guarded(h.state(), h.meldinger(), [&h] { h.lukkVindu<frmSerieTabell>(); }));
     w->show();
     w->raise();
     w->activateWindow();
@@ -109,10 +106,7 @@ TilFil* visTilFil(Hovedmeny2& h)
     auto* w = h.findChild<TilFil*>(QStringLiteral("TilFil"), Qt::FindDirectChildrenOnly);
     if (!w) {
         w = new TilFil(h.state(), h.meldinger(), &h);
-        QObject::connect(w, &TilFil::turneringKopiert, &h, guarded(h.state(), h.meldinger(), [&h] {
-                             h.lukkVindu<frmSerieTabell>();
-                             h.turneringApnet();
-                         }));
+        QObject::connect(w, &TilFil::turneringKopiert, &h, guarded(h.state(), h.meldinger(), [&h] { h.turneringApnet(); }));
     }
     w->show();
     w->raise();
@@ -122,6 +116,9 @@ TilFil* visTilFil(Hovedmeny2& h)
 
 void kobleFilKommandoer(Hovedmeny2& h)
 {
+    h.apneKommandolinjefil = [&h](const QString& argument) {
+        return apneKommandolinjefil(h.state(), h.meldinger(), argument) == Kommandolinjefil::Apnet;
+    };
     const std::pair<const char*, void (*)(Hovedmeny2&)> kommandoer[] = {
         {"Fil", apne},           {"G_Fil", apne},        {"FilHentFil", apne}, {"HentServerdatabase", apne},
         {"FilImporter", importer}, {"FilLagreFilSom", lagreSom}, {"Ny", nyKnapp}};

@@ -135,6 +135,8 @@ Dommer::Dommer(AppState& state, MessageService& meldinger, Utskrift skrivUt, QWi
     epostklient = [] { return std::make_unique<XdgEpost>(); };
     lagKontroller();
     lastInn();
+    // The window belongs to the tournament it was opened on.
+    connect(&m_state.tournament, &Tournament::tournamentReplaced, this, [this] { lukk(); });
 }
 
 void Dommer::lagKontroller()
@@ -399,7 +401,7 @@ void Dommer::MSFlexGrid2_Click(int rad)
 {
     if (rad < 1 || rad >= MSFlexGrid2->rowCount())
         return;
-    const int nr = int(ValInt(celle(MSFlexGrid2, rad, 0)));
+    const int nr = int(Val(celle(MSFlexGrid2, rad, 0)));
     m_state.resultat.DommerNr = nr;
     ValgtDommer->setText(QString::number(nr) + QLatin1Char(' ') + celle(MSFlexGrid2, rad, 1));
     Text4->setText(QString::number(nr));

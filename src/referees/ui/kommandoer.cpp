@@ -4,6 +4,7 @@
 #include "files/ui/filvinduer.h"
 #include "files/ui/frafil.h"
 #include "printing/ui/printercanvas.h"
+#include "ranking/ui/rankingvinduer.h"
 #include "referees/turneringsrapport.h"
 #include "referees/ui/dommer.h"
 #include "referees/ui/rapportdommer.h"
@@ -78,6 +79,7 @@ void gDommere(Hovedmeny2& h)
     if (!h.sjekkTurnering())
         return;
     h.lukkVindu<frmSerieTabell>();
+    lukkRanking(h);
     visDommer(h, false);
 }
 
@@ -134,13 +136,15 @@ void kobleDommerKommandoer(Hovedmeny2& h)
         a->setEnabled(true);
     }
     // The register window, each time it becomes the active work window,
-    // closes the result window and shows the date of the referee list.
+    // closes the result and ranking windows and shows the date of the
+    // referee list.
     QObject::connect(h.mdiArea(), &QMdiArea::subWindowActivated, &h,
                      guarded(h.state(), h.meldinger(), [&h](QMdiSubWindow* sw) {
                          auto* d = sw ? qobject_cast<Dommer*>(sw->widget()) : nullptr;
                          if (!d)
                              return;
                          h.lukkVindu<frmSerieTabell>();
+                         lukkRanking(h);
                          d->aktiver();
                      }));
 }

@@ -1,6 +1,6 @@
 #include "shell/ui/hovedmeny2.h"
 
-#include "files/nyturnering.h"
+#include "app/filestate.h"
 #include "shell/innstillinger.h"
 #include "app/language.h"
 #include "app/numtext.h"
@@ -646,7 +646,7 @@ void Hovedmeny2::closeEvent(QCloseEvent* e)
     m_mdi->closeAllSubWindows();
     emit avslutter();
     // Every database handle closes with its owner; the tournament's goes here.
-    m_state.AktivDatabase.reset();
+    m_state.tournament.close();
     m_state.Databasefil.clear();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())

@@ -147,6 +147,10 @@ public:
 
     // The printer whose set-up "Skriver&Oppsett" edits and the printouts use.
     QPrinter& skriver();
+    // Opens the tournament a file name given on the command line names, and
+    // says whether it is open; the files subsystem provides it when it
+    // connects its commands.
+    std::function<bool(const QString& argument)> apneKommandolinjefil;
     // The dialogs of "Skriver&FontOppsett" and "Skriver&Oppsett"; tests replace them.
     std::function<std::optional<QFont>(const QFont&)> skriftdialog;
     std::function<bool(QPrinter&)> skriveroppsettdialog;

@@ -88,7 +88,7 @@ int kjorKvelmora(QApplication& app)
     if (args.size() > 1) {
         // Messages of the opening must not stand behind the splash window.
         splash.hide();
-        apnet = apneKommandolinjefil(state, meldinger, args.at(1)) == Kommandolinjefil::Apnet;
+        apnet = w.apneKommandolinjefil && w.apneKommandolinjefil(args.at(1));
     }
     w.show();
     splash.finish(&w);

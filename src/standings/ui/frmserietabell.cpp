@@ -7,6 +7,7 @@
 #include "app/sammenligning.h"
 #include "app/tekster.h"
 #include "shell/ui/guarded.h"
+#include "app/tournament.h"
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/ventepeker.h"
 #include "standings/dommerliste.h"
@@ -143,6 +144,15 @@ frmSerieTabell::frmSerieTabell(AppState& state, MessageService& meldinger, QWidg
     setPalette(pal);
     lagKontroller();
     lastInn();
+
+    // The window reads again what changes elsewhere (an import, another
+    // window) in its pool or in every pool; its own result it has shown
+    // already. Another tournament is not its tournament: it closes.
+    const Tournament& t = m_state.tournament;
+    connect(&t, &Tournament::resultsChanged, this, &frmSerieTabell::dataEndret);
+    connect(&t, &Tournament::teamsChanged, this, &frmSerieTabell::dataEndret);
+    connect(&t, &Tournament::poolDataChanged, this, &frmSerieTabell::dataEndret);
+    connect(&t, &Tournament::tournamentReplaced, this, &frmSerieTabell::lukkUtenSporsmal);
 }
 
 frmSerieTabell::~frmSerieTabell() = default;
@@ -455,11 +465,6 @@ void frmSerieTabell::aktiver()
 {
     if (!m_state.tournamentOpen())
         return;
-    // The window that takes cup teams from the standings works on the same rows.
-    if (Hovedmeny2* h = hovedmeny())
-        for (QMdiSubWindow* sw : h->mdiArea()->subWindowList())
-            if (sw->widget() && sw->widget()->objectName() == QLatin1String("HCupLag"))
-                sw->close();
     settHovedkontroller({"VPIL", "HPil", "Combo1", "G_Combo1", "Printer", "G_Printer", "G_VPIL", "G_HPIL"}, true);
     Sett_Resultatmeldinger(m_state);
     try {
@@ -512,8 +517,15 @@ void frmSerieTabell::settTekstTabellTekster()
 void frmSerieTabell::settTabell(bool aktivering)
 {
     static const int bredder[] = {420, 3200, 900, 800, 900, 900, 750, 750, 500, 900, 180, 610, 560};
-    const std::vector<Resultatlinje> resultater = Fyll_Resultater_Pulje(m_state);
-    const SerieTabellVisning v = byggSerieTabell(m_state, aktivering);
+    const SerieTabellVisning v = byggSerieTabell(m_state.db(), m_state.AktivPulje, m_state.Sprak,
+                                                 {aktivering, m_state.TieBreakAktiv, m_state.Spilleform});
+    // The activation takes the pool's tie-break setting up; the refill counts the places.
+    if (aktivering)
+        m_state.TieBreakAktiv = v.tieBreakAktiv;
+    else
+        m_state.Teller = int(v.rader.size()) + 1;
+    m_state.ResultaterFinnes = v.resultaterFinnes;
+    Sett_Tabelltekster(m_state);
 
     QTableWidget* g = MSFlexGrid1;
     g->setUpdatesEnabled(false);
@@ -554,22 +566,27 @@ void frmSerieTabell::settTabell(bool aktivering)
         Option3->setVisible(m_state.TieBreakAktiv);
         Option4->setVisible(m_state.TieBreakAktiv);
         // The results grid keeps the pool's results in stored order.
-        MSFlexGrid2->setRowCount(0);
-        MSFlexGrid2->setColumnCount(7);
-        for (const Resultatlinje& l : resultater) {
-            const int r = MSFlexGrid2->rowCount();
-            MSFlexGrid2->insertRow(r);
-            for (int c = 0; c < l.celler.size(); ++c)
-                settCelle(MSFlexGrid2, r, c, l.celler.at(c), c == 1 || c == 2 ? Qt::AlignLeft | Qt::AlignVCenter
-                                                                              : Qt::AlignCenter);
-        }
+        fyllResultatgrid(Fyll_Resultater_Pulje(m_state.db(), m_state.AktivPulje), false);
     } else {
-        static const int resBredder[] = {550, 2550, 2550, 500, 200, 500, 800, 760};
-        MSFlexGrid2->setRowCount(0);
-        MSFlexGrid2->setColumnCount(8);
-        for (int c = 0; c < 8; ++c)
-            MSFlexGrid2->setColumnWidth(c, px(resBredder[c]));
+        fyllResultatgrid({}, true);
     }
+}
+
+// The results grid: the pool's results in stored order (seven columns), or
+// the results list, newest first (eight columns in the list's widths).
+void frmSerieTabell::fyllResultatgrid(const std::vector<Resultatlinje>& linjer, bool resultatliste)
+{
+    static const int bredder[] = {550, 2550, 2550, 500, 200, 500, 800, 760};
+    MSFlexGrid2->setRowCount(0);
+    MSFlexGrid2->setColumnCount(resultatliste ? 8 : 7);
+    if (resultatliste)
+        for (int c = 0; c < 8; ++c)
+            MSFlexGrid2->setColumnWidth(c, px(bredder[c]));
+    MSFlexGrid2->setRowCount(int(linjer.size()));
+    for (int r = 0; r < int(linjer.size()); ++r)
+        for (int c = 0; c < linjer[r].celler.size(); ++c)
+            settCelle(MSFlexGrid2, r, c, linjer[r].celler.at(c),
+                      c == 1 || c == 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
 }
 
 void frmSerieTabell::Fyll_SerieTabell()
@@ -594,7 +611,8 @@ void frmSerieTabell::Sett_Dommerliste_Overskrift()
 void frmSerieTabell::Fyll_Dommerliste()
 {
     Dommerrad forrige{celle(MSFlexGrid3, 0, 0), celle(MSFlexGrid3, 0, 1), celle(MSFlexGrid3, 0, 2)};
-    const Dommerliste d = kv::Fyll_Dommerliste(m_state, forrige);
+    const Dommerliste d = kv::Fyll_Dommerliste(m_state.db(), m_state.AktivPulje, m_state.Sprak, forrige);
+    m_state.resultat.AntallDommere = int(d.rader.size());
     Sett_Dommerliste_Overskrift();
     MSFlexGrid3->setRowCount(1 + int(d.rader.size()));
     for (int r = 0; r < int(d.rader.size()); ++r)
@@ -748,7 +766,10 @@ void frmSerieTabell::registrerResultat()
     const bool dommerValgt = m_state.resultat.DommerValgt;
     if (Check1->isChecked())
         m_state.resultat.DommerValgt = false;
-    if (!kv::registrerResultat(m_state, m_meldinger, k, lesSett())) {
+    m_lagrer = true;
+    const bool lagret = kv::registrerResultat(m_state, m_meldinger, k, lesSett());
+    m_lagrer = false;
+    if (!lagret) {
         m_state.resultat.DommerValgt = dommerValgt;
         return;
     }
@@ -852,17 +873,7 @@ void frmSerieTabell::visResultatliste(bool vis)
 
 void frmSerieTabell::Vis_Resultatliste()
 {
-    static const int bredder[] = {550, 2550, 2550, 500, 200, 500, 800, 760};
-    MSFlexGrid2->setRowCount(0);
-    MSFlexGrid2->setColumnCount(8);
-    for (int c = 0; c < 8; ++c)
-        MSFlexGrid2->setColumnWidth(c, px(bredder[c]));
-    const std::vector<Resultatlinje> linjer = kv::Vis_Resultatliste(m_state);
-    MSFlexGrid2->setRowCount(int(linjer.size()));
-    for (int r = 0; r < int(linjer.size()); ++r)
-        for (int c = 0; c < linjer[r].celler.size(); ++c)
-            settCelle(MSFlexGrid2, r, c, linjer[r].celler.at(c),
-                      c == 1 || c == 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    fyllResultatgrid(kv::Vis_Resultatliste(m_state.db(), m_state.AktivPulje, m_state.Sprak), true);
 }
 
 void frmSerieTabell::puljeByttet()
@@ -888,14 +899,7 @@ void frmSerieTabell::puljeByttet()
             m_state.DommerlisteTypeSpill = m_state.AktivTypeSpill;
         }
         m_state.Teller = 1;
-        MSFlexGrid2->setRowCount(0);
-        for (const Resultatlinje& l : Fyll_Resultater_Pulje(m_state)) {
-            const int r = MSFlexGrid2->rowCount();
-            MSFlexGrid2->insertRow(r);
-            for (int c = 0; c < l.celler.size(); ++c)
-                settCelle(MSFlexGrid2, r, c, l.celler.at(c), c == 1 || c == 2 ? Qt::AlignLeft | Qt::AlignVCenter
-                                                                              : Qt::AlignCenter);
-        }
+        fyllResultatgrid(Fyll_Resultater_Pulje(m_state.db(), m_state.AktivPulje), false);
     } catch (const DbException& e) {
         reportError(m_state, m_meldinger, e);
     }
@@ -953,16 +957,28 @@ void frmSerieTabell::enter()
     }
 }
 
+void frmSerieTabell::dataEndret(int pulje)
+{
+    if (m_lagrer || (pulje != 0 && pulje != m_state.AktivPulje))
+        return;
+    aktiver();
+}
+
+void frmSerieTabell::lukkUtenSporsmal()
+{
+    if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sw->close();
+    else
+        close();
+}
+
 void frmSerieTabell::lukk()
 {
     if (!Text1->text().isEmpty()
         && m_meldinger.show(MsgIcon::Warning, QString(), ulagretResultatTekst(m_state.Sprak), MsgButtons::OkCancel)
             != MsgAnswer::Ok)
         return;
-    if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sw->close();
-    else
-        close();
+    lukkUtenSporsmal();
 }
 
 bool frmSerieTabell::eventFilter(QObject* o, QEvent* e)
