@@ -62,8 +62,10 @@ TilDommerFil::TilDommerFil(AppState& state, MessageService& meldinger, Utskrift 
     PathSpec->setFont(stor);
     DriveDropDown = new Stasjonsliste(this);
     DriveDropDown->setObjectName(QStringLiteral("DriveDropDown"));
+    DriveDropDown->setAccessibleName(QStringLiteral("Stasjoner"));
     DirsBox = new Mappeliste(this);
     DirsBox->setObjectName(QStringLiteral("DirsBox"));
+    DirsBox->setAccessibleName(QStringLiteral("Kataloger"));
     SSPanel1 = lagPanel("SSPanel1", this);
     Frame1 = lagRamme("Frame1", SSPanel1, this);
     SSPanel2 = lagPanel("SSPanel2", this);

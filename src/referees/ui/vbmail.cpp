@@ -48,9 +48,11 @@ VBMail::VBMail(AppState& state, MessageService& meldinger, std::unique_ptr<Epost
     SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setAccessibleName(QStringLiteral("Emne"));
     Text2->hide();
     Text3 = new QPlainTextEdit(this);
     Text3->setObjectName(QStringLiteral("Text3"));
+    Text3->setAccessibleName(QStringLiteral("Melding"));
     Text3->hide();
     MsgCountLbl = lagFelt("MsgCountLbl", this);
     TimeLbl = lagFelt("TimeLbl", this);
