@@ -3,13 +3,19 @@
 
 #include "app/numtext.h"
 #include "database/database.h"
+#include "files/apning.h"
+#include "printing/pdfcanvas.h"
 #include "printing/recordingcanvas.h"
 #include "referees/dommerrapporter.h"
 #include "referees/dommerregister.h"
+#include "support/gui.h"
 #include "support/opptak.h"
 
 #include "dommerfixtur.h"
 
+#include <QPixmap>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 using namespace kv;
@@ -48,6 +54,7 @@ private slots:
     void tomOgManglendeTabell();
     void gammelDatabaseFaarFeltet();
     void annenFeilMerkes();
+    void apningNullstillerFeilen();
     void sortering();
     void leggTil_data();
     void leggTil();
@@ -56,6 +63,7 @@ private slots:
     void rapportOverDommere();
     void skriverfeil_data();
     void skriverfeil();
+    void rapportSomPdf();
 };
 
 void TestDommerregister::registerOgTellere()
@@ -147,6 +155,16 @@ void TestDommerregister::annenFeilMerkes()
     QVERIFY(f.s.dommer.DommerdataFeil);
     QCOMPARE(f.msg.last().title, QStringLiteral("Henter dommere"));
     QCOMPARE(f.msg.last().text, QStringLiteral("Kan ikke laste dommere, feil ved databasen!"));
+}
+
+void TestDommerregister::apningNullstillerFeilen()
+{
+    DommerTurnering f;
+    f.s.dommer.DommerdataFeil = true;
+    f.s.Katalog = f.t.dir.path() + QLatin1Char('/');
+    f.s.Filnavn = QStringLiteral("Test.bcd");
+    QVERIFY(Apne_Valgt_Turnering(f.s, f.msg));
+    QVERIFY(!f.s.dommer.DommerdataFeil);
 }
 
 void TestDommerregister::sortering()
@@ -412,5 +430,32 @@ void TestDommerregister::skriverfeil()
     QCOMPARE(c.lines().last(), QStringLiteral("end"));
 }
 
-QTEST_GUILESS_MAIN(TestDommerregister)
+void TestDommerregister::rapportSomPdf()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("pdftoppm (poppler-utils) is not installed: the PDF is not rendered");
+    DommerTurnering f;
+    const std::pair<QString, std::function<void(Canvas&)>> utskrifter[] = {
+        {QStringLiteral("dommerrapport"), [&](Canvas& cv) { Skriv_Dommerrapport(f.s, cv); }},
+        {QStringLiteral("kampliste"), [&](Canvas& cv) { Skriv_Dommerkamper(f.s, cv, 7, QStringLiteral("7 Li, Kari")); }},
+    };
+    for (const auto& [navn, utskrift] : utskrifter) {
+        const QString pdf = f.t.path(navn + QStringLiteral(".pdf"));
+        {
+            PdfCanvas c(pdf);
+            kjorUtskrift(c, utskrift);
+        }
+        QProcess p;
+        const QString png = f.t.path(navn);
+        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                             QStringLiteral("-singlefile"), pdf, png});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        const QImage bilde(png + QStringLiteral(".png"));
+        QVERIFY(!bilde.isNull());
+        kvtest::bilde(QPixmap::fromImage(bilde), navn);
+    }
+}
+
+QTEST_MAIN(TestDommerregister)
 #include "test_dommerregister.moc"
