@@ -7,6 +7,7 @@
 #include "app/filestate.h"
 #include "app/schedulestate.h"
 #include "app/resultatstate.h"
+#include "app/dommerstate.h"
 #include "app/konfiginnstillinger.h"
 #include "app/cuptabellvalg.h"
 #include "app/tekster.h"
@@ -70,6 +71,9 @@ struct AppState {
 
     // files: the older-format images, file names and change marks.
     FileState files;
+
+    // Referees and the tournament report.
+    DommerState dommer;
 
     // Where tournaments are kept (the data folder), and the source of "today".
     QString dataFolder;

@@ -51,6 +51,13 @@ QString dataMappe()
     return path;
 }
 
+QString rapportMappe()
+{
+    const QString path = QDir::home().filePath(QStringLiteral("Kvelmora7"));
+    QDir().mkpath(path);
+    return path;
+}
+
 QString konfigMappe()
 {
     QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);

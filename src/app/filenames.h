@@ -29,6 +29,10 @@ bool sammeFil(const QString& a, const QString& b);
 // The data folder `Kvelmora` in the user's documents folder, made when missing.
 QString dataMappe();
 
+// The program's fixed folder for the tournament report: Kvelmora7 in the home
+// folder, made when missing.
+QString rapportMappe();
+
 // The user's config folder, where the settings file lives, made when missing.
 QString konfigMappe();
 

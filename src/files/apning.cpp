@@ -27,6 +27,8 @@ namespace {
 
 bool apne(AppState& state, MessageService& msg)
 {
+    // A referee register that failed to load belonged to the file before.
+    state.dommer.DommerdataFeil = false;
     const KonverterResultat k = Konverter_Gammel_Filversjon(state, msg);
     if (k.utfall == Konvertering::Avbrutt)
         return false;

@@ -12,6 +12,11 @@
 #include "files/ui/tilfil.h"
 #include "ranking/ui/hentranking.h"
 #include "ranking/ui/ranking.h"
+#include "referees/epost.h"
+#include "referees/ui/dommer.h"
+#include "referees/ui/rapportdommer.h"
+#include "referees/ui/tildommerfil.h"
+#include "referees/ui/vbmail.h"
 #include "shell/ui/hjelpevindu.h"
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/konfigvindu.h"
@@ -85,6 +90,12 @@ void sjekk(QWidget& w)
 
 const char* const Sprak[] = {"Norsk", "Dansk", "English", "Svensk", "Finnish", "Chinese "};
 
+// A mail client that takes the message and says nothing.
+class StilleEpost : public Epostklient {
+public:
+    void send(const Epost&) override {}
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Apner)
@@ -155,6 +166,23 @@ void TestSkjermbilder::windows_data()
              r->Option6->click();
              r->SSCommand2->click();
              return h.findChild<HentRanking*>();
+         }},
+        {"Dommer",
+         [](Hovedmeny2& h) -> QWidget* {
+             h.kommando(QStringLiteral("Dommere"))->trigger();
+             return h.findChild<Dommer*>();
+         }},
+        {"TilDommerFil", kommando<TilDommerFil>("LagreDommerfilSom")},
+        // Reached by hidden entries and a hidden button only.
+        {"Rapport_Dommer",
+         [](Hovedmeny2& h) -> QWidget* {
+             h.kommando(QStringLiteral("Elektronisk_Rapport"))->setVisible(true);
+             h.kommando(QStringLiteral("Elektronisk_Rapport"))->trigger();
+             return h.findChild<Rapport_Dommer*>();
+         }},
+        {"VBMail",
+         [](Hovedmeny2& h) -> QWidget* {
+             return visVBMail(h.state(), h.meldinger(), std::make_unique<StilleEpost>(), &h);
          }},
         {"FraFil", kommando<FraFil>("Fil")},
         {"TilFil", kommando<TilFil>("FilLagreFilSom")},

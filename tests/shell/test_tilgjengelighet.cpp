@@ -8,6 +8,11 @@
 #include "files/ui/tilfil.h"
 #include "ranking/ui/hentranking.h"
 #include "ranking/ui/ranking.h"
+#include "referees/epost.h"
+#include "referees/ui/dommer.h"
+#include "referees/ui/rapportdommer.h"
+#include "referees/ui/tildommerfil.h"
+#include "referees/ui/vbmail.h"
 #include "shell/ui/konfigvindu.h"
 #include "shell/ui/sprakvindu.h"
 #include "shell/ui/strekkodetest.h"
@@ -38,6 +43,15 @@ private slots:
 using Lager = std::function<QWidget*(kvtest::TempTournament&)>;
 Q_DECLARE_METATYPE(Lager)
 
+namespace {
+
+class StilleEpost : public Epostklient {
+public:
+    void send(const Epost&) override {}
+};
+
+} // namespace
+
 void TestTilgjengelighet::inputsHaveAccessibleNames_data()
 {
     QTest::addColumn<Lager>("lag");
@@ -54,6 +68,14 @@ void TestTilgjengelighet::inputsHaveAccessibleNames_data()
     QTest::newRow("frmSerieTabell")
         << Lager([](auto& t) -> QWidget* { return new frmSerieTabell(t.state, t.messages); });
     QTest::newRow("Ranking") << Lager([](auto& t) -> QWidget* { return new Ranking(t.state, t.messages); });
+    QTest::newRow("Dommer") << Lager([](auto& t) -> QWidget* { return new Dommer(t.state, t.messages, {}); });
+    QTest::newRow("TilDommerFil")
+        << Lager([](auto& t) -> QWidget* { return new TilDommerFil(t.state, t.messages, {}); });
+    QTest::newRow("Rapport_Dommer")
+        << Lager([](auto& t) -> QWidget* { return new Rapport_Dommer(t.state, t.messages); });
+    QTest::newRow("VBMail") << Lager([](auto& t) -> QWidget* {
+        return new VBMail(t.state, t.messages, std::make_unique<StilleEpost>());
+    });
     QTest::newRow("HentRanking") << Lager(
         [](auto& t) -> QWidget* { return new HentRanking(t.state, t.messages, Rankingkilde::AnnenTurnering); });
 }

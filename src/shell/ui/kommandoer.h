@@ -13,6 +13,7 @@ void kobleRegistreringKommandoer(Hovedmeny2& h); // basic data, teams, pool opti
 void kobleResultatKommandoer(Hovedmeny2& h);   // results and standings
 void kobleRankingKommandoer(Hovedmeny2& h);    // ranking lists and seeding
 void koblePrintKommandoer(Hovedmeny2& h);      // printed standings, results and cup tables
+void kobleDommerKommandoer(Hovedmeny2& h);     // referees and the tournament report
 
 inline void kobleAlleKommandoer(Hovedmeny2& h)
 {
@@ -21,6 +22,7 @@ inline void kobleAlleKommandoer(Hovedmeny2& h)
     kobleResultatKommandoer(h);
     kobleRankingKommandoer(h);
     koblePrintKommandoer(h);
+    kobleDommerKommandoer(h);
 }
 
 } // namespace kv

@@ -51,6 +51,8 @@ int kjorKvelmora(QApplication& app)
 {
     AppState state;
     state.dataFolder = dataMappe();
+    // The tournament report's main road saves into this folder.
+    state.dommer.fastRapportmappe = rapportMappe();
     QtMessageService meldinger;
 
     QLockFile lock(lasefilSti());
