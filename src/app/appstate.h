@@ -7,6 +7,7 @@
 #include "app/filestate.h"
 #include "app/schedulestate.h"
 #include "app/resultatstate.h"
+#include "app/displaystate.h"
 #include "app/konfiginnstillinger.h"
 #include "app/tekster.h"
 
@@ -62,6 +63,9 @@ struct AppState {
 
     // files: the older-format images, file names and change marks.
     FileState files;
+
+    // The public result display: chosen pools, page position, settings choices.
+    DisplayState display;
 
     // Where tournaments are kept (the data folder), and the source of "today".
     QString dataFolder;

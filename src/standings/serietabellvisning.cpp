@@ -84,4 +84,10 @@ SerieTabellVisning byggSerieTabell(AppState& state, bool aktivering)
     return v;
 }
 
+Rows serieTabellRader(const Database& db, int pulje)
+{
+    return db.query(QStringLiteral("SELECT * FROM SerieTabell WHERE Pulje=? ") + QString::fromLatin1(SerieTabellOrden),
+                    {pulje});
+}
+
 } // namespace kv

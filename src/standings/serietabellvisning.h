@@ -2,6 +2,8 @@
 
 // The rows of the standings grid and the pick list of the result window.
 
+#include "database/database.h"
+
 #include <QStringList>
 
 #include <vector>
@@ -28,5 +30,9 @@ SerieTabellVisning byggSerieTabell(AppState& state, bool aktivering);
 // difference, goals scored and the head-to-head key, each largest first;
 // teams level on all of them in running-number order.
 extern const char* const SerieTabellOrden;
+
+// The SerieTabell rows of pool `pulje` in that order, whether or not the pool
+// has results yet; for the displays that show any pool.
+Rows serieTabellRader(const Database& db, int pulje);
 
 } // namespace kv
