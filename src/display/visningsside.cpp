@@ -6,7 +6,7 @@
 
 namespace kv {
 
-const Database& visningsdatabase(const AppState& state)
+Database& visningsdatabase(const AppState& state)
 {
     if (!state.tournamentOpen())
         throw DbException(DbError::CannotOpen, QStringLiteral("Ingen turnering er åpen."));
@@ -102,6 +102,7 @@ Sidefyll lesSide(const AppState& state, Sidevariant v, int posisjon, int sistePu
         s.nyPosisjon = posisjon;
         return s;
     }
+    s.vandret = true;
     s.side = gaSide(v, state.display.VisPuljer, medRader, posisjon, sistePulje);
     s.nyPosisjon = s.side.nyPosisjon;
     s.felt.resize(s.side.felt.size());

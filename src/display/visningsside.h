@@ -18,7 +18,7 @@ struct AppState;
 class Database;
 
 // The open tournament's database; DbException when none is open.
-const Database& visningsdatabase(const AppState& state);
+Database& visningsdatabase(const AppState& state);
 
 // Which pools 0..50 have rows in SerieTabell.
 PuljeFlagg puljerMedRader(const Database& db);
@@ -44,6 +44,8 @@ struct Puljeside {
 };
 
 struct Sidefyll {
+    // False when not even the pools with rows could be read: nothing was walked.
+    bool vandret = false;
     Side side;
     std::vector<Puljeside> felt; // one per grid or panel, as side.felt
     // The field at which reading failed (-1: none; 0 with nothing walked when
