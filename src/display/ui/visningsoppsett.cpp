@@ -71,6 +71,9 @@ Visningsgrid::Visningsgrid(const QString& navn, std::vector<Kolonne> kolonner, Q
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
     setWordWrap(false);
+    // The narrow columns of the designs hold their numbers without dots.
+    setTextElideMode(Qt::ElideNone);
+    setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px 1px; }"));
     tilpass();
 }
 
@@ -82,7 +85,8 @@ void Visningsgrid::settFarger(const QColor& celle, const QColor& tekst, const QC
     m_tekst = tekst;
     m_fast = fast;
     m_fastTekst = fastTekst;
-    setStyleSheet(QStringLiteral("QTableWidget { background-color: %1; gridline-color: %2; }")
+    setStyleSheet(QStringLiteral("QTableWidget { background-color: %1; gridline-color: %2; } "
+                                 "QTableWidget::item { padding: 0px 1px; }")
                       .arg(celle.name(), linjer.name()));
     for (int r = 0; r < rowCount(); ++r)
         for (int k = 0; k < columnCount(); ++k)

@@ -7,6 +7,7 @@
 #include "display/visningsside.h"
 
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace kv {
@@ -19,6 +20,7 @@ QLineEdit* felt(QWidget* forelder, const char* navn, double punkt, bool ramme)
     t->setObjectName(QString::fromLatin1(navn));
     t->setAccessibleName(QString::fromLatin1(navn));
     t->setAlignment(Qt::AlignCenter);
+    t->setFocusPolicy(Qt::ClickFocus);
     t->setFrame(ramme);
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(punkt);
@@ -55,6 +57,8 @@ VisReklame::VisReklame(AppState& state, MessageService& meldinger, Klokke& klokk
     Text4->setObjectName(QStringLiteral("Text4"));
     Text4->setAccessibleName(QStringLiteral("Text4"));
     Text4->setAcceptRichText(false);
+    Text4->setFocusPolicy(Qt::ClickFocus);
+    Text4->document()->setDefaultTextOption(QTextOption(Qt::AlignCenter));
     QFont f(QStringLiteral("Comic Sans MS"));
     f.setPointSize(36);
     Text4->setFont(f);
@@ -74,7 +78,6 @@ VisReklame::VisReklame(AppState& state, MessageService& meldinger, Klokke& klokk
 void VisReklame::visTekst(const QString& t)
 {
     Text4->setPlainText(t);
-    Text4->setAlignment(Qt::AlignCenter);
 }
 
 void VisReklame::Form_Activate()

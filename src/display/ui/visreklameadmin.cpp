@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -70,8 +71,8 @@ VisReklame_Admin::VisReklame_Admin(Visningsvinduer& vinduer, QWidget* eier)
     f.setPointSize(36);
     Text1->setFont(f);
     Text1->setMinimumSize(640, 300);
+    Text1->document()->setDefaultTextOption(QTextOption(Qt::AlignCenter));
     Text1->setPlainText(s.display.VisReklameTekst);
-    Text1->setAlignment(Qt::AlignCenter);
 
     const char* hentTekster[] = {"Hent Info-tekst 1", "Hent Info-tekst 2", "Hent Info-tekst 3"};
     const char* lagreTekster[] = {"Lagre Info-tekst 1", "Lagre Info-tekst 2", "Lagre Info-tekst 3"};
@@ -87,6 +88,7 @@ VisReklame_Admin::VisReklame_Admin(Visningsvinduer& vinduer, QWidget* eier)
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(QFont(QStringLiteral("MS Sans Serif"), 12));
+    Label1->setMinimumWidth(280);
 
     SSFrame1 = new QGroupBox(QString::fromUtf8("Visningsstørrelse"), this);
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
@@ -136,6 +138,7 @@ VisReklame_Admin::VisReklame_Admin(Visningsvinduer& vinduer, QWidget* eier)
     bunnHoyre->addWidget(SSCommand2);
     bunn->addLayout(bunnHoyre);
     hoved->addLayout(bunn);
+    hoved->setSizeConstraint(QLayout::SetMinimumSize);
 
     Skrift[std::size_t(valg.skrift - 1)]->setChecked(true);
     Intervall[std::size_t(valg.intervall - 1)]->setChecked(true);
@@ -225,7 +228,6 @@ void VisReklame_Admin::hent(int n)
     const Infotekster t = lesInfotekster(visningsdatabase(m_vinduer.state()));
     const auto& tekst = t[std::size_t(n - 1)];
     Text1->setPlainText(tekst ? *tekst : QString());
-    Text1->setAlignment(Qt::AlignCenter);
 }
 
 void VisReklame_Admin::visPaEksternSkjerm(bool lopende)

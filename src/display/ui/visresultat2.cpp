@@ -56,6 +56,7 @@ QLineEdit* tittelfelt(QWidget* forelder, const QString& navn, const QString& des
     t->setObjectName(navn);
     t->setAccessibleName(navn);
     t->setAlignment(Qt::AlignCenter);
+    t->setFocusPolicy(Qt::ClickFocus);
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(punkt);
     t->setFont(f);

@@ -34,6 +34,7 @@ VisResultat3::VisResultat3(AppState& state, MessageService& meldinger, Klokke& k
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAccessibleName(QStringLiteral("Turnering"));
     Text1->setAlignment(Qt::AlignCenter);
+    Text1->setFocusPolicy(Qt::ClickFocus);
     Text1->setFont(QFont(QStringLiteral("Arial"), 12));
     QPalette tp = Text1->palette();
     tp.setColor(QPalette::Base, bgr(0xE0E0E0));

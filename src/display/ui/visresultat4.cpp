@@ -30,6 +30,7 @@ QLineEdit* tekstfelt(QWidget* forelder, const QString& navn, const QString& desi
     t->setObjectName(navn);
     t->setAccessibleName(navn);
     t->setAlignment(Qt::AlignCenter);
+    t->setFocusPolicy(Qt::ClickFocus);
     QPalette p = t->palette();
     p.setColor(QPalette::Base, bgr(0xE0E0E0));
     t->setPalette(p);

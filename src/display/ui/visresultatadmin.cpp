@@ -170,6 +170,7 @@ VisResultat_Admin::VisResultat_Admin(Visningsvinduer& vinduer, QWidget* eier)
     SSCommand7->hide();
 
     auto* hoved = new QVBoxLayout(this);
+    hoved->setSizeConstraint(QLayout::SetMinimumSize);
     auto* rad1 = new QHBoxLayout;
     rad1->addWidget(Label3);
     rad1->addWidget(SSFrame2, 1);

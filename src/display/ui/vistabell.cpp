@@ -107,6 +107,7 @@ VisTabell::VisTabell(Visningsvinduer& vinduer, QWidget* eier) : QWidget(eier, Qt
     kf.setBold(true);
     Command1->setFont(kf);
     auto* hoved = new QVBoxLayout(this);
+    hoved->setSizeConstraint(QLayout::SetMinimumSize);
     hoved->addWidget(Label2);
     hoved->addWidget(SSFrame1);
     auto* bunn = new QHBoxLayout;
