@@ -9,6 +9,7 @@
 #include "display/ui/visningsvinduer.h"
 #include "display/visningsside.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -131,6 +132,7 @@ VisResultat_Admin::VisResultat_Admin(Visningsvinduer& vinduer, QWidget* eier)
         Option[std::size_t(i)]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
         Option[std::size_t(i)]->setFont(fet);
         bakgrunn(Option[std::size_t(i)], 0xC0E0FF);
+        Option[std::size_t(i)]->setMinimumHeight(Option[std::size_t(i)]->sizeHint().height());
     }
     Check1 = new QCheckBox(QStringLiteral("Automatisk overflytting til ekstern skjerm"), SSFrame1);
     Check1->setObjectName(QStringLiteral("Check1"));
@@ -255,6 +257,8 @@ void VisResultat_Admin::Form_Activate()
     Text1->setFocus(Qt::OtherFocusReason);
     SSCommand7->setVisible(m_vinduer.state().konfig.reklameEksternSkjerm);
     settTekster();
+    // The texts of the language may need more room than the design's.
+    resize(size().expandedTo(sizeHint()));
 }
 
 bool VisResultat_Admin::event(QEvent* e)
@@ -269,9 +273,9 @@ bool VisResultat_Admin::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Text1 && e->type() == QEvent::FocusOut) {
         // Leaving the window is not leaving the field: only a move of the
-        // focus within the window evaluates it.
-        const Qt::FocusReason grunn = static_cast<QFocusEvent*>(e)->reason();
-        if (grunn != Qt::ActiveWindowFocusReason && grunn != Qt::PopupFocusReason)
+        // focus to another control of this window evaluates it.
+        const QWidget* ny = QApplication::focusWidget();
+        if (ny && ny->window() == this)
             iGrense(m_vinduer.meldinger(), [this] { Text1_LostFocus(); });
     } else if (o == SSCommand1 && e->type() == QEvent::FocusIn) {
         close();

@@ -8,6 +8,7 @@
 #include "display/ui/visningsvinduer.h"
 #include "display/visningsside.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -158,8 +159,8 @@ bool VisTabell::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Text1 && e->type() == QEvent::FocusOut) {
         // Only a move of the focus within the window evaluates the field.
-        const Qt::FocusReason grunn = static_cast<QFocusEvent*>(e)->reason();
-        if (grunn != Qt::ActiveWindowFocusReason && grunn != Qt::PopupFocusReason)
+        const QWidget* ny = QApplication::focusWidget();
+        if (ny && ny->window() == this)
             iGrense(m_vinduer.meldinger(), [this] { Text1_LostFocus(); });
     }
     return QWidget::eventFilter(o, e);
