@@ -456,6 +456,7 @@ void TestVisningsvinduer::enSkjerm()
     for (QWidget* w : vinduer) {
         QVERIFY2(w->isMaximized(), qPrintable(w->objectName()));
         QCOMPARE(w->screen(), primar);
+        QTRY_COMPARE(w->geometry(), primar->availableGeometry());
     }
     o.vinduer->lukk({Visning::VisResultater});
     o.t.state.display.admin.automatiskFlytting = false;
