@@ -42,7 +42,7 @@ void TestPlassering::visningeneStarMaksimertPaEksternSkjerm()
     for (QWidget* w : vinduer) {
         QVERIFY2(w->isMaximized(), qPrintable(w->objectName()));
         QCOMPARE(w->screen(), ekstern);
-        QTRY_COMPARE(w->geometry(), ekstern->availableGeometry());
+        QTRY_COMPARE(w->frameGeometry(), ekstern->availableGeometry());
     }
     kvtest::bilde(*o.vinduer->visResultater(), QStringLiteral("VisResultater_ekstern"));
 }

@@ -48,7 +48,7 @@ void TestVisningsbilder::bilder()
     auto bilde = [&](QWidget& w, const QString& navn) { kvtest::bilde(w, navn + QLatin1Char('_') + tag); };
 
     VisResultater* r = o.vinduer->visResultater();
-    kvtest::aktiver(*r);
+    kvtest::aktiverVindu(*r);
     bilde(*r, QStringLiteral("VisResultater_side1"));
     r->Fyll_Seks_Puljer2();
     bilde(*r, QStringLiteral("VisResultater_side2"));
@@ -58,41 +58,41 @@ void TestVisningsbilder::bilder()
         d.admin.fullHd6 = fullHd;
         d.admin.fullHd4 = fullHd;
         VisResultat3* v3 = o.vinduer->visResultat3();
-        kvtest::aktiver(*v3);
+        kvtest::aktiverVindu(*v3);
         bilde(*v3, fullHd ? QStringLiteral("VisResultat3_fullhd") : QStringLiteral("VisResultat3_1360"));
         o.vinduer->lukk({Visning::VisResultat3});
         VisResultat4* v4 = o.vinduer->visResultat4();
-        kvtest::aktiver(*v4);
+        kvtest::aktiverVindu(*v4);
         bilde(*v4, fullHd ? QStringLiteral("VisResultat4_fullhd") : QStringLiteral("VisResultat4_1360"));
         o.vinduer->lukk({Visning::VisResultat4});
     }
     d.admin = {};
 
     VisResultat1* v1 = o.vinduer->visResultat1();
-    kvtest::aktiver(*v1);
+    kvtest::aktiverVindu(*v1);
     bilde(*v1, QStringLiteral("VisResultat1"));
     o.vinduer->lukk({Visning::VisResultat1});
     VisResultat2* v2 = o.vinduer->visResultat2();
-    kvtest::aktiver(*v2);
+    kvtest::aktiverVindu(*v2);
     bilde(*v2, QStringLiteral("VisResultat2"));
     o.vinduer->lukk({Visning::VisResultat2});
 
     d.reklameAdmin.skrift = 6;
     d.reklameAdmin.tekst = QString::fromUtf8("Premieutdeling i hallen kl. 18.00\nVelkommen til Ørsta!");
     VisReklame* rk = o.vinduer->visReklame();
-    kvtest::aktiver(*rk);
+    kvtest::aktiverVindu(*rk);
     bilde(*rk, QStringLiteral("VisReklame_72"));
     o.vinduer->lukk({Visning::VisReklame});
     d.reklameAdmin = {};
 
     VisResultat_Admin* a = o.vinduer->visAdmin();
-    kvtest::aktiver(*a);
+    kvtest::aktiverVindu(*a);
     bilde(*a, QStringLiteral("VisResultat_Admin"));
     VisTabell* vt = o.vinduer->visTabell();
-    kvtest::aktiver(*vt);
+    kvtest::aktiverVindu(*vt);
     bilde(*vt, QStringLiteral("VisTabell"));
     VisReklame_Admin* ra = o.vinduer->visReklameAdmin();
-    kvtest::aktiver(*ra);
+    kvtest::aktiverVindu(*ra);
     bilde(*ra, QStringLiteral("VisReklame_Admin"));
 }
 

@@ -75,7 +75,7 @@ void TestVisningsvinduer::adminFeltetEvalueresNarFokusFlyttesIVinduet()
 {
     Visningsoppsett o;
     VisResultat_Admin* a = o.vinduer->visAdmin();
-    kvtest::aktiver(*a);
+    kvtest::aktiverVindu(*a);
     QCOMPARE(a->Text1->text(), QStringLiteral("1-12"));
     QVERIFY(a->Text1->hasFocus());
     velgPuljer(a, QStringLiteral("3-5"));
@@ -85,13 +85,13 @@ void TestVisningsvinduer::adminFeltetEvalueresNarFokusFlyttesIVinduet()
     // Leaving the window is not leaving the field: nothing is evaluated then.
     kvtest::skriv(a->Text1, QStringLiteral("7,8"));
     VisTabell* annet = o.vinduer->visTabell();
-    kvtest::aktiver(*annet);
+    kvtest::aktiverVindu(*annet);
     QCOMPARE(valgte(o.t.state.display), (QList<int>{3, 4, 5}));
     QVERIFY(o.t.messages.shown.empty());
 
     // Back in the window the activation puts the focus into the field again;
     // a move to a button evaluates what it holds.
-    kvtest::aktiver(*a);
+    kvtest::aktiverVindu(*a);
     QTest::mouseClick(a->SSCommand5, Qt::LeftButton);
     QCOMPARE(valgte(o.t.state.display), (QList<int>{7, 8}));
 
@@ -141,7 +141,7 @@ void TestVisningsvinduer::adminStarterOgStopper()
     Visningsoppsett o;
     DisplayState& d = o.t.state.display;
     VisResultat_Admin* a = o.vinduer->visAdmin();
-    kvtest::aktiver(*a);
+    kvtest::aktiverVindu(*a);
     velgPuljer(a, QStringLiteral("1-12"));
 
     // Six pools: VisResultat3 loads afresh at every start; VisResultat4 stays.
@@ -189,8 +189,8 @@ void TestVisningsvinduer::adminStarterOgStopper()
     // The information-text button follows the configuration at each activation.
     QVERIFY(a->SSCommand7->isVisible());
     o.t.state.konfig.reklameEksternSkjerm = false;
-    kvtest::aktiver(*o.vinduer->visTabell());
-    kvtest::aktiver(*a);
+    kvtest::aktiverVindu(*o.vinduer->visTabell());
+    kvtest::aktiverVindu(*a);
     QVERIFY(!a->SSCommand7->isVisible());
 }
 
@@ -223,7 +223,7 @@ void TestVisningsvinduer::adminTekster()
     Visningsoppsett o;
     o.t.state.Sprak = sprak;
     VisResultat_Admin* a = o.vinduer->visAdmin();
-    kvtest::aktiver(*a);
+    kvtest::aktiverVindu(*a);
     QCOMPARE(a->windowTitle(), tittel);
     QCOMPARE(a->SSCommand2->text(), knapp6);
     QCOMPARE(a->SSFrame2->title(), ramme2);
@@ -240,6 +240,7 @@ void TestVisningsvinduer::adminTekster()
     QCOMPARE(o.t.messages.last().text, sprak == QLatin1String("Norsk")
                                            ? QStringLiteral("Ugyldig format på pulje valg - Automatisk valg foretatt!")
                                            : QStringLiteral("Invalid format for the selected group - Automatic selection done!"));
+    kvtest::bilde(*a, QStringLiteral("VisResultat_Admin_") + sprak.trimmed());
     const QStringList klippet = kvtest::klippetTekst(*a);
     QVERIFY2(klippet.isEmpty(), qPrintable(klippet.join(QLatin1Char('\n'))));
 }
@@ -249,7 +250,7 @@ void TestVisningsvinduer::adminValgTilbakeVedLukking()
     Visningsoppsett o;
     DisplayState& d = o.t.state.display;
     VisResultat_Admin* a = o.vinduer->visAdmin();
-    kvtest::aktiver(*a);
+    kvtest::aktiverVindu(*a);
     a->Option[2]->click();
     a->Option8->click();
     a->Check1->click();
@@ -271,7 +272,7 @@ void TestVisningsvinduer::visTabellStarterVisningenPaDenneSkjermen()
     Visningsoppsett o;
     DisplayState& d = o.t.state.display;
     VisTabell* v = o.vinduer->visTabell();
-    kvtest::aktiver(*v);
+    kvtest::aktiverVindu(*v);
     QCOMPARE(v->Text1->text(), QStringLiteral("1-30"));
     QVERIFY(v->Option[1]->isChecked());
     // The first move of the focus evaluates the design text.
@@ -290,7 +291,7 @@ void TestVisningsvinduer::visTabellStarterVisningenPaDenneSkjermen()
     QVERIFY(d.ValgFraVisTabell);
     QVERIFY(r->Option[3]->isChecked());
     QVERIFY(r->C_FlerePuljer->isHidden());
-    kvtest::aktiver(*r);
+    kvtest::aktiverVindu(*r);
     QCOMPARE(r->Timer1().intervall(), 60000);
     QVERIFY(o.vinduer->apent(Visning::VisTabell));
 
@@ -305,7 +306,7 @@ void TestVisningsvinduer::infoteksterLagresOgHentes()
     Visningsoppsett o;
     Database& db = o.t.state.db();
     VisReklame_Admin* ra = o.vinduer->visReklameAdmin();
-    kvtest::aktiver(*ra);
+    kvtest::aktiverVindu(*ra);
     auto memo = [&](int n) { return db.scalar(QStringLiteral("SELECT Memo%1 FROM Versjon").arg(n)); };
 
     // A free slot takes the text without a question; the text is stored as typed.
@@ -370,7 +371,7 @@ void TestVisningsvinduer::infotekstVisesPaEksternSkjerm()
     DisplayState& d = o.t.state.display;
     o.t.state.db().exec(QStringLiteral("UPDATE Versjon SET Memo1='Lagret 1'"));
     VisReklame_Admin* ra = o.vinduer->visReklameAdmin();
-    kvtest::aktiver(*ra);
+    kvtest::aktiverVindu(*ra);
     const int designstorrelse = ra->Text1->font().pointSize();
     ra->Skrift[5]->click();
     QCOMPARE(ra->Text1->font().pointSize(), designstorrelse);
@@ -383,7 +384,7 @@ void TestVisningsvinduer::infotekstVisesPaEksternSkjerm()
     ra->SSCommand1->click();
     VisReklame* rk = o.vinduer->visReklameApent();
     QVERIFY(rk);
-    kvtest::aktiver(*rk);
+    kvtest::aktiverVindu(*rk);
     QVERIFY(!d.VisLopendeTekster);
     QCOMPARE(rk->Text4->toPlainText(), QStringLiteral("Fra editoren"));
     QCOMPARE(rk->Text4->font().pointSize(), 72);
@@ -392,7 +393,7 @@ void TestVisningsvinduer::infotekstVisesPaEksternSkjerm()
     ra->SSCommand10->click();
     QVERIFY(o.vinduer->visReklameApent() != rk);
     rk = o.vinduer->visReklameApent();
-    kvtest::aktiver(*rk);
+    kvtest::aktiverVindu(*rk);
     QVERIFY(d.VisLopendeTekster);
     QCOMPARE(rk->Text4->toPlainText(), QStringLiteral("Lagret 1"));
     QCOMPARE(rk->Timer1().intervall(), 11000);
@@ -456,7 +457,7 @@ void TestVisningsvinduer::enSkjerm()
     for (QWidget* w : vinduer) {
         QVERIFY2(w->isMaximized(), qPrintable(w->objectName()));
         QCOMPARE(w->screen(), primar);
-        QTRY_COMPARE(w->geometry(), primar->availableGeometry());
+        QTRY_COMPARE(w->frameGeometry(), primar->availableGeometry());
     }
     o.vinduer->lukk({Visning::VisResultater});
     o.t.state.display.admin.automatiskFlytting = false;

@@ -3,6 +3,7 @@
 #include "support/bygger.h"
 
 #include <QDir>
+#include <QTest>
 #include <QFileInfo>
 
 namespace kvtest {
@@ -19,6 +20,12 @@ void brukSkjermer(const char* fil)
 {
     const QString sti = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QString::fromLatin1(fil));
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + sti).toLocal8Bit());
+}
+
+void aktiverVindu(QWidget& w)
+{
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
 }
 
 void fyllVisningsturnering(TempTournament& t, int resultaterPulje1)

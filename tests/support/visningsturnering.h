@@ -19,6 +19,10 @@ namespace kvtest {
 // to its right).
 void brukSkjermer(const char* fil);
 
+// Makes a shown window the active one as a click on it does, and waits (within
+// QtTest's limit) until it is.
+void aktiverVindu(QWidget& w);
+
 // Fills t (made with 12 pools). resultaterPulje1: results of pool 1, at most 105.
 void fyllVisningsturnering(TempTournament& t, int resultaterPulje1 = 40);
 

@@ -258,7 +258,9 @@ void VisResultat_Admin::Form_Activate()
     SSCommand7->setVisible(m_vinduer.state().konfig.reklameEksternSkjerm);
     settTekster();
     // The texts of the language may need more room than the design's.
-    resize(size().expandedTo(sizeHint()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    adjustSize();
+    resize(width(), std::max(height(), heightForWidth(width())));
 }
 
 bool VisResultat_Admin::event(QEvent* e)
