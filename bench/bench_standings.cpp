@@ -124,9 +124,10 @@ void BM_EnRegistreringMedTabell(benchmark::State& st)
         kv::registrerResultat(t.state, t.msg, k, {});
     for (auto _ : st) {
         kv::registrerResultat(t.state, t.msg, siste, {});
-        benchmark::DoNotOptimize(kv::Fyll_Resultater_Pulje(t.state));
-        benchmark::DoNotOptimize(kv::byggSerieTabell(t.state, false));
-        benchmark::DoNotOptimize(kv::Fyll_Dommerliste(t.state));
+        const kv::Database& db = t.state.db();
+        benchmark::DoNotOptimize(kv::Fyll_Resultater_Pulje(db, 1));
+        benchmark::DoNotOptimize(kv::byggSerieTabell(db, 1, t.state.Sprak, {}));
+        benchmark::DoNotOptimize(kv::Fyll_Dommerliste(db, 1, t.state.Sprak));
         st.PauseTiming();
         kv::taTilbakeResultat(t.state, kv::resultaterIPulje(t.state.db(), 1).back().id);
         st.ResumeTiming();

@@ -1,8 +1,8 @@
 # Shared by scripts/run, scripts/test and scripts/bench: installs the Debian packages the build needs.
 KV_PACKAGES=(cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-serialport-dev
+  qt6-base-dev qt6-serialport-dev qt6-translations-l10n
   libsqlite3-dev libbenchmark-dev mdbtools-dev
-  fonts-liberation xdg-utils)
+  fonts-liberation xdg-utils poppler-utils)
 
 kv_install_deps() {
   local missing=()

@@ -1,10 +1,12 @@
 #include "app/appstate.h"
 
+#include "app/sammenligning.h"
+
 namespace kv {
 
 int AppState::seierPoengFor(const QString& typeSpill) const
 {
-    const QString t = typeSpill.trimmed().toUpper();
+    const QString t = sport(typeSpill);
     if (t == QLatin1String("BOCCIA"))
         return SeierPoengBoccia;
     if (t == QLatin1String("CURLING"))

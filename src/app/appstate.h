@@ -10,6 +10,7 @@
 #include "app/displaystate.h"
 #include "app/konfiginnstillinger.h"
 #include "app/tekster.h"
+#include "app/tournament.h"
 
 #include <QDate>
 #include <QString>
@@ -23,8 +24,9 @@ struct AppState {
     // Interface language: "Norsk", "Dansk", "English", "Svensk", "Finnish" (or "Chinese ").
     QString Sprak = QStringLiteral("Norsk");
 
-    // The open tournament. `Databasefil` is empty while none is open.
-    std::unique_ptr<Database> AktivDatabase;
+    // The open tournament: its database and its change signals. `Databasefil`
+    // is empty while none is open.
+    Tournament tournament;
     QString Databasefil;
     QString TurneringNavn;
     QString TurneringDato;
@@ -54,6 +56,11 @@ struct AppState {
     bool Cupmodus = false;
     int AktivCupPulje = 1;
     int AntallCupPuljer = 8;
+    // The round of the current cup pool that a cup schedule is built for: 1
+    // round of 32, 2 round of 16, 3 quarter-finals, 4 semi-finals, 5 final,
+    // 6 bronze final; and whether the last round chosen is the bronze final.
+    int CupRunde = 0;
+    bool Bronsefinale = false;
 
     // Schedule: the match list of the current pool or cup round and the values that describe it.
     ScheduleState schedule;
@@ -87,7 +94,7 @@ struct AppState {
     double FontSize = 10;            // printer font size chosen in the font dialog
     QString Skriftnavn;              // printer font name chosen in the font dialog
     QString Utdata;                  // "Skjerm", "Printer" or "Lagre"
-    int Teller = 0;
+    int Teller = 0;                  // the places counted by the last refill of the standings grid, plus one
     int Svar = 0;                    // answer of the last question box (1 OK, 2 Cancel, 6 Yes, 7 No)
     QString ForsteOrd;
     // The type of game the referee grid was last filled for (the referee
@@ -107,8 +114,9 @@ struct AppState {
     struct Vindusplassering { int Left = 0, Height = 0, Width = 0, Top = 0; };
     Vindusplassering Vindusplasseringer[11];
 
-    bool tournamentOpen() const { return !Databasefil.isEmpty() && AktivDatabase != nullptr; }
-    Database& db() const { return *AktivDatabase; }
+    bool tournamentOpen() const { return !Databasefil.isEmpty() && tournament.isOpen(); }
+    // The open tournament's database; DbException when no tournament is open.
+    Database& db() const { return tournament.db(); }
 
     // Points for a win in a pool of this type of game (stored as typed).
     int seierPoengFor(const QString& typeSpill) const;

@@ -1,20 +1,44 @@
 #include "app/filenames.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace kv {
 
 bool erTryggtFilnavn(const QString& name)
 {
-    if (name.trimmed().isEmpty() || name.contains(QLatin1String("..")))
+    if (name.trimmed().isEmpty() || name.contains(QLatin1String("..")) || name.startsWith(QLatin1Char('.'))
+        || harKontrolltegn(name))
         return false;
     static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
     for (QChar c : name) {
-        if (c.unicode() < 32 || c.unicode() == 127 || forbidden.contains(c) || c.category() == QChar::Other_Control)
+        if (forbidden.contains(c))
             return false;
     }
     return true;
+}
+
+QString bcdFilnavn(const QString& name)
+{
+    static const QString bcd = QStringLiteral(".bcd");
+    const bool typed = name.size() > bcd.size() && name.endsWith(bcd, Qt::CaseInsensitive);
+    return (typed ? name.chopped(bcd.size()) : name) + bcd;
+}
+
+bool harKontrolltegn(QStringView text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 32 || c.unicode() == 127 || c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
+
+bool sammeFil(const QString& a, const QString& b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
 QString dataMappe()

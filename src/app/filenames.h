@@ -9,8 +9,22 @@ namespace kv {
 
 // A typed name may become a file name when it has no folder separator, no "..",
 // no control character and no character a file name cannot hold (\ / : * ? " < > |),
+// does not begin with a dot (a hidden file, which the file windows never list),
 // and is not empty or blank.
 bool erTryggtFilnavn(const QString& name);
+
+// The name of the tournament file for a typed name: the program adds ".bcd",
+// so a ".bcd" typed at the end (in any case) is dropped first; "navn.bcd" gives
+// "navn.bcd", not "navn.bcd.bcd".
+QString bcdFilnavn(const QString& name);
+
+// Whether a typed text holds a control character (tab, line breaks, anything
+// below 32, DEL and the other control codes). No typed name may hold one: it
+// would break the rows of the lists and grids that show the name.
+bool harKontrolltegn(QStringView text);
+
+// Whether two paths name one and the same existing file.
+bool sammeFil(const QString& a, const QString& b);
 
 // The data folder `Kvelmora` in the user's documents folder, made when missing.
 QString dataMappe();

@@ -1,7 +1,7 @@
 #pragma once
 
 // The in-memory file state: the images of an older tournament file and of the
-// cup file, the names of those files and their change marks.
+// cup file, the names of those files and their change marks, and their resets.
 
 #include <QString>
 
@@ -63,5 +63,16 @@ struct FileState {
     bool ImportDommerliste = false;  // the open-file window serves the referee list
     QString Importfil;               // path of the last import source
 };
+
+struct AppState;
+
+// Empties the images of an older tournament file (the first integer of each
+// match entry stays), blanks cup team names 1..32 and clears the change marks.
+void Nullstill_Seriedata(AppState& state);
+// Empties the cup images and the cup team lists; no cup file in use; the
+// tournament name back to "Kvelmora".
+void Nullstill_Cupdata(AppState& state);
+// No older files in use, first pool and cup pool, a bracket of 16.
+void Sett_Standardverdier(AppState& state);
 
 } // namespace kv

@@ -49,6 +49,9 @@ QString langDato(const QDate& d)
 {
     static const char* const months[] = {"januar", "februar", "mars", "april", "mai", "juni", "juli",
                                          "august", "september", "oktober", "november", "desember"};
+    // No date is written as no text, as kortDato does.
+    if (!d.isValid())
+        return QString();
     return QStringLiteral("%1. %2 %3")
         .arg(d.day(), 2, 10, QLatin1Char('0'))
         .arg(QLatin1String(months[d.month() - 1]))

@@ -15,7 +15,8 @@ double Val(QStringView text);
 // Val() for whole numbers, cut towards zero and held within qint64.
 qint64 ValInt(QStringView text);
 
-// Dates as the program writes them: "12. desember 2026" and "12-12-2026".
+// Dates as the program writes them: "12. desember 2026" and "12-12-2026"; an
+// invalid date gives the empty text.
 QString langDato(const QDate& d);
 QString kortDato(const QDate& d);
 

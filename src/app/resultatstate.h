@@ -22,6 +22,9 @@ struct ResultatState {
     int DommerNr = 0;
     // Referees listed by the last fill of the referee grid.
     int AntallDommere = 0;
+    // The direction of the next sort of the referee grid: ascending until a
+    // sort turns it; each sort turns it.
+    bool DommerSorteringSynkende = false;
 };
 
 } // namespace kv

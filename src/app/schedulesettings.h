@@ -20,15 +20,20 @@ struct ScheduleSettings {
     QString PauseVarighet = QStringLiteral("0");          // pause length in minutes
 
     // Day 2.
-    bool ToDager = false;          // "2. dag": the setup is played over two days
-    int StartTidDag2 = 0;          // start time of day 2 as a number hhmm
-    QString BruddDag2;             // where day 1 is broken off for day 2
-    QString PauseStartDag2;        // day-2 pause start "hhmm"
-    QString PauseVarighetDag2;     // day-2 pause length in minutes
-    QString IntervallDag2;         // minutes between two matches of a court on day 2
+    bool ToDager = false;                                   // "2. dag": the setup is played over two days
+    int StartTidDag2 = 1000;                                // start time of day 2 as a number hhmm
+    QString BruddDag2 = QStringLiteral("1500");             // break time "hhmm": matches from it on play on day 2
+    QString PauseStartDag2 = QStringLiteral("1200");        // day-2 pause start "hhmm"
+    QString PauseVarighetDag2 = QStringLiteral("0");        // day-2 pause length in minutes
+    QString IntervallDag2 = QStringLiteral("30");           // minutes between two matches of a court on day 2
 
     // Return setup: home and away change places in every match.
     bool Returoppsett = false;
+
+    // "Normal + Retur": the listing adds the return setup after the normal one.
+    bool NormalPlussRetur = false;
+    // "Utskrift uten tidangivelse i kampoppsett": listings without times.
+    bool EnkelUtskrift = false;
 
     // Joint setup of two pools on three courts: the first `Kamper1` matches of
     // a pool go to its own court (court 1), the rest to court 2.

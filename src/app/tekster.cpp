@@ -27,11 +27,15 @@ bool kjentSprak(const QString& sprak)
 
 void Sett_Tabelltekster(AppState& state)
 {
-    if (!kjentSprak(state.Sprak))
+    Sett_Tabelltekster(state.tabelltekster, state.Sprak);
+}
+
+void Sett_Tabelltekster(Tabelltekster& t, const QString& sprak)
+{
+    if (!kjentSprak(sprak))
         return;
-    auto& t = state.tabelltekster;
-    const Lang l = langOf(state.Sprak, Chinese::TrailingBlank);
-    auto v = [&](const LangText& x) { return tekst(state.Sprak, x, Chinese::TrailingBlank); };
+    const Lang l = langOf(sprak, Chinese::TrailingBlank);
+    auto v = [&](const LangText& x) { return tekst(sprak, x, Chinese::TrailingBlank); };
     t.TekstPuljeNr = v({"Pulje nr.", nullptr, "Group nr."});
     t.TekstKlasse = v({"Klasse", nullptr, "Class"});
     t.TekstSpillere = v({"Spillere", nullptr, "Players"});

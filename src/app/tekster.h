@@ -48,6 +48,8 @@ struct Resultatmeldinger {
 
 // The grid texts for `Sprak`; a language outside the six leaves them as they are.
 void Sett_Tabelltekster(AppState& state);
+// The same for a table of its own, for a read model that names its language.
+void Sett_Tabelltekster(Tabelltekster& t, const QString& sprak);
 // The nine result-entry messages for `Sprak`; a language outside the six leaves them.
 void Sett_Resultatmeldinger(AppState& state);
 // `TekstApneTurnering` for `Sprak`.

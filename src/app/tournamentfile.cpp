@@ -3,10 +3,11 @@
 #include "database/database.h"
 #include "database/schema.h"
 #include "app/appstate.h"
+#include "app/language.h"
 #include "app/messageservice.h"
 #include "app/numtext.h"
 
-#include <QFile>
+#include <QDir>
 
 #include <algorithm>
 #include <optional>
@@ -20,15 +21,19 @@ QString first50(const QString& s)
     return s.left(50).trimmed();
 }
 
-void showCreateError(MessageService& msg, const DbException& e)
+// The message of a failed creation: for an existing file the fixed text
+// followed by ours with the file; for any other failure the file and the
+// cause under the creation's title.
+void showCreateError(const QString& sprak, MessageService& msg, const QString& path, const DbException& e)
 {
     if (e.error() == DbError::DatabaseExists) {
         msg.show(MsgIcon::Warning, QStringLiteral("Konvertere gammelt filformat"),
                  QString::fromUtf8("Feil ved opprettelse av ny database.\n"
                                    "Database med samme navn finnes fra før.\n"
                                    "Slett denne først og prøv igjen!"));
+        visFilfeil(sprak, msg, path, e);
     } else {
-        msg.show(MsgIcon::Critical, QStringLiteral("Feil ved opprettelse av ny database"), e.message());
+        msg.show(MsgIcon::Critical, QStringLiteral("Feil ved opprettelse av ny database"), filfeilTekst(sprak, path, e));
     }
 }
 
@@ -39,7 +44,66 @@ void showOpenError(MessageService& msg)
                                "Kontrollér status på database-filen ved hjelp av Explorer/Utforsker"));
 }
 
+LangText aarsak(DbCause cause)
+{
+    switch (cause) {
+    case DbCause::NotFound:
+        return {"filen finnes ikke", "filen findes ikke", "the file does not exist", "filen finns inte",
+                "tiedostoa ei ole olemassa"};
+    case DbCause::FolderMissing:
+        return {"mappen finnes ikke", "mappen findes ikke", "the folder does not exist", "mappen finns inte",
+                "kansiota ei ole olemassa"};
+    case DbCause::Exists:
+        return {"en fil med samme navn finnes fra før", "en fil med samme navn findes allerede",
+                "a file of the same name already exists", "en fil med samma namn finns redan",
+                "samanniminen tiedosto on jo olemassa"};
+    case DbCause::NoAccess:
+        return {"filen eller mappen er skrivebeskyttet (ingen skrivetilgang)",
+                "filen eller mappen er skrivebeskyttet (ingen skriveadgang)",
+                "the file or its folder is read-only (no permission to write)",
+                "filen eller mappen är skrivskyddad (ingen skrivbehörighet)",
+                "tiedosto tai kansio on kirjoitussuojattu (ei kirjoitusoikeutta)"};
+    case DbCause::DiskFull:
+        return {"disken er full", "disken er fuld", "the disk is full", "disken är full", "levy on täynnä"};
+    case DbCause::InUse:
+        return {"filen er i bruk av et annet program", "filen er i brug af et andet program",
+                "the file is in use by another program", "filen används av ett annat program",
+                "tiedosto on toisen ohjelman käytössä"};
+    case DbCause::NotADatabase:
+        return {"filen er ikke en turneringsfil", "filen er ikke en turneringsfil", "the file is not a tournament file",
+                "filen är inte en turneringsfil", "tiedosto ei ole turnaustiedosto"};
+    case DbCause::Damaged:
+        return {"filen er skadet", "filen er beskadiget", "the file is damaged", "filen är skadad",
+                "tiedosto on vioittunut"};
+    case DbCause::IoError:
+        return {"filen kunne ikke leses eller skrives", "filen kunne ikke læses eller skrives",
+                "the file could not be read or written", "filen kunde inte läsas eller skrivas",
+                "tiedostoa ei voitu lukea tai kirjoittaa"};
+    case DbCause::Unknown:
+        break;
+    }
+    return {"ukjent feil", "ukendt fejl", "unknown error", "okänt fel", "tuntematon virhe"};
+}
+
 } // namespace
+
+QString filfeilTekst(const QString& sprak, const QString& fil, const DbException& e)
+{
+    static const LangText mal{"Fil: %1\nÅrsak: %2", "Fil: %1\nÅrsag: %2", "File: %1\nCause: %2",
+                              "Fil: %1\nOrsak: %2", "Tiedosto: %1\nSyy: %2"};
+    QString grunn = tekst(sprak, aarsak(e.cause()));
+    // A failure the program cannot name keeps the engine's words beside ours.
+    if (e.cause() == DbCause::Unknown && !e.message().isEmpty())
+        grunn += QStringLiteral(" (") + e.message() + QLatin1Char(')');
+    return tekst(sprak, mal).arg(QDir::toNativeSeparators(fil), grunn);
+}
+
+void visFilfeil(const QString& sprak, MessageService& msg, const QString& fil, const DbException& e)
+{
+    static const LangText tittel{"Turneringsfil", "Turneringsfil", "Tournament file", "Turneringsfil",
+                                 "Turnaustiedosto"};
+    msg.show(MsgIcon::Warning, tekst(sprak, tittel), filfeilTekst(sprak, fil, e));
+}
 
 const std::array<const char*, 16>& puljeTidFelt()
 {
@@ -114,6 +178,8 @@ void Lagre_Turnering_Ny_Database(AppState& state, Database& db, const NewDatabas
                                    "WHERE rowid=(SELECT min(rowid) FROM Versjon)"),
                     header);
         }
+        if (content.puljer)
+            db.exec(QStringLiteral("UPDATE Versjon SET Puljer=?"), {*content.puljer});
 
         // Pool rows: edit the row of each pool, add it only when it is missing.
         QString setTimes;
@@ -179,35 +245,25 @@ CreateResult Opprett_Ny_Database(AppState& state, MessageService& msg, const QSt
     }
     std::unique_ptr<Database> db;
     try {
-        db = Database::create(path);
-    } catch (const DbException& e) {
-        tilbake();
-        showCreateError(msg, e);
-        return e.error() == DbError::DatabaseExists ? CreateResult::Exists : CreateResult::Failed;
-    }
-    try {
-        db->transaction([&] {
-            createSchema(*db);
+        db = Database::createComplete(path, [&](Database& ny) {
+            createSchema(ny);
             const QString pool = QStringLiteral("INSERT INTO PuljeData (PuljeNr) VALUES (?)");
             for (int p = 1; p <= 99; ++p)
-                db->exec(pool, {p});
+                ny.exec(pool, {p});
             const QString cupPool = QStringLiteral("INSERT INTO CupPuljeData (PuljeNr) VALUES (?)");
             for (int p = 1; p <= state.AntallCupPuljer; ++p)
-                db->exec(cupPool, {p});
-            Fyll_CupTabell_Rader(*db, state.AntallCupPuljer);
-            Lagre_Turnering_Ny_Database(state, *db, content ? *content : fresh);
+                ny.exec(cupPool, {p});
+            Fyll_CupTabell_Rader(ny, state.AntallCupPuljer);
+            Lagre_Turnering_Ny_Database(state, ny, content ? *content : fresh);
         });
     } catch (const DbException& e) {
-        const QString path = db->path();
-        db.reset();
-        QFile::remove(path);
         tilbake();
-        showCreateError(msg, e);
-        return CreateResult::Failed;
+        showCreateError(state.Sprak, msg, path, e);
+        return e.error() == DbError::DatabaseExists ? CreateResult::Exists : CreateResult::Failed;
     }
-    state.AktivDatabase = std::move(db);
     state.Databasefil = path;
     state.AktivPulje = 1;
+    state.tournament.replace(std::move(db));
     return CreateResult::Created;
 }
 
@@ -251,9 +307,9 @@ bool Apne_Database(AppState& state, MessageService& msg, const QString& path)
     std::optional<Row> versjon;
     try {
         db = Database::open(path);
-        // A file without the tournament's own table is not a tournament.
-        if (!db->hasTable(QStringLiteral("Versjon")))
-            throw DbException(DbError::CannotOpen, QStringLiteral("Not a tournament database"));
+        // Another program's file is refused before anything is written to it.
+        if (!isTournamentFile(*db))
+            throw DbException(DbError::CannotOpen, QStringLiteral("Not a tournament database"), DbCause::NotADatabase);
         db->transaction([&] {
             const bool changed = upgradeSchema(*db);
             const QVariant id = db->scalar(QStringLiteral("SELECT DatabaseID FROM Versjon ORDER BY rowid LIMIT 1"));
@@ -263,14 +319,15 @@ bool Apne_Database(AppState& state, MessageService& msg, const QString& path)
         // Read before anything changes hands, so that a file that fails here
         // leaves the open tournament as it was.
         versjon = forsteVersjon(*db);
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
         showOpenError(msg);
+        visFilfeil(state.Sprak, msg, path, e);
         return false;
     }
-    state.AktivDatabase = std::move(db);
     state.Databasefil = path;
     if (versjon)
         lesVersjonRad(state, *versjon);
+    state.tournament.replace(std::move(db));
     return true;
 }
 

@@ -5,12 +5,14 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace kv {
 
 struct AppState;
 class Database;
+class DbException;
 class MessageService;
 
 // What a conversion of an older tournament file brings into the new database.
@@ -36,14 +38,17 @@ struct NewDatabaseContent {
     std::vector<Team> teams;
     std::vector<Pool> pools;
     std::vector<Result> results;
+    std::optional<int> puljer; // the number of pools into Versjon.Puljer (left empty for a new tournament)
 };
 
 enum class CreateResult { Created, Exists, Failed };
 
 // Makes the tournament database at path with every table and its
 // first rows and holds it as the open tournament. Without content it is a new
-// tournament named "Kvelmora" dated today. Failures are reported through the
-// message service; nothing is left behind by a failed creation.
+// tournament named "Kvelmora" dated today. The file is built under a temporary
+// name and renamed into place when complete, so that neither a failed nor an
+// interrupted creation leaves a file at path. Failures are reported through
+// the message service, with the file and the cause.
 // On success state.Databasefil becomes path.
 CreateResult Opprett_Ny_Database(AppState& state, MessageService& msg, const QString& path,
                                  const NewDatabaseContent* content = nullptr);
@@ -52,9 +57,17 @@ CreateResult Opprett_Ny_Database(AppState& state, MessageService& msg, const QSt
 void Lagre_Turnering_Ny_Database(AppState& state, Database& db, const NewDatabaseContent& content);
 
 // Opens the tournament at path (it becomes state.Databasefil), brings an older schema up to date and reads the
-// tournament header. On failure the program stays as it was and the message is
-// shown; returns whether the tournament is open.
+// tournament header. A file that does not show itself a tournament (a table
+// Versjon with DatabaseID) is refused before anything is written to it. On
+// failure the program stays as it was and the message is shown, followed by
+// the file and the cause; returns whether the tournament is open.
 bool Apne_Database(AppState& state, MessageService& msg, const QString& path);
+
+// Our words for a failure of the database layer on a file: the file and the
+// cause, in the interface language ("Chinese " shows English). visFilfeil
+// shows them with the warning icon.
+QString filfeilTekst(const QString& sprak, const QString& fil, const DbException& e);
+void visFilfeil(const QString& sprak, MessageService& msg, const QString& fil, const DbException& e);
 
 // Reads the header of the open tournament's Versjon row into the state.
 void lesVersjon(AppState& state);

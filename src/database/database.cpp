@@ -6,11 +6,31 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace kv {
 
-DbException::DbException(DbError error, QString message)
+namespace {
+
+DbCause causeOfError(DbError error)
+{
+    switch (error) {
+    case DbError::FileNotFound: return DbCause::NotFound;
+    case DbError::FolderMissing: return DbCause::FolderMissing;
+    case DbError::DatabaseExists: return DbCause::Exists;
+    case DbError::InUse: return DbCause::InUse;
+    case DbError::DiskFull: return DbCause::DiskFull;
+    case DbError::DiskIo: return DbCause::IoError;
+    default: return DbCause::Unknown;
+    }
+}
+
+} // namespace
+
+DbException::DbException(DbError error, QString message, DbCause cause)
     : m_error(error)
     , m_message(std::move(message))
+    , m_cause(cause != DbCause::Unknown ? cause : causeOfError(error))
     , m_what(QStringLiteral("%1: %2").arg(static_cast<int>(error)).arg(m_message).toUtf8())
 {
 }
@@ -144,6 +164,11 @@ int compareNorsk(QStringView a, QStringView b)
     return 0;
 }
 
+QString norsk(QStringView expr)
+{
+    return expr.toString() + QStringLiteral(" COLLATE NORSK");
+}
+
 void registerNorskCollation(sqlite3* db)
 {
     sqlite3_create_collation(db, "NORSK", SQLITE_UTF8, nullptr, collateNorsk);
@@ -161,6 +186,10 @@ DbError mapError(int rc, const QString& text)
     if (primary == SQLITE_CANTOPEN || primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT
         || primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_AUTH)
         return DbError::CannotOpen;
+    if (primary == SQLITE_FULL)
+        return DbError::DiskFull;
+    if (primary == SQLITE_IOERR)
+        return DbError::DiskIo;
     if (rc == SQLITE_CONSTRAINT_CHECK) {
         if (text.contains(QLatin1String("len_")))
             return DbError::TextTooLong;
@@ -180,6 +209,81 @@ DbError mapError(int rc, const QString& text)
     return DbError::Other;
 }
 
+// The cause of an engine error; for a file that could not be opened, read or
+// written, the operating system's error of the failed call tells it.
+DbCause mapCause(int rc, int sysErrno)
+{
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return DbCause::InUse;
+    case SQLITE_FULL:
+        return DbCause::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return DbCause::NoAccess;
+    case SQLITE_NOTADB:
+        return DbCause::NotADatabase;
+    case SQLITE_CORRUPT:
+        return DbCause::Damaged;
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+        switch (sysErrno) {
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return DbCause::NoAccess;
+        case ENOSPC:
+        case EDQUOT:
+            return DbCause::DiskFull;
+        case ENOENT:
+            return DbCause::NotFound;
+        default:
+            return DbCause::IoError;
+        }
+    default:
+        return DbCause::Unknown;
+    }
+}
+
+// The error of the last call on db, which failed with rc.
+DbException engineError(sqlite3* db, int rc, const QString& text)
+{
+    const int sysErrno = db ? sqlite3_system_errno(db) : 0;
+    return DbException(mapError(rc, text), text, mapCause(rc, sysErrno));
+}
+
+constexpr auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+
+// A folder without write permission takes no new file and no journal; a folder
+// whose write permission is off counts as read-only for root too.
+bool writableFolder(const QFileInfo& file)
+{
+    const QFileInfo dir(file.absolutePath());
+    return dir.isWritable() && (dir.permissions() & anyWrite);
+}
+
+constexpr const char* companions[] = {"-journal", "-wal", "-shm"};
+
+// A temporary database and the files SQLite keeps beside it.
+void removeWithCompanions(const QString& path)
+{
+    for (const char* suffix : companions)
+        QFile::remove(path + QLatin1String(suffix));
+    QFile::remove(path);
+}
+
+// Whether anything of a temporary database is left: a journal left beside a
+// new file of the same name would be played back into it.
+bool anyLeft(const QString& path)
+{
+    for (const char* suffix : companions)
+        if (QFileInfo::exists(path + QLatin1String(suffix)))
+            return true;
+    return QFileInfo::exists(path);
+}
+
 } // namespace
 
 Database::Database(sqlite3* db, QString path, bool readOnly)
@@ -189,6 +293,11 @@ Database::Database(sqlite3* db, QString path, bool readOnly)
 {
     registerNorskCollation(m_db);
     sqlite3_busy_timeout(m_db, 200);
+    // Files come from other people too (imports, files sent by mail): the
+    // triggers and views a file carries may not call functions with side
+    // effects, and no statement may write the schema's own tables.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
 }
 
 Database::~Database()
@@ -203,21 +312,27 @@ std::unique_ptr<Database> Database::open(const QString& path, Mode mode)
     const QFileInfo fi(path);
     if (path.isEmpty() || !fi.exists())
         throw DbException(DbError::FileNotFound, QStringLiteral("File not found: ") + path);
-    if (!fi.isFile() || !fi.isReadable())
-        throw DbException(DbError::CannotOpen, QStringLiteral("Cannot open: ") + path);
+    if (!fi.isFile())
+        throw DbException(DbError::CannotOpen, QStringLiteral("Not a file: ") + path, DbCause::NotADatabase);
+    if (!fi.isReadable())
+        throw DbException(DbError::CannotOpen, QStringLiteral("Cannot open: ") + path, DbCause::NoAccess);
     const bool readOnly = mode == Mode::ReadOnly;
     // A file without write permission is read-only, for root too.
-    constexpr auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     if (!readOnly && (!fi.isWritable() || !(fi.permissions() & anyWrite)))
-        throw DbException(DbError::CannotOpen, QStringLiteral("The file is read-only: ") + path);
+        throw DbException(DbError::CannotOpen, QStringLiteral("The file is read-only: ") + path, DbCause::NoAccess);
+    // Every change needs a journal beside the file.
+    if (!readOnly && !writableFolder(fi))
+        throw DbException(DbError::CannotOpen, QStringLiteral("The folder is read-only: ") + fi.absolutePath(),
+                          DbCause::NoAccess);
 
     sqlite3* db = nullptr;
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        const DbException e = engineError(db, rc, msg);
         sqlite3_close_v2(db);
-        throw DbException(DbError::CannotOpen, msg);
+        throw DbException(DbError::CannotOpen, msg, e.cause());
     }
     std::unique_ptr<Database> d(new Database(db, path, readOnly));
     // SQLite reads lazily: make it read the header now, so that a file of
@@ -238,17 +353,62 @@ std::unique_ptr<Database> Database::create(const QString& path)
         throw DbException(DbError::DatabaseExists, QStringLiteral("Database exists: ") + path);
     if (!fi.absoluteDir().exists())
         throw DbException(DbError::FolderMissing, QStringLiteral("Folder not found: ") + fi.absolutePath());
+    if (!writableFolder(fi))
+        throw DbException(DbError::CannotOpen, QStringLiteral("The folder is read-only: ") + fi.absolutePath(),
+                          DbCause::NoAccess);
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        const DbException e = engineError(db, rc, msg);
         sqlite3_close_v2(db);
-        throw DbException(DbError::CannotOpen, msg);
+        throw DbException(DbError::CannotOpen, msg, e.cause());
     }
     std::unique_ptr<Database> d(new Database(db, path, false));
     d->plain("PRAGMA page_size=4096");
     return d;
+}
+
+QString Database::temporaryPath(const QString& path)
+{
+    const QFileInfo fi(path);
+    return fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".ny");
+}
+
+std::unique_ptr<Database> Database::createComplete(const QString& path, const std::function<void(Database&)>& build)
+{
+    const QFileInfo fi(path);
+    if (fi.exists() || fi.isSymLink())
+        throw DbException(DbError::DatabaseExists, QStringLiteral("Database exists: ") + path);
+    if (!fi.absoluteDir().exists())
+        throw DbException(DbError::FolderMissing, QStringLiteral("Folder not found: ") + fi.absolutePath());
+    if (!writableFolder(fi))
+        throw DbException(DbError::CannotOpen, QStringLiteral("The folder is read-only: ") + fi.absolutePath(),
+                          DbCause::NoAccess);
+    const QString temp = temporaryPath(path);
+    // What an interrupted run left is never a database of ours.
+    removeWithCompanions(temp);
+    if (anyLeft(temp))
+        throw DbException(DbError::CannotOpen, QStringLiteral("Cannot remove: ") + temp, DbCause::NoAccess);
+    {
+        std::unique_ptr<Database> db = create(temp);
+        try {
+            db->transaction([&] { build(*db); });
+        } catch (...) {
+            db.reset();
+            removeWithCompanions(temp);
+            throw;
+        }
+    }
+    // The rename never replaces a file that appeared meanwhile.
+    if (!QFile::rename(temp, path)) {
+        removeWithCompanions(temp);
+        if (QFileInfo::exists(path))
+            throw DbException(DbError::DatabaseExists, QStringLiteral("Database exists: ") + path);
+        throw DbException(DbError::CannotOpen, QStringLiteral("Cannot rename into place: ") + path, DbCause::IoError);
+    }
+    return open(path);
 }
 
 void Database::plain(const char* sql)
@@ -258,12 +418,19 @@ void Database::plain(const char* sql)
     if (rc != SQLITE_OK) {
         const QString text = QString::fromUtf8(err ? err : sqlite3_errstr(rc));
         sqlite3_free(err);
-        throw DbException(mapError(rc, text), text);
+        throw engineError(m_db, rc, text);
     }
 }
 
 void Database::backupTo(const QString& path) const
 {
+    if (QFileInfo::exists(path))
+        throw DbException(DbError::DatabaseExists, QStringLiteral("Database exists: ") + path);
+    if (!QFileInfo(path).absoluteDir().exists())
+        throw DbException(DbError::FolderMissing, QStringLiteral("Folder not found: ") + QFileInfo(path).absolutePath());
+    if (!writableFolder(QFileInfo(path)))
+        throw DbException(DbError::CannotOpen, QStringLiteral("The folder is read-only: ") + QFileInfo(path).absolutePath(),
+                          DbCause::NoAccess);
     sqlite3* dest = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &dest,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -281,13 +448,15 @@ void Database::backupTo(const QString& path) const
         }
     }
     const QString text = QString::fromUtf8(dest && rc != SQLITE_OK ? sqlite3_errmsg(dest) : sqlite3_errstr(rc));
+    const DbCause cause = rc != SQLITE_OK ? engineError(dest, rc, text).cause() : DbCause::Unknown;
     const int closeRc = sqlite3_close_v2(dest);
     if (rc == SQLITE_OK)
         rc = closeRc;
     if (rc != SQLITE_OK) {
         QFile::remove(path);
         QFile::remove(path + QStringLiteral("-journal"));
-        throw DbException(mapError(rc, text), text + QStringLiteral(": ") + path);
+        throw DbException(mapError(rc, text), text + QStringLiteral(": ") + path,
+                          cause != DbCause::Unknown ? cause : mapCause(rc, 0));
     }
 }
 
@@ -296,7 +465,7 @@ void Database::fail(int rc, const QString& sql) const
     const int ext = sqlite3_extended_errcode(m_db);
     const QString text = QString::fromUtf8(sqlite3_errmsg(m_db));
     Q_UNUSED(sql);
-    throw DbException(mapError(ext ? ext : rc, text), text);
+    throw engineError(m_db, ext ? ext : rc, text);
 }
 
 sqlite3_stmt* Database::prepare(const QString& sql) const
@@ -373,7 +542,7 @@ Rows Database::query(const QString& sql, const QVariantList& params) const
             const int ext = sqlite3_extended_errcode(m_db);
             const QString text = QString::fromUtf8(sqlite3_errmsg(m_db));
             sqlite3_reset(st);
-            throw DbException(mapError(ext ? ext : rc, text), text);
+            throw engineError(m_db, ext ? ext : rc, text);
         }
         if (!columns) {
             // Read the names after the first step: a kept statement is prepared
@@ -445,7 +614,7 @@ int Database::exec(const QString& sql, const QVariantList& params)
         const int ext = sqlite3_extended_errcode(m_db);
         const QString text = QString::fromUtf8(sqlite3_errmsg(m_db));
         sqlite3_reset(st);
-        throw DbException(mapError(ext, text), text);
+        throw engineError(m_db, ext, text);
     }
     sqlite3_reset(st);
     return sqlite3_changes(m_db);

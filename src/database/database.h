@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -26,6 +27,8 @@ enum class DbError : int {
     TableExists = 3010,
     NoCurrentRecord = 3021,
     FileNotFound = 3024,
+    DiskFull = 3026,
+    DiskIo = 3043,
     FolderMissing = 3044,
     CannotOpen = 3051,
     FieldMissing = 3061,
@@ -40,17 +43,35 @@ enum class DbError : int {
     Other = -1,
 };
 
+// What lies behind a failure, as far as the layer can tell, so that the user
+// can be told the cause in words of the program rather than the engine's.
+enum class DbCause {
+    Unknown,
+    NotFound,      // the file does not exist
+    FolderMissing, // its folder does not exist
+    Exists,        // a file of that name exists already
+    NoAccess,      // the file or its folder may not be written (read-only, no permission)
+    DiskFull,
+    InUse,         // another program holds the file
+    NotADatabase,  // the file is of another kind
+    Damaged,       // the file is a database, but damaged
+    IoError,       // the disk failed to read or write
+};
+
 class DbException : public std::exception {
 public:
-    DbException(DbError error, QString message);
+    // Without a cause, the cause follows from the error where it can.
+    DbException(DbError error, QString message, DbCause cause = DbCause::Unknown);
     DbError error() const { return m_error; }
     int number() const { return static_cast<int>(m_error); }
     const QString& message() const { return m_message; }
+    DbCause cause() const { return m_cause; }
     const char* what() const noexcept override { return m_what.constData(); }
 
 private:
     DbError m_error;
     QString m_message;
+    DbCause m_cause;
     QByteArray m_what;
 };
 
@@ -89,11 +110,22 @@ public:
     enum class Mode { ReadWrite, ReadOnly };
 
     // Opens an existing file; never creates one. A missing file is FileNotFound,
-    // an unreadable or foreign file CannotOpen, a locked one InUse.
+    // an unreadable or foreign file CannotOpen, a locked one InUse; for
+    // writing, a read-only file or one in a folder that may not be written
+    // (no journal could be made) is CannotOpen too. Each carries its cause.
     static std::unique_ptr<Database> open(const QString& path, Mode mode = Mode::ReadWrite);
     // Creates a new, empty file. An existing file is DatabaseExists, a missing
     // folder FolderMissing.
     static std::unique_ptr<Database> create(const QString& path);
+    // Creates a new file at path whose whole content build writes (in one
+    // transaction). The file is built under a temporary name in the same
+    // folder and renamed into place only when complete, so that an interrupted
+    // run never leaves a half-made file under path; a temporary left behind
+    // by such a run is removed first. Errors as create(); a failed build
+    // leaves nothing behind. Returns the complete file, opened.
+    static std::unique_ptr<Database> createComplete(const QString& path, const std::function<void(Database&)>& build);
+    // The temporary name createComplete builds path under.
+    static QString temporaryPath(const QString& path);
 
     ~Database();
     Database(const Database&) = delete;
@@ -139,7 +171,9 @@ public:
     bool inTransaction() const { return m_depth > 0; }
 
     // Writes a complete copy of the database to a new file at path (SQLite's
-    // backup). Throws DbException; a failed copy leaves no file behind.
+    // backup). Throws DbException (an existing file is DatabaseExists, a
+    // folder that may not be written CannotOpen); a failed copy leaves no
+    // file behind.
     void backupTo(const QString& path) const;
 
 private:
@@ -158,6 +192,12 @@ private:
     int m_depth = 0;
     mutable QHash<QString, sqlite3_stmt*> m_statements;
 };
+
+// The program's collation in SQL. The columns of a tournament file carry no
+// collation (so that any SQLite tool can read the file); every query of the
+// program that compares or orders a text says it, through this helper:
+// "WHERE " + norsk(u"Lag") + "=?", "ORDER BY " + norsk(u"Lag").
+QString norsk(QStringView expr);
 
 // Registers the collation NORSK on a connection: letters compare without regard
 // to case (æ ø å included), in Norwegian order (… z æ ø å).

@@ -106,15 +106,105 @@ QString columnSql(const FieldDef& f)
         return n + QStringLiteral(" INTEGER CONSTRAINT \"i16_%1\" CHECK (%2 BETWEEN -32768 AND 32767)")
                        .arg(QLatin1String(f.name), n);
     case FieldType::Text:
-        return n + QStringLiteral(" TEXT COLLATE NORSK CONSTRAINT \"len_%1\" CHECK (length(%2) <= %3)")
+        return n + QStringLiteral(" TEXT CONSTRAINT \"len_%1\" CHECK (length(%2) <= %3)")
                        .arg(QLatin1String(f.name), n)
                        .arg(f.size);
     case FieldType::Memo:
-        return n + QStringLiteral(" TEXT COLLATE NORSK");
+        return n + QStringLiteral(" TEXT");
     case FieldType::Date:
         return n + QStringLiteral(" TEXT");
     }
     return n;
+}
+
+// A name read from the file itself, as an SQL identifier.
+QString quotedName(const QString& name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// The affinity of a declared column type, by SQLite's rules, as a type of our
+// own words: a column the schema does not know keeps how its values are kept.
+QString affinityOf(const QString& declared)
+{
+    const QString t = declared.toUpper();
+    if (t.contains(QLatin1String("INT")))
+        return QStringLiteral(" INTEGER");
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("TEXT")))
+        return QStringLiteral(" TEXT");
+    if (t.isEmpty() || t.contains(QLatin1String("BLOB")))
+        return QString();
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB")))
+        return QStringLiteral(" REAL");
+    return QStringLiteral(" NUMERIC");
+}
+
+// Layout step 1: the text columns lose the collation they were declared with
+// (the program's queries say it instead). Each table of the schema that the
+// file holds is made again: its columns in their order (those the schema does
+// not know with their affinity), every row with its rowid, and its indexes
+// and triggers.
+void rebuildWithoutColumnCollation(Database& db)
+{
+    // The rename below must not try to mend views or triggers that name the
+    // table while it is gone; and every row is kept, also one that another
+    // tool wrote past the checks.
+    db.exec(QStringLiteral("PRAGMA legacy_alter_table=ON"));
+    db.exec(QStringLiteral("PRAGMA ignore_check_constraints=ON"));
+    for (const TableDef& t : tournamentSchema()) {
+        const Rows found = db.query(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"),
+            {QLatin1String(t.name)});
+        if (found.empty())
+            continue;
+        const QString table = found.front().text(u"name");
+        QStringList defs, names;
+        for (const Row& c : db.query(QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"),
+                                     {table})) {
+            const QString name = c.text(u"name");
+            const FieldDef* f = t.field(name);
+            defs.append(f ? columnSql(*f) : quotedName(name) + affinityOf(c.text(u"type")));
+            names.append(f ? quoted(f->name) : quotedName(name));
+        }
+        // The file's own statements of the table's indexes and triggers, as
+        // the engine parsed and stored them.
+        const Rows companions = db.query(
+            QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type IN ('index', 'trigger') "
+                           "AND tbl_name=? AND sql IS NOT NULL ORDER BY rowid"),
+            {table});
+
+        const QString temp = QStringLiteral("\"kv_ny_%1\"").arg(QLatin1String(t.name));
+        db.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(temp, defs.join(QStringLiteral(", "))));
+        const QString cols = names.join(QStringLiteral(", "));
+        db.exec(QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 FROM %3 ORDER BY rowid")
+                    .arg(temp, cols, quotedName(table)));
+        db.exec(QStringLiteral("DROP TABLE %1").arg(quotedName(table)));
+        db.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(temp, quoted(t.name)));
+        for (const Row& c : companions) {
+            const IndexDef* own = nullptr;
+            for (const IndexDef& i : t.indexes)
+                if (c.text(u"type") == QLatin1String("index") && sqliteIndexName(t, i) == c.text(u"name"))
+                    own = &i;
+            db.exec(own ? createIndexSql(t, *own) : c.text(u"sql"));
+        }
+    }
+    db.exec(QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
+    db.exec(QStringLiteral("PRAGMA legacy_alter_table=OFF"));
+}
+
+struct LayoutStep {
+    int version;
+    void (*run)(Database&);
+};
+
+// The steps that bring a file from one layout to the next, in order. A step
+// is never changed once released: a new change is a new step.
+const std::vector<LayoutStep>& layoutSteps()
+{
+    static const std::vector<LayoutStep> steps{
+        {1, rebuildWithoutColumnCollation},
+    };
+    return steps;
 }
 
 } // namespace
@@ -132,15 +222,6 @@ const std::vector<TableDef>& tournamentSchema()
 {
     static const std::vector<TableDef> schema = makeSchema();
     return schema;
-}
-
-const TableDef* findTable(QStringView name)
-{
-    for (const TableDef& t : tournamentSchema()) {
-        if (name.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0)
-            return &t;
-    }
-    return nullptr;
 }
 
 QString createTableSql(const TableDef& table)
@@ -178,11 +259,36 @@ void createSchema(Database& db)
         for (const IndexDef& i : t.indexes)
             db.exec(createIndexSql(t, i));
     }
+    db.exec(QStringLiteral("PRAGMA user_version=%1").arg(CurrentLayout));
+}
+
+int layoutVersion(const Database& db)
+{
+    return db.scalar(QStringLiteral("PRAGMA user_version")).toInt();
+}
+
+bool isTournamentFile(const Database& db)
+{
+    if (!db.hasTable(QStringLiteral("Versjon")))
+        return false;
+    for (const Row& r : db.query(QStringLiteral("SELECT name FROM pragma_table_info('Versjon')"))) {
+        if (r.text(u"name").compare(QLatin1String("DatabaseID"), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 bool upgradeSchema(Database& db)
 {
     bool changed = false;
+    const int from = layoutVersion(db);
+    for (const LayoutStep& step : layoutSteps()) {
+        if (step.version <= from)
+            continue;
+        step.run(db);
+        db.exec(QStringLiteral("PRAGMA user_version=%1").arg(step.version));
+        changed = true;
+    }
     for (const TableDef& t : tournamentSchema()) {
         if (!db.hasTable(QLatin1String(t.name))) {
             db.exec(createTableSql(t));

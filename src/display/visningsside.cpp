@@ -6,13 +6,6 @@
 
 namespace kv {
 
-Database& visningsdatabase(const AppState& state)
-{
-    if (!state.tournamentOpen())
-        throw DbException(DbError::CannotOpen, QStringLiteral("Ingen turnering er åpen."));
-    return state.db();
-}
-
 PuljeFlagg puljerMedRader(const Database& db)
 {
     PuljeFlagg med{};
@@ -58,12 +51,19 @@ void lesPuljedata(const Database& db, Puljeside& p)
 
 std::vector<QStringList> tabellceller(const Database& db, int pulje, Tabellorden orden)
 {
-    const Rows rader = orden == Tabellorden::Standard
-        ? serieTabellRader(db, pulje)
-        : db.query(QStringLiteral("SELECT * FROM SerieTabell WHERE Pulje=? ORDER BY Poeng DESC, (HPoeng-BPoeng) DESC, "
-                                  "HPoeng DESC, Sortering1 DESC, rowid ASC"),
-                   {pulje});
     std::vector<QStringList> celler;
+    if (orden == Tabellorden::Standard) {
+        // The standings as the result window has them: place, Lag, Kamper,
+        // Seire, Uavgjort, Tap, HPoeng, BPoeng, +/-, Poeng, Sortering2.
+        const SerieTabellVisning v = byggSerieTabell(db, pulje, QString(), {});
+        celler.reserve(v.rader.size());
+        for (const QStringList& c : v.rader)
+            celler.push_back({c[0], c[1], c[2], c[6] + QLatin1Char('-') + c[7], c[9], c[10]});
+        return celler;
+    }
+    const Rows rader = db.query(QStringLiteral("SELECT * FROM SerieTabell WHERE Pulje=? ORDER BY Poeng DESC, "
+                                               "(HPoeng-BPoeng) DESC, HPoeng DESC, Sortering1 DESC, rowid ASC"),
+                                {pulje});
     celler.reserve(rader.size());
     int plass = 0;
     for (const Row& r : rader)
@@ -91,7 +91,7 @@ Sidefyll lesSide(const AppState& state, Sidevariant v, int posisjon, int sistePu
     PuljeFlagg medRader;
     const Database* db = nullptr;
     try {
-        db = &visningsdatabase(state);
+        db = &state.db();
         medRader = puljerMedRader(*db);
     } catch (const DbException& e) {
         // Nothing is walked: the grids stay as the window prepared them.
@@ -138,7 +138,7 @@ Fortlopende lesFortlopende(const AppState& state, int fraPulje)
     Fortlopende f;
     f.nestePulje = fraPulje;
     try {
-        const Database& db = visningsdatabase(state);
+        const Database& db = state.db();
         int pulje = fraPulje;
         while (f.felt.size() < 6) {
             std::vector<QStringList> tabell;

@@ -17,9 +17,6 @@ namespace kv {
 struct AppState;
 class Database;
 
-// The open tournament's database; DbException when none is open.
-Database& visningsdatabase(const AppState& state);
-
 // Which pools 0..50 have rows in SerieTabell.
 PuljeFlagg puljerMedRader(const Database& db);
 

@@ -2,6 +2,7 @@
 
 #include "database/database.h"
 #include "app/appstate.h"
+#include "app/filenames.h"
 #include "app/numtext.h"
 
 #include <cmath>
@@ -56,6 +57,21 @@ Grunndata lesGrunndata(AppState& state, Database& db)
     return g;
 }
 
+QString lagretTurneringsnavn(Database& db)
+{
+    const auto versjon = versjonRad(db);
+    return versjon ? versjon->text(u"TurneringsNavn") : QString();
+}
+
+void lesLagretTurneringsdata(AppState& state, Database& db)
+{
+    if (const auto versjon = versjonRad(db)) {
+        state.TurneringNavn = versjon->text(u"TurneringsNavn");
+        state.TurneringDato = versjon->text(u"TurneringsDato");
+        state.TurneringSted = versjon->text(u"TurneringSted");
+    }
+}
+
 void tilpassPuljeData(Database& db, int antall)
 {
     db.transaction([&] {
@@ -71,6 +87,8 @@ GrunndataSvar lagreGrunndata(AppState& state, Database& db, const Grunndata& dat
 {
     if (data.turneringNavn.size() > FeltLengde)
         return GrunndataSvar::NavnForLangt;
+    if (harKontrolltegn(data.turneringNavn))
+        return GrunndataSvar::NavnUgyldig;
 
     int puljer = 0, cuplag = 0;
     if (state.Cupmodus) {
@@ -127,6 +145,7 @@ GrunndataSvar lagreGrunndata(AppState& state, Database& db, const Grunndata& dat
     } else {
         state.AntallPuljer = puljer;
         state.AntallDeltakere = deltakere;
+        emit state.tournament.poolDataChanged(0);
     }
     return GrunndataSvar::Lagret;
 }
@@ -151,7 +170,7 @@ Melding meldingGrunndata(GrunndataSvar svar, const QString& sprak)
     const LangText* t = &puljer;
     if (svar == GrunndataSvar::UgyldigeCuplag)
         t = &cuplag;
-    else if (svar == GrunndataSvar::NavnForLangt)
+    else if (svar == GrunndataSvar::NavnForLangt || svar == GrunndataSvar::NavnUgyldig)
         t = &navn;
     return {MsgIcon::Warning, tekst(sprak, tittel), tekst(sprak, *t)};
 }

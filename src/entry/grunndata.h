@@ -32,6 +32,7 @@ Grunndata lesGrunndata(AppState& state, Database& db);
 enum class GrunndataSvar {
     Lagret,
     NavnForLangt,      // the name does not fit its field
+    NavnUgyldig,       // a control character in the name (refused with the name's message)
     UgyldigePuljer,    // not 1 to 99
     UgyldigeCuplag,    // not 4, 8, 16 or 32
 };
@@ -40,8 +41,16 @@ enum class GrunndataSvar {
 // the header and intermediate-play mark; outside cup mode the pool count, with
 // the PuljeData rows of pools that go removed, rows of new pools added and the
 // rows of pools that stay kept as they are; in cup mode the cup teams of the
-// current cup pool (an empty box counts as 32). Updates the state to match.
+// current cup pool (an empty box counts as 32). Updates the state to match;
+// outside cup mode it announces the change of the pools (poolDataChanged(0)).
 GrunndataSvar lagreGrunndata(AppState& state, Database& db, const Grunndata& data);
+
+// The name stored in the tournament's header.
+QString lagretTurneringsnavn(Database& db);
+// Puts the stored name, date and place back into TurneringNavn, TurneringDato
+// and TurneringSted, after an edit that was refused or cancelled: what was not
+// stored is neither shown nor used.
+void lesLagretTurneringsdata(AppState& state, Database& db);
 
 // Makes PuljeData hold one row for each pool 1..antall: rows of other pool
 // numbers go, missing rows are added holding only PuljeNr, rows that stay are

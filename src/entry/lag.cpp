@@ -2,17 +2,14 @@
 
 #include "database/database.h"
 #include "app/appstate.h"
+#include "app/filenames.h"
+#include "app/sammenligning.h"
 
 namespace kv {
 
 namespace {
 
 const QChar Apostrof = QLatin1Char('\'');
-
-QString nokkel(const QString& navn)
-{
-    return navn.trimmed().toUpper();
-}
 
 // Norwegian, Danish, English (also for "Chinese"), Swedish, Finnish.
 std::optional<QString> lagTekst(const QString& sprak, const LangText& t)
@@ -44,12 +41,14 @@ LagSvar sjekkLagnavn(const QString& navn, const QString& klubb)
     const QString lag = navn.trimmed();
     if (lag.isEmpty())
         return LagSvar::Tomt;
-    if (navn.contains(Apostrof))
+    if (navn.contains(Apostrof) || harKontrolltegn(navn))
         return LagSvar::Apostrof;
     if (lag.size() > NavnLengde)
         return LagSvar::NavnForLangt;
     if (klubb.trimmed().size() > NavnLengde)
         return LagSvar::KlubbForLang;
+    if (harKontrolltegn(klubb))
+        return LagSvar::KlubbUgyldig;
     return LagSvar::Lagt;
 }
 
@@ -62,10 +61,9 @@ LagSvar leggTilLag(AppState& state, Database& db, const QString& navn, const QSt
     if (state.Databasefil == QLatin1String("*.bcd") || state.Databasefil.isEmpty())
         return LagSvar::IngenFil;
 
-    const QString ny = nokkel(lag);
     for (const Row& r : db.query(QStringLiteral("SELECT Lag FROM SerieTabell WHERE Pulje=? ORDER BY rowid"),
                                  {state.AktivPulje})) {
-        if (nokkel(r.text(u"Lag")) == ny)
+        if (sammeNavn(r.text(u"Lag"), lag))
             return LagSvar::Finnes;
     }
     db.transaction([&] {
@@ -74,6 +72,7 @@ LagSvar leggTilLag(AppState& state, Database& db, const QString& navn, const QSt
                 {state.AktivPulje, lag, forening.isEmpty() ? QVariant() : QVariant(forening)});
         nummererLag(db, state.AktivPulje);
     });
+    emit state.tournament.teamsChanged(state.AktivPulje);
     return LagSvar::Lagt;
 }
 
@@ -97,7 +96,8 @@ QStringList lagIPulje(Database& db, int pulje)
 
 QString klubbFor(Database& db, int pulje, const QString& lag)
 {
-    const auto r = db.first(QStringLiteral("SELECT Lag2 FROM SerieTabell WHERE Pulje=? AND Lag=? ORDER BY rowid"),
+    const auto r = db.first(QStringLiteral("SELECT Lag2 FROM SerieTabell WHERE Pulje=? AND ") + sqlSammeNavn(u"Lag")
+                                + QStringLiteral(" ORDER BY rowid"),
                             {pulje, lag});
     return r ? r->text(u"Lag2") : QString();
 }
@@ -105,7 +105,8 @@ QString klubbFor(Database& db, int pulje, const QString& lag)
 Melding meldingLag(LagSvar svar, const QString& sprak, const QString& navn)
 {
     switch (svar) {
-    case LagSvar::Apostrof: {
+    case LagSvar::Apostrof:
+    case LagSvar::KlubbUgyldig: {
         static const LangText t{"Ugyldig tegn funnet i navnet, obs at apostrof ikke kan benyttes i navn! ",
                                 "Ugyldig tegn funnet i navnet, obs at apostrof ikke kan benyttes i navn! ",
                                 "Invalid character found in name, obs thar apostrophe cannot be used in name! ",
@@ -168,7 +169,7 @@ QStringList deltakereFor(Database& db, int pulje, const QString& lag)
     QStringList out;
     for (const Row& r : db.query(QStringLiteral("SELECT Lag, Deltaker FROM Deltakere WHERE Pulje=? ORDER BY rowid"),
                                  {pulje}))
-        if (r.text(u"Lag") == lag)
+        if (sammeNavn(r.text(u"Lag"), lag))
             out.append(r.text(u"Deltaker"));
     return out;
 }
@@ -185,17 +186,19 @@ DeltakerSvar leggTilDeltaker(AppState& state, Database& db, const QString& lag, 
     if (navn.isEmpty())
         return DeltakerSvar::Tomt;
     // A name with an apostrophe never got past the lookups: nothing is stored.
-    if (lag.contains(Apostrof) || navn.contains(Apostrof))
+    if (lag.contains(Apostrof) || navn.contains(Apostrof) || harKontrolltegn(navn))
         return DeltakerSvar::Ugyldig;
     if (navn.size() > NavnLengde)
         return DeltakerSvar::ForLangt;
-    const int antall =
-        db.scalar(QStringLiteral("SELECT count(*) FROM Deltakere WHERE Pulje=? AND Lag=?"), {state.AktivPulje, lag})
-            .toInt();
+    const int antall = db.scalar(QStringLiteral("SELECT count(*) FROM Deltakere WHERE Pulje=? AND ")
+                                     + sqlSammeNavn(u"Lag"),
+                                 {state.AktivPulje, lag})
+                           .toInt();
     state.AntallDeltakere = maksDeltakere(state.AktivKlasse);
     if (antall >= state.AntallDeltakere)
         return DeltakerSvar::Fullt;
-    if (db.first(QStringLiteral("SELECT 1 FROM Deltakere WHERE Pulje=? AND Lag=? AND Deltaker=?"),
+    if (db.first(QStringLiteral("SELECT 1 FROM Deltakere WHERE Pulje=? AND ") + sqlSammeNavn(u"Lag")
+                     + QStringLiteral(" AND ") + sqlSammeNavn(u"Deltaker"),
                  {state.AktivPulje, lag, navn}))
         return DeltakerSvar::Finnes;
     db.exec(QStringLiteral("INSERT INTO Deltakere (Pulje, Lag, Deltaker) VALUES (?, ?, ?)"),
@@ -205,28 +208,23 @@ DeltakerSvar leggTilDeltaker(AppState& state, Database& db, const QString& lag, 
 
 int slettDeltaker(Database& db, int pulje, const QString& lag, const QString& deltaker)
 {
-    return db.transaction([&] {
-        int n = 0;
-        for (const Row& r : db.query(QStringLiteral("SELECT rowid AS rad, Deltaker FROM Deltakere "
-                                                    "WHERE Pulje=? AND Lag=? ORDER BY rowid"),
-                                     {pulje, lag}))
-            // Names are chosen from the list without their outer blanks, and
-            // may have been stored with them.
-            if (r.text(u"Deltaker").trimmed() == deltaker.trimmed())
-                n += db.exec(QStringLiteral("DELETE FROM Deltakere WHERE rowid=?"), {r.toLong(u"rad")});
-        return n;
-    });
+    // Names are chosen from the list without their outer blanks, and may have
+    // been stored with them.
+    return db.exec(QStringLiteral("DELETE FROM Deltakere WHERE Pulje=? AND ") + sqlSammeNavn(u"Lag")
+                       + QStringLiteral(" AND ") + sqlSammeNavn(u"Deltaker"),
+                   {pulje, lag, deltaker});
 }
 
 bool endreDeltaker(Database& db, int pulje, const QString& lag, const QString& gammel, const QString& ny)
 {
-    const auto r = db.first(QStringLiteral("SELECT rowid AS rad FROM Deltakere WHERE Pulje=? AND Lag=? AND Deltaker=? "
-                                           "ORDER BY rowid DESC"),
-                            {pulje, lag, gammel.trimmed()});
+    const auto r = db.first(QStringLiteral("SELECT rowid AS rad FROM Deltakere WHERE Pulje=? AND ")
+                                + sqlSammeNavn(u"Lag") + QStringLiteral(" AND ") + sqlSammeNavn(u"Deltaker")
+                                + QStringLiteral(" ORDER BY rowid DESC"),
+                            {pulje, lag, gammel});
     if (!r)
         return false;
-    db.exec(QStringLiteral("UPDATE Deltakere SET Pulje=?, Lag=?, Deltaker=? WHERE rowid=?"),
-            {pulje, lag, ny, r->toLong(u"rad")});
+    // The row keeps its team as stored; only the participant's name changes.
+    db.exec(QStringLiteral("UPDATE Deltakere SET Deltaker=? WHERE rowid=?"), {ny, r->toLong(u"rad")});
     return true;
 }
 

@@ -18,21 +18,23 @@ constexpr int NavnLengde = 50; // width of the name, club and participant fields
 
 enum class LagSvar {
     Tomt,          // nothing but blanks typed
-    Apostrof,      // names are never stored with an apostrophe
+    Apostrof,      // names are never stored with an apostrophe or a control character
     IngenFil,      // no tournament file to store in
     NavnForLangt,  // the name does not fit its field
     KlubbForLang,  // the club does not fit its field
+    KlubbUgyldig,  // a control character in the club
     Finnes,        // a team of that name is already in the pool
     Lagt,          // stored, and the pool renumbered
 };
 
 // The checks of a typed name and club that come before anything is looked up:
-// Tomt, Apostrof, NavnForLangt or KlubbForLang, else Lagt.
+// Tomt, Apostrof, NavnForLangt, KlubbForLang or KlubbUgyldig, else Lagt.
 LagSvar sjekkLagnavn(const QString& navn, const QString& klubb);
 
 // Adds a team or player to pool state.AktivPulje: name and club trimmed, counts
-// 0, then the pool's rows numbered 1..n in the order they were stored. The name
-// is compared with the pool's names without regard to case or outer blanks.
+// 0, then the pool's rows numbered 1..n in the order they were stored; announced
+// (teamsChanged). A name that is the same team as one of the pool's (sammeNavn)
+// is Finnes.
 LagSvar leggTilLag(AppState& state, Database& db, const QString& navn, const QString& klubb);
 
 // Numbers the pool's teams 1..n in the order they were stored.
@@ -41,7 +43,8 @@ void nummererLag(Database& db, int pulje);
 // The names of the pool's teams by running number.
 QStringList lagIPulje(Database& db, int pulje);
 
-// The club of a player of the pool, empty when none is stored.
+// The club of a player of the pool, empty when none is stored. Here and below
+// a team is found by sammeNavn (outer blanks and case aside).
 QString klubbFor(Database& db, int pulje, const QString& lag);
 
 // The message of an addition that was refused, navn as typed. For a language
@@ -51,14 +54,14 @@ Melding meldingLag(LagSvar svar, const QString& sprak, const QString& navn);
 
 // ---- Participants of a team ----
 
-// The participants of the team, in the order they were entered (the team's
-// name must match exactly).
+// The participants of the team, in the order they were entered.
 QStringList deltakereFor(Database& db, int pulje, const QString& lag);
 
 enum class DeltakerSvar {
     IngenLag,      // no team chosen
     Tomt,          // nothing typed
-    Ugyldig,       // an apostrophe in the name or the team: nothing stored, nothing said
+    Ugyldig,       // an apostrophe in the name or the team, or a control character in the
+                   // name: nothing stored, nothing said
     ForLangt,      // the name does not fit its field
     Fullt,         // the team has its most participants
     Finnes,        // the team has a participant of that name
@@ -69,16 +72,16 @@ enum class DeltakerSvar {
 // (written exactly so), else 3.
 int maksDeltakere(const QString& klasse);
 
-// Adds a participant, as typed, to the team lag of pool state.AktivPulje.
-// Sets state.AntallDeltakere from the current class.
+// Adds a participant, as typed, to the team lag of pool state.AktivPulje; a
+// participant of the same name (sammeNavn) is Finnes. Sets
+// state.AntallDeltakere from the current class.
 DeltakerSvar leggTilDeltaker(AppState& state, Database& db, const QString& lag, const QString& navn);
 
-// Deletes the team's participants of that name (case counts, outer blanks do
-// not); returns how many.
+// Deletes the team's participants of that name (sammeNavn); returns how many.
 int slettDeltaker(Database& db, int pulje, const QString& lag, const QString& deltaker);
 
-// Renames the last stored participant of the team named gammel (without regard
-// to case) to ny. Returns false when no such participant is stored.
+// Renames the last stored participant of the team named gammel (sammeNavn) to
+// ny. Returns false when no such participant is stored.
 bool endreDeltaker(Database& db, int pulje, const QString& lag, const QString& gammel, const QString& ny);
 
 // The messages of the participant entry; for a language the table does not

@@ -24,7 +24,7 @@ QString turneringsMappe(const AppState& state)
 
 QString nyDatabaseSti(const QString& mappe, const QString& navn)
 {
-    return QDir(mappe).filePath(navn + QStringLiteral(".bcd"));
+    return QDir(mappe).filePath(bcdFilnavn(navn));
 }
 
 NavnSjekk sjekkNyttTurneringsnavn(const AppState& state, const QString& navn, QString* sti)

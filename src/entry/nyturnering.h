@@ -14,7 +14,8 @@ struct AppState;
 // program's data folder when none is set.
 QString turneringsMappe(const AppState& state);
 
-// The file of a tournament named navn in folder: folder, the name as typed, ".bcd".
+// The file of a tournament named navn in folder: folder, the name as typed with
+// ".bcd" (one typed at its end is not doubled).
 QString nyDatabaseSti(const QString& mappe, const QString& navn);
 
 enum class NavnSjekk {

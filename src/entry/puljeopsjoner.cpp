@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "app/appstate.h"
 #include "app/language.h"
+#include "shell/pulje.h"
 #include "standings/standings.h"
 
 namespace kv {
@@ -67,19 +68,27 @@ void lagrePuljeOpsjoner(AppState& state, Database& db, int pulje, const PuljeVal
                 {valg.klasse, valg.spilleform, valg.typeSpill, valg.tieBreak,
                  klasseTFor(valg.typeSpill, valg.underdeling), pulje});
     });
-    state.AktivKlasse = valg.klasse;
+    // The current pool's settings follow what was stored, as a pool switch
+    // would read them: the result window and the main window show them at once.
+    if (pulje == state.AktivPulje)
+        lesPuljeInnstillinger(state);
     Beregn_Poeng(state, pulje);
+    emit state.tournament.poolDataChanged(pulje);
 }
 
-void lagreKlasse(Database& db, int pulje, const QString& klasse)
+void lagreKlasse(AppState& state, int pulje, const QString& klasse)
 {
+    Database& db = state.db();
     db.transaction([&] {
         sorgForRad(db, pulje);
         db.exec(QStringLiteral("UPDATE PuljeData SET Klasse=? WHERE PuljeNr=?"), {klasse, pulje});
     });
+    if (pulje == state.AktivPulje)
+        state.AktivKlasse = klasse;
+    emit state.tournament.poolDataChanged(pulje);
 }
 
-void skrivPuljevalg(Database& db, int pulje, const QString& typeSpill, const QString& klasse,
+void skrivPuljevalg(AppState& state, Database& db, int pulje, const QString& typeSpill, const QString& klasse,
                     const QString& spilleform)
 {
     db.transaction([&] {
@@ -87,6 +96,7 @@ void skrivPuljevalg(Database& db, int pulje, const QString& typeSpill, const QSt
         db.exec(QStringLiteral("UPDATE PuljeData SET TypeSpill=?, Klasse=?, Opsjon=? WHERE PuljeNr=?"),
                 {typeSpill.trimmed(), klasse.trimmed(), spilleform, pulje});
     });
+    emit state.tournament.poolDataChanged(pulje);
 }
 
 QString kortTypeSpill(const QString& typeSpill)

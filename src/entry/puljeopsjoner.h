@@ -43,17 +43,20 @@ struct PuljeValg {
     QString spilleform; // Spilleform
 };
 
-// Saves the options into the pool's row (added when missing), sets AktivKlasse
-// and recomputes the pool's points, since the type of game decides the points
-// for a win.
+// Saves the options into the pool's row (added when missing) and recomputes the
+// pool's points, since the type of game decides the points for a win. For the
+// current pool, AktivTypeSpill, AktivKlasse, Spilleform and TieBreakAktiv are
+// read again from the row, as a pool switch reads them. Each of these writes
+// announces the pool's change (poolDataChanged).
 void lagrePuljeOpsjoner(AppState& state, Database& db, int pulje, const PuljeValg& valg);
 
-// Writes the class at once (the class box writes on every change).
-void lagreKlasse(Database& db, int pulje, const QString& klasse);
+// Writes the class at once (the class box writes on every change); for the
+// current pool AktivKlasse follows.
+void lagreKlasse(AppState& state, int pulje, const QString& klasse);
 
 // On leaving a pool: what the window shows of its type of game, class and play
 // option goes into the pool's row.
-void skrivPuljevalg(Database& db, int pulje, const QString& typeSpill, const QString& klasse,
+void skrivPuljevalg(AppState& state, Database& db, int pulje, const QString& typeSpill, const QString& klasse,
                     const QString& spilleform);
 
 // A typed type of game longer than 10 characters becomes its first 10, trimmed.

@@ -4,8 +4,10 @@
 #include "app/tournamentfile.h"
 #include "files/konvertering.h"
 #include "app/appstate.h"
+#include "app/filenames.h"
 #include "shell/pulje.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -49,8 +51,9 @@ bool Apne_Valgt_Turnering(AppState& state, MessageService& msg)
             state.AntallCuplag = cuplag.toInt();
         lesPuljeInnstillinger(state, TommeFelt::Beholdes);
         Opprett_Rankingklasser(db);
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
         // The tournament is open; what could not be read keeps its value.
+        visFilfeil(state.Sprak, msg, state.Databasefil, e);
     }
     return true;
 }
@@ -68,10 +71,22 @@ bool Apne_Valgt_Cupturnering(AppState& state, MessageService& msg)
         else if (r)
             db.exec(QStringLiteral("UPDATE CupPuljeData SET A_Cuplag=? WHERE PuljeNr=?"),
                     {state.AntallCuplag, state.AktivCupPulje});
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
         // As above: the tournament is open.
+        visFilfeil(state.Sprak, msg, state.Databasefil, e);
     }
     return true;
+}
+
+Kommandolinjefil apneKommandolinjefil(AppState& state, MessageService& msg, const QString& argument)
+{
+    const QString navn = argument.trimmed();
+    // Only a bare file name is taken: it names a file of the data folder.
+    if (!erTryggtFilnavn(navn))
+        return Kommandolinjefil::Ingen;
+    state.Filnavn = navn.contains(QLatin1Char('.')) ? navn : navn + QStringLiteral(".BCA");
+    state.Katalog = QDir(state.dataFolder).absolutePath() + QLatin1Char('/');
+    return Apne_Valgt_Turnering(state, msg) ? Kommandolinjefil::Apnet : Kommandolinjefil::IkkeApnet;
 }
 
 } // namespace kv

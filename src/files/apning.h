@@ -25,4 +25,16 @@ bool Apne_Valgt_Turnering(AppState& state, MessageService& msg);
 // bracket of the current cup pool is read from, or written into, its row.
 bool Apne_Valgt_Cupturnering(AppState& state, MessageService& msg);
 
+enum class Kommandolinjefil {
+    Ingen,     // nothing usable was named
+    Apnet,     // the tournament is open
+    IkkeApnet, // the file could not be opened (the message has been shown)
+};
+
+// A file name given on the command line, without drive or folder, names a
+// tournament in the data folder: without a dot ".BCA" is appended. An older
+// tournament file is converted, a tournament database opened; either way the
+// ranking classes are made when missing.
+Kommandolinjefil apneKommandolinjefil(AppState& state, MessageService& msg, const QString& argument);
+
 } // namespace kv

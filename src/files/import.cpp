@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "files/importkilde.h"
 #include "app/appstate.h"
+#include "app/filenames.h"
 #include "app/messageservice.h"
 
 #include <QDateTime>
@@ -32,12 +33,6 @@ QVariant jaNei(const QVariant& v)
             return false;
     }
     return v.toLongLong() != 0;
-}
-
-bool sammeFil(const QString& a, const QString& b)
-{
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
 // ---- the referee list
@@ -282,6 +277,12 @@ ImportUtfall Importer_Data_AnnenDB(AppState& state, MessageService& msg, const s
         visImportFeil(state, msg);
         return ImportUtfall::Feilet;
     }
+    // Every pool's teams, settings, schedules and results are new.
+    Tournament& t = state.tournament;
+    emit t.teamsChanged(0);
+    emit t.poolDataChanged(0);
+    emit t.scheduleStored(0);
+    emit t.resultsChanged(0);
     if (etterImport)
         etterImport();
     msg.show(MsgIcon::Warning, QString(),

@@ -149,7 +149,9 @@ KonverterResultat Konverter_Gammel_Filversjon(AppState& state, MessageService& m
         return res;
     }
 
-    const NewDatabaseContent innhold = innholdFraTurneringsfil(bilde, puljer, lag);
+    NewDatabaseContent innhold = innholdFraTurneringsfil(bilde, puljer, lag);
+    // The number of pools, so that the tournament shows them when opened again.
+    innhold.puljer = puljer;
 
     // The creation writes the header from the state; the tournament of before
     // gets its own back when the creation fails.
@@ -167,9 +169,6 @@ KonverterResultat Konverter_Gammel_Filversjon(AppState& state, MessageService& m
         state.AktivPulje = aktivPulje;
         return res;
     }
-    // The number of pools, so that the tournament shows them when opened again.
-    state.db().exec(QStringLiteral("UPDATE Versjon SET Puljer=?"), {puljer});
-
     FileState& f = state.files;
     f.Lagposter = bilde.Lagposter;
     f.Kampposter = bilde.Kampposter;

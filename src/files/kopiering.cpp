@@ -5,6 +5,7 @@
 #include "app/filenames.h"
 #include "app/language.h"
 #include "app/messageservice.h"
+#include "app/tournamentfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,12 +47,6 @@ void vis(const AppState& state, MessageService& msg, Melding m)
     msg.show(MsgIcon::Information, tekst(state.Sprak, tittel), tekst(state.Sprak, tekster[static_cast<int>(m)]));
 }
 
-bool sammeFil(const QString& a, const QString& b)
-{
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
-
 } // namespace
 
 bool Kopier_Turnering(AppState& state, MessageService& msg, const QString& navnInn)
@@ -88,22 +83,23 @@ bool Kopier_Turnering(AppState& state, MessageService& msg, const QString& navnI
     }
     try {
         state.db().backupTo(maal);
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
         // A folder that may not be written to is the permission error of a copy.
-        const QFileInfo mappe(QFileInfo(maal).absolutePath());
-        if (mappe.isDir() && !mappe.isWritable())
+        if (e.cause() == DbCause::NoAccess)
             vis(state, msg, Melding::TilSegSelv);
+        visFilfeil(state.Sprak, msg, maal, e);
         return false;
     }
     std::unique_ptr<Database> kopi;
     try {
         kopi = Database::open(maal);
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
+        visFilfeil(state.Sprak, msg, maal, e);
         return false;
     }
-    state.AktivDatabase = std::move(kopi);
     state.Databasefil = maal;
     state.Databasetittel = navn;
+    state.tournament.replace(std::move(kopi));
     vis(state, msg, Melding::Ferdig);
     return true;
 }

@@ -26,7 +26,9 @@ void Tidslinje::start(int hhmm, double pauseStart)
 
 void Tidslinje::taPause(double lengde)
 {
-    m_tid += lengde;
+    // A length too large to be a number of minutes moves nothing.
+    if (std::isfinite(lengde))
+        m_tid += lengde;
     m_pauseTatt = true;
 }
 
@@ -38,10 +40,12 @@ QString Tidslinje::tid() const
 void Tidslinje::fram(double intervall)
 {
     m_tid = std::floor(m_tid + intervall);
-    // Every whole day is taken off, however long the step, so the hour shown
-    // always follows from the minutes that passed.
-    while (std::floor(m_tid / 60) > 23)
-        m_tid -= 1440;
+    // Every whole day is taken off by division, however long the step or the
+    // pause before it and in whichever direction, so the hour shown always
+    // follows from the minutes that passed and is never negative.
+    m_tid = std::fmod(m_tid, 1440.0);
+    if (m_tid < 0)
+        m_tid += 1440;
     m_timer = static_cast<int>(std::floor(m_tid / 60));
     m_minutter = static_cast<int>(std::floor(m_tid - 60.0 * m_timer));
 }

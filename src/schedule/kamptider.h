@@ -33,7 +33,8 @@ public:
     QString tid() const;
 
     // Moves on by the interval, carrying minutes into hours; past midnight the
-    // clock goes on from "0000" without ever losing an hour.
+    // clock goes on from "0000" without ever losing an hour, and a step back
+    // before midnight lands on the day before ("2330").
     void fram(double intervall);
 
     int timer() const { return m_timer; }

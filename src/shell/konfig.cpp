@@ -1,7 +1,6 @@
 #include "shell/konfig.h"
 
 #include "app/appstate.h"
-#include "standings/standings.h"
 
 namespace kv {
 
@@ -25,7 +24,7 @@ void Konfig_Ferdig(AppState& state)
     if (!state.SeierPoengEndret)
         return;
     if (state.tournamentOpen())
-        Beregn_Poeng(state, 0);
+        emit state.tournament.pointsForWinChanged();
     state.SeierPoengEndret = false;
 }
 

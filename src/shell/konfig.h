@@ -14,8 +14,9 @@ struct AppState;
 // points as changed. Any other value than 2 counts as 3.
 void velgPoengForSeier(AppState& state, int poeng);
 
-// The configuration window is done: the standings of every pool are recomputed
-// when the points for a win were changed.
+// The configuration window is done: when the points for a win were changed
+// and a tournament is open, the change is announced (pointsForWinChanged), and
+// the standings subsystem computes every pool's points again.
 void Konfig_Ferdig(AppState& state);
 
 // The font-size lock follows its option.

@@ -21,16 +21,4 @@ bool startTillatt(QLockFile& lock, MessageService& msg);
 // Line 8 of the settings file becomes Sprak when it names a language.
 void lesSprakVedOppstart(AppState& state, const QString& settingsFile);
 
-enum class Kommandolinjefil {
-    Ingen,     // nothing usable was named
-    Apnet,     // the tournament is open
-    IkkeApnet, // the file could not be opened (the message has been shown)
-};
-
-// A file name given on the command line, without drive or folder, names a
-// tournament in the data folder: without a dot ".BCA" is appended. An older
-// tournament file is converted, a tournament database opened; either way the
-// ranking classes are made when missing.
-Kommandolinjefil apneKommandolinjefil(AppState& state, MessageService& msg, const QString& argument);
-
 } // namespace kv

@@ -17,11 +17,15 @@ const QString Curling = QStringLiteral("CURLING");
 const QString Handball = QString::fromUtf8("HÅNDBALL");
 const QString Fotball = QStringLiteral("FOTBALL");
 
+QString puljensTypeSpill(const Database& db, int pulje)
+{
+    const auto r = db.first(QStringLiteral("SELECT TypeSpill FROM PuljeData WHERE PuljeNr=? ORDER BY rowid"), {pulje});
+    return r ? r->text(u"TypeSpill") : QString();
+}
+
 QString puljensTypeSpill(const AppState& state)
 {
-    const auto r = state.db().first(QStringLiteral("SELECT TypeSpill FROM PuljeData WHERE PuljeNr=? ORDER BY rowid"),
-                                    {state.AktivPulje});
-    return r ? r->text(u"TypeSpill") : QString();
+    return puljensTypeSpill(state.db(), state.AktivPulje);
 }
 
 // The qualification column of a sport as the grid knows it (exact, as stored).
@@ -80,6 +84,11 @@ bool begynnerMedTall(QStringView t)
 
 Dommerrad Sett_Dommerliste_Overskrift(const AppState& state, Dommerrad forrige)
 {
+    return Sett_Dommerliste_Overskrift(state.Sprak, state.AktivTypeSpill, forrige);
+}
+
+Dommerrad Sett_Dommerliste_Overskrift(const QString& sprak, const QString& typeSpill, Dommerrad forrige)
+{
     struct Sprakrad { Lang lang; const char* ord; std::array<const char*, 4> sporter; const char* antall; };
     static const Sprakrad tabell[] = {
         {Lang::Norsk, "Dommer", {"CURLING", "BOCCIA", "FOTBALL", "HÅNDBALL"}, "Ant."},
@@ -89,31 +98,30 @@ Dommerrad Sett_Dommerliste_Overskrift(const AppState& state, Dommerrad forrige)
         {Lang::Finnish, "Erotuomarit", {"CURLING", "BOCCIA", "FOTBOLL", "HANDBOLL"}, "Ant."},
     };
     forrige[0] = QStringLiteral("Nr.");
-    const Lang l = langOf(state.Sprak, Chinese::None);
+    const Lang l = langOf(sprak, Chinese::None);
     for (const Sprakrad& s : tabell) {
         if (s.lang != l)
             continue;
         const QString ord = QString::fromUtf8(s.ord);
         forrige[1] = ord;
         for (const char* sport : s.sporter)
-            if (state.AktivTypeSpill == QString::fromUtf8(sport))
-                forrige[1] = ord + QStringLiteral(" (") + state.AktivTypeSpill + QLatin1Char(')');
+            if (typeSpill == QString::fromUtf8(sport))
+                forrige[1] = ord + QStringLiteral(" (") + typeSpill + QLatin1Char(')');
         forrige[2] = QString::fromUtf8(s.antall);
     }
     return forrige;
 }
 
-Dommerliste Fyll_Dommerliste(AppState& state, const Dommerrad& forrigeOverskrift)
+Dommerliste Fyll_Dommerliste(const Database& db, int pulje, const QString& sprak, const Dommerrad& forrigeOverskrift)
 {
-    Database& db = state.db();
-    const QString typeSpill = puljensTypeSpill(state);
+    const QString typeSpill = puljensTypeSpill(db, pulje);
     const QString kolonne = gridKolonne(typeSpill);
     Dommerliste d;
     Rows dommere;
     if (!kolonne.isEmpty())
         dommere = db.query(QStringLiteral("SELECT DommerNR, Dommer_FNavn, Dommer_ENavn FROM Dommere WHERE ") + kolonne
                            + QStringLiteral(" <> 0 ORDER BY DommerNR, rowid"));
-    d.overskrift = Sett_Dommerliste_Overskrift(state, forrigeOverskrift);
+    d.overskrift = Sett_Dommerliste_Overskrift(sprak, typeSpill, forrigeOverskrift);
     for (const Row& r : dommere) {
         const QString etternavn = r.text(u"Dommer_ENavn");
         const QString navn = etternavn.isEmpty() ? r.text(u"Dommer_FNavn")
@@ -124,9 +132,8 @@ Dommerliste Fyll_Dommerliste(AppState& state, const Dommerrad& forrigeOverskrift
                   .toInt();
         d.rader.push_back({r.text(u"DommerNR"), navn, QString::number(kamper)});
     }
-    state.resultat.AntallDommere = int(d.rader.size());
     const QString sport = kolonne.isEmpty() ? QString() : typeSpill;
-    const Lang l = langOf(state.Sprak, Chinese::None);
+    const Lang l = langOf(sprak, Chinese::None);
     const char* apning = nullptr;
     const char* slutt = " stk)";
     switch (l) {
@@ -138,13 +145,13 @@ Dommerliste Fyll_Dommerliste(AppState& state, const Dommerrad& forrigeOverskrift
     }
     if (apning)
         d.overskrift[1] = QString::fromUtf8(apning) + sport + QStringLiteral(", ")
-            + QString::number(state.resultat.AntallDommere) + QString::fromUtf8(slutt);
+            + QString::number(d.rader.size()) + QString::fromUtf8(slutt);
     return d;
 }
 
 void sorterDommerliste(AppState& state, std::vector<Dommerrad>& rader, int kolonne)
 {
-    const bool stigende = state.Teller == 0;
+    const bool stigende = !state.resultat.DommerSorteringSynkende;
     std::stable_sort(rader.begin(), rader.end(), [&](const Dommerrad& a, const Dommerrad& b) {
         if (kolonne == 1) {
             const int c = a[1].compare(b[1], Qt::CaseSensitive);
@@ -153,7 +160,7 @@ void sorterDommerliste(AppState& state, std::vector<Dommerrad>& rader, int kolon
         const double x = Val(a[kolonne]), y = Val(b[kolonne]);
         return stigende ? x < y : x > y;
     });
-    state.Teller = state.Teller == 1 ? 0 : 1;
+    state.resultat.DommerSorteringSynkende = stigende;
 }
 
 DommerOppslag Hent_Dommer_Nummer(AppState& state, const QString& nummerTekst)
@@ -184,10 +191,12 @@ DommerOppslag Hent_Dommer_Navn(AppState& state, const QString& navnTekst, const 
     const QString vilkar = sportsVilkar(oppslagsKolonne(puljensTypeSpill(state)));
     // Names reach the database as values; it compares them without regard to case.
     if (komma < 0)
-        return treff(state.db().query(QStringLiteral("SELECT * FROM Dommere WHERE Dommer_ENavn=?") + vilkar
+        return treff(state.db().query(QStringLiteral("SELECT * FROM Dommere WHERE ") + norsk(u"Dommer_ENavn")
+                                          + QStringLiteral("=?") + vilkar
                                           + QStringLiteral(" ORDER BY rowid"),
                                       {navn.toUpper()}));
-    return treff(state.db().query(QStringLiteral("SELECT * FROM Dommere WHERE Dommer_ENavn=? AND Dommer_FNavn=?")
+    return treff(state.db().query(QStringLiteral("SELECT * FROM Dommere WHERE ") + norsk(u"Dommer_ENavn")
+                                      + QStringLiteral("=? AND ") + norsk(u"Dommer_FNavn") + QStringLiteral("=?")
                                       + vilkar + QStringLiteral(" ORDER BY rowid"),
                                   {navn.left(komma).trimmed().toUpper(), navn.mid(komma + 1).trimmed().toUpper()}));
 }

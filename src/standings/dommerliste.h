@@ -12,24 +12,28 @@
 namespace kv {
 
 struct AppState;
+class Database;
 
 using Dommerrad = std::array<QString, 3>; // number, name, matches judged
 
 // The grid's heading row for Sprak and AktivTypeSpill. In a language outside
 // the five, the name and count headings keep what they held.
 Dommerrad Sett_Dommerliste_Overskrift(const AppState& state, Dommerrad forrige = {});
+// The same for a language and a type of game named by the caller.
+Dommerrad Sett_Dommerliste_Overskrift(const QString& sprak, const QString& typeSpill, Dommerrad forrige = {});
 
 struct Dommerliste {
     Dommerrad overskrift;
     std::vector<Dommerrad> rader;
 };
-// The referees qualified for the sport of the current pool (Boccia, Curling or
+// The referees qualified for the sport of pool pulje (Boccia, Curling or
 // Håndball, as stored), in number order, each with the results judged in all
-// pools; the count heading for Sprak. Sets resultat.AntallDommere.
-Dommerliste Fyll_Dommerliste(AppState& state, const Dommerrad& forrigeOverskrift = {});
+// pools; the count heading in the language sprak.
+Dommerliste Fyll_Dommerliste(const Database& db, int pulje, const QString& sprak,
+                             const Dommerrad& forrigeOverskrift = {});
 
 // Sorts the referee rows by one column: 0 and 2 as numbers, 1 as text with
-// case. Ascending when Teller is 0; Teller then toggles between 0 and 1.
+// case, in the direction resultat.DommerSorteringSynkende gives; then turns it.
 void sorterDommerliste(AppState& state, std::vector<Dommerrad>& rader, int kolonne);
 
 enum class DommerUtfall { Ingenting, Funnet, IkkeFunnet };

@@ -28,6 +28,27 @@ void vis(MessageService& msg, MsgIcon ikon, const QString& tittel, const QString
 
 } // namespace
 
+std::optional<int> lesPoengsum(QStringView tekst)
+{
+    qsizetype a = 0, b = tekst.size();
+    while (a < b && tekst[a] == u' ')
+        ++a;
+    while (b > a && tekst[b - 1] == u' ')
+        --b;
+    if (a == b)
+        return std::nullopt;
+    int verdi = 0;
+    for (qsizetype i = a; i < b; ++i) {
+        const char16_t c = tekst[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        verdi = verdi * 10 + (c - u'0');
+        if (verdi > 32767)
+            return std::nullopt;
+    }
+    return verdi;
+}
+
 Avvisning sjekkResultat(const AppState& state, const Kampresultat& k, bool dommerKreves)
 {
     if (k.hLag.isEmpty() && k.bLag.isEmpty())
@@ -42,10 +63,13 @@ Avvisning sjekkResultat(const AppState& state, const Kampresultat& k, bool domme
         return Avvisning::BortelagIkkeFunnet;
     if (dommerKreves && !state.resultat.DommerValgt)
         return Avvisning::DommerMangler;
-    if (state.TieBreakAktiv && lesHeltall(k.hPoeng) == lesHeltall(k.bPoeng) && !k.tbHjemme && !k.tbBorte)
-        return Avvisning::TieBreakMangler;
-    if (!gyldigPoengsum(k.hPoeng) || !gyldigPoengsum(k.bPoeng))
+    // The scores are read before the tie-break rule compares them: text that
+    // is no score must not pass as a draw of two zeros.
+    const auto h = lesPoengsum(k.hPoeng), b = lesPoengsum(k.bPoeng);
+    if (!h || !b)
         return Avvisning::UgyldigPoengsum;
+    if (state.TieBreakAktiv && *h == *b && !k.tbHjemme && !k.tbBorte)
+        return Avvisning::TieBreakMangler;
     return Avvisning::Ingen;
 }
 

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace kv {
 
 struct AppState;
@@ -21,9 +23,15 @@ enum class Avvisning {
     HjemmelagIkkeFunnet, // the home team is no team of the pool
     BortelagIkkeFunnet,
     DommerMangler,       // a referee is required and none is chosen
+    UgyldigPoengsum,     // a score that is no whole number from 0 to 32767
     TieBreakMangler,     // a tie-break draw without its winner
-    UgyldigPoengsum,     // a score outside 0 to 32767
 };
+
+// A typed score: a whole number from 0 to 32767 written in digits, blanks
+// allowed before and after it. Anything else (no digits, a sign, a decimal
+// point or comma, an exponent, blanks between digits, a number out of range)
+// is no score.
+std::optional<int> lesPoengsum(QStringView tekst);
 
 // Checks a result for the current pool. dommerKreves: the window asks for a
 // referee with each result (its "Dommer obligatorisk" box is ticked).

@@ -24,28 +24,25 @@ QString celle(const QStringList& rad, int i)
 
 } // namespace
 
-std::vector<Resultatlinje> Fyll_Resultater_Pulje(AppState& state)
+std::vector<Resultatlinje> Fyll_Resultater_Pulje(const Database& db, int pulje)
 {
     std::vector<Resultatlinje> out;
     int n = 0;
-    for (const Row& r : state.db().query(QStringLiteral("SELECT * FROM Resultater WHERE Pulje=? ORDER BY rowid"),
-                                         {state.AktivPulje}))
+    for (const Row& r : db.query(QStringLiteral("SELECT * FROM Resultater WHERE Pulje=? ORDER BY rowid"), {pulje}))
         out.push_back({{QString::number(++n), r.text(u"HLag"), r.text(u"BLag"), r.text(u"HPoeng"), QStringLiteral("-"),
                         r.text(u"BPoeng"), r.text(u"Dommer_Nr")},
                        r.toInt(u"Nr")});
-    if (!out.empty())
-        state.ResultaterFinnes = true;
     return out;
 }
 
-std::vector<Resultatlinje> Vis_Resultatliste(const AppState& state)
+std::vector<Resultatlinje> Vis_Resultatliste(const Database& db, int pulje, const QString& sprak)
 {
-    const bool norsk = state.Sprak == QLatin1String("Norsk");
+    const bool norsk = sprak == QLatin1String("Norsk");
     std::vector<Resultatlinje> out;
     int n = 0;
     // Equal numbers (possible after a deletion): the one stored later first.
-    for (const Row& r : state.db().query(
-             QStringLiteral("SELECT * FROM Resultater WHERE Pulje=? ORDER BY Nr DESC, rowid DESC"), {state.AktivPulje}))
+    for (const Row& r : db.query(
+             QStringLiteral("SELECT * FROM Resultater WHERE Pulje=? ORDER BY Nr DESC, rowid DESC"), {pulje}))
         out.push_back({{QString::number(++n), r.text(u"HLag"), r.text(u"BLag"), r.text(u"HPoeng"), QStringLiteral("-"),
                         r.text(u"BPoeng"), norsk ? r.text(u"Dommer_Nr") : QString(), r.text(u"TieBreak")},
                        r.toInt(u"Nr")});

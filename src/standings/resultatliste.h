@@ -9,19 +9,19 @@
 namespace kv {
 
 struct AppState;
+class Database;
 
 struct Resultatlinje {
     QStringList celler;
     int nr = 0; // the result's Nr
 };
 
-// The pool's results in stored order, numbered from 1: seven cells (number,
-// home, away, home score, "-", away score, referee). Sets ResultaterFinnes
-// when there is one.
-std::vector<Resultatlinje> Fyll_Resultater_Pulje(AppState& state);
-// The pool's results, newest first: eight cells (position, home, away, home
-// score, "-", away score, the referee in Norwegian only, tie-break mark).
-std::vector<Resultatlinje> Vis_Resultatliste(const AppState& state);
+// The results of pool pulje in stored order, numbered from 1: seven cells
+// (number, home, away, home score, "-", away score, referee).
+std::vector<Resultatlinje> Fyll_Resultater_Pulje(const Database& db, int pulje);
+// The results of pool pulje, newest first: eight cells (position, home, away,
+// home score, "-", away score, the referee when sprak is Norwegian, tie-break mark).
+std::vector<Resultatlinje> Vis_Resultatliste(const Database& db, int pulje, const QString& sprak);
 
 // "Ønsker du å kopier dataene over på Utklippstavla?" in the interface language.
 QString kopiSporsmal(const QString& sprak);

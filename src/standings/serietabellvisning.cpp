@@ -1,7 +1,6 @@
 #include "standings/serietabellvisning.h"
 
 #include "database/database.h"
-#include "app/appstate.h"
 #include "app/tekster.h"
 
 namespace kv {
@@ -34,30 +33,30 @@ int fontstorrelse(int n, bool aktivering)
 
 } // namespace
 
-SerieTabellVisning byggSerieTabell(AppState& state, bool aktivering)
+SerieTabellVisning byggSerieTabell(const Database& db, int pulje, const QString& sprak, const SerieTabellValg& valg)
 {
-    Database& db = state.db();
-    const int pulje = state.AktivPulje;
+    const bool aktivering = valg.aktivering;
+    SerieTabellVisning v;
+    v.tieBreakAktiv = valg.tieBreak;
     if (aktivering) {
         const auto data = db.first(QStringLiteral("SELECT Tie_Break FROM PuljeData WHERE PuljeNr=? ORDER BY rowid"), {pulje});
-        state.TieBreakAktiv = data && data->yes(u"Tie_Break");
+        v.tieBreakAktiv = data && data->yes(u"Tie_Break");
     }
-    state.ResultaterFinnes
+    v.resultaterFinnes
         = db.scalar(QStringLiteral("SELECT count(*) FROM Resultater WHERE Pulje=?"), {pulje}).toInt() > 0;
-    const QString orden = state.ResultaterFinnes ? QString::fromLatin1(SerieTabellOrden)
-                                                 : QStringLiteral("ORDER BY Nr ASC, rowid ASC");
+    const QString orden = v.resultaterFinnes ? QString::fromLatin1(SerieTabellOrden)
+                                             : QStringLiteral("ORDER BY Nr ASC, rowid ASC");
     const Rows rader = db.query(QStringLiteral("SELECT * FROM SerieTabell WHERE Pulje=? ") + orden, {pulje});
 
-    Sett_Tabelltekster(state);
-    const Tabelltekster& t = state.tabelltekster;
-    SerieTabellVisning v;
+    Tabelltekster t;
+    Sett_Tabelltekster(t, sprak);
     v.overskrift = {QStringLiteral("PL"),
-                    state.Spilleform == QLatin1String("Individuelt") ? t.TekstSpillere : t.TekstLag,
+                    valg.spilleform == QLatin1String("Individuelt") ? t.TekstSpillere : t.TekstLag,
                     t.TekstKamper, t.TekstSeire, t.TekstUavgjort, t.TekstTap, t.TekstPlussPoeng, t.TekstMinusPoeng,
                     QStringLiteral("+/-"), t.TekstPoeng, QStringLiteral("*")};
-    if (state.TieBreakAktiv) {
+    if (v.tieBreakAktiv) {
         if (aktivering) {
-            const bool engelsk = state.Sprak == QLatin1String("English");
+            const bool engelsk = sprak == QLatin1String("English");
             v.overskrift << (engelsk ? QStringLiteral("TB-W") : QStringLiteral("TB-S"))
                          << (engelsk ? QStringLiteral("TB-L") : QStringLiteral("TB-T"));
             v.tbOverskriftFet = true;
@@ -73,21 +72,13 @@ SerieTabellVisning byggSerieTabell(AppState& state, bool aktivering)
         c << (r.isNull(u"HPoeng") || r.isNull(u"BPoeng") ? QString()
                                                          : QString::number(r.toLong(u"HPoeng") - r.toLong(u"BPoeng")));
         c << tall(r, u"Poeng") << r.text(u"Sortering2");
-        if (state.TieBreakAktiv)
+        if (v.tieBreakAktiv)
             c << tieBreak(r, u"TB_S") << tieBreak(r, u"TB_T");
         v.lag.append(c.at(1));
         v.rader.push_back(std::move(c));
     }
-    if (!aktivering)
-        state.Teller = plass + 1;
     v.listeFontstorrelse = fontstorrelse(plass, aktivering);
     return v;
-}
-
-Rows serieTabellRader(const Database& db, int pulje)
-{
-    return db.query(QStringLiteral("SELECT * FROM SerieTabell WHERE Pulje=? ") + QString::fromLatin1(SerieTabellOrden),
-                    {pulje});
 }
 
 } // namespace kv

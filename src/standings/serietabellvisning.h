@@ -2,15 +2,14 @@
 
 // The rows of the standings grid and the pick list of the result window.
 
-#include "database/database.h"
-
+#include <QString>
 #include <QStringList>
 
 #include <vector>
 
 namespace kv {
 
-struct AppState;
+class Database;
 
 struct SerieTabellVisning {
     QStringList overskrift;            // row 0: 11 columns, 13 with tie-break
@@ -18,21 +17,29 @@ struct SerieTabellVisning {
     std::vector<QStringList> rader;    // rows 1..N, one cell per column
     QStringList lag;                   // the pick list: the teams in grid order
     int listeFontstorrelse = 12;
+    // What the fill found: whether the pool has results, and whether the
+    // grid was built with the tie-break columns.
+    bool resultaterFinnes = false;
+    bool tieBreakAktiv = false;
 };
 
-// The standings of the current pool as the grid shows them. The activation
-// fill (aktivering true) first reads the pool's tie-break setting into
-// state.TieBreakAktiv; the refill after a result counts the places in
-// state.Teller. Both set state.ResultaterFinnes and the text tables.
-SerieTabellVisning byggSerieTabell(AppState& state, bool aktivering);
+// How the grid is filled besides its pool and language.
+struct SerieTabellValg {
+    // The activation fill reads the pool's own tie-break setting; the refill
+    // after a result shows the tie-break columns when tieBreak says so.
+    bool aktivering = false;
+    bool tieBreak = false;
+    // The pool's play option: "Individuelt" heads the names "Spillere".
+    QString spilleform;
+};
+
+// The standings of pool pulje as the grid shows them, with the grid's texts
+// in the language sprak. Reads only; the caller keeps what it needs of it.
+SerieTabellVisning byggSerieTabell(const Database& db, int pulje, const QString& sprak, const SerieTabellValg& valg);
 
 // The ordering of the standings once a pool has results: points, goal
 // difference, goals scored and the head-to-head key, each largest first;
 // teams level on all of them in running-number order.
 extern const char* const SerieTabellOrden;
-
-// The SerieTabell rows of pool `pulje` in that order, whether or not the pool
-// has results yet; for the displays that show any pool.
-Rows serieTabellRader(const Database& db, int pulje);
 
 } // namespace kv

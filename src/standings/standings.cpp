@@ -5,6 +5,7 @@
 #include "app/language.h"
 #include "app/messageservice.h"
 #include "app/numtext.h"
+#include "app/sammenligning.h"
 #include "standings/serietabellvisning.h"
 
 #include <algorithm>
@@ -49,11 +50,11 @@ void leggTil(Database& db, qint64 rad, const Bidrag& b, int fortegn)
              r.isNull(u"TB_T") && !b.tbT ? QVariant() : QVariant(tbT), rad});
 }
 
-// The first row of the pool whose Lag is exactly this name.
+// The first row of the pool whose Lag is the same team.
 qint64 finnLag(const Rows& rader, const QString& lag)
 {
     for (const Row& r : rader)
-        if (r.text(u"Lag") == lag)
+        if (sammeNavn(r.text(u"Lag"), lag))
             return r.toLong(u"rid");
     throw DbException(DbError::NoCurrentRecord, QStringLiteral("No current record."));
 }
@@ -75,12 +76,6 @@ qint64 lesHeltall(QStringView tekst)
     if (v <= -1e15)
         return -qint64(1e15);
     return std::llround(v);
-}
-
-bool gyldigPoengsum(QStringView tekst)
-{
-    const qint64 v = lesHeltall(tekst);
-    return v >= 0 && v <= 32767;
 }
 
 int seierPoengIPulje(const AppState& state, int pulje)
@@ -173,9 +168,9 @@ bool registrerResultat(AppState& state, MessageService& msg, const Kampresultat&
         db.transaction([&] {
             Oppdater_SerieTabell(state, k);
             Lagre_Resultat(state, k);
-            if (state.AktivTypeSpill == QLatin1String("VOLLEYBALL"))
+            if (erVolleyball(state.AktivTypeSpill))
                 Lagre_SETResultat(state, sett);
-            settInnbyrdesSortering(db, state.AktivPulje);
+            Sett_Innbyrdes_Sortering(db, state.AktivPulje);
         });
     } catch (const DbException& e) {
         state.resultat.TieBreakAvgjort = false;
@@ -200,6 +195,7 @@ bool registrerResultat(AppState& state, MessageService& msg, const Kampresultat&
         return false;
     }
     state.SeriedataEndret = true;
+    emit state.tournament.resultsChanged(state.AktivPulje);
     return true;
 }
 
@@ -232,19 +228,12 @@ void Beregn_Poeng(AppState& state, int pulje)
 {
     if (!state.tournamentOpen())
         return;
-    try {
-        state.db().transaction([&] { beregnPoeng(state, pulje); });
-    } catch (const DbException&) {
-        // Reported to nobody: the points stay as they were.
-    }
+    // All or nothing; an error goes on to the caller's boundary with the points
+    // as they were.
+    state.db().transaction([&] { beregnPoeng(state, pulje); });
 }
 
-void Sett_Innbyrdes_Sortering(AppState& state)
-{
-    settInnbyrdesSortering(state.db(), state.AktivPulje);
-}
-
-void settInnbyrdesSortering(Database& db, int pulje)
+void Sett_Innbyrdes_Sortering(Database& db, int pulje)
 {
     const Rows s = db.query(QStringLiteral("SELECT rowid AS rid, Lag, Poeng, HPoeng, BPoeng, Sortering1, Sortering2 "
                                            "FROM SerieTabell WHERE Pulje=? "
@@ -266,8 +255,8 @@ void settInnbyrdesSortering(Database& db, int pulje)
         for (const Row& r : *resultater) {
             const QString h = r.text(u"HLag");
             const QString b = r.text(u"BLag");
-            const bool uHjemme = h == lagU && b == lagL;
-            if (!uHjemme && !(h == lagL && b == lagU))
+            const bool uHjemme = sammeNavn(h, lagU) && sammeNavn(b, lagL);
+            if (!uHjemme && !(sammeNavn(h, lagL) && sammeNavn(b, lagU)))
                 continue;
             const qint64 hp = r.toLong(u"HPoeng");
             const qint64 bp = r.toLong(u"BPoeng");
@@ -311,9 +300,10 @@ void taTilbakeResultat(AppState& state, qint64 resultatId)
     const qint64 h = res.toLong(u"HPoeng");
     const qint64 a = res.toLong(u"BPoeng");
     const QString merke = res.text(u"TieBreak");
-    // The teams are found by name as the database compares names; both rows
-    // are found before either is changed.
-    const QString finn = QStringLiteral("SELECT rowid AS rid FROM SerieTabell WHERE Lag=? AND Pulje=? ORDER BY rowid");
+    // The teams are found by name, as the same team; both rows are found
+    // before either is changed.
+    const QString finn = QStringLiteral("SELECT rowid AS rid FROM SerieTabell WHERE ") + sqlSammeNavn(u"Lag")
+        + QStringLiteral(" AND Pulje=? ORDER BY rowid");
     const qint64 hjemme = db.one(finn, {res.text(u"HLag"), pulje}).toLong(u"rid");
     const qint64 borte = db.one(finn, {res.text(u"BLag"), pulje}).toLong(u"rid");
 
@@ -349,6 +339,7 @@ void taTilbakeResultat(AppState& state, qint64 resultatId)
         taTilbake(borte, a, h, tbBorte);
         db.exec(QStringLiteral("DELETE FROM Resultater WHERE rowid=?"), {resultatId});
     });
+    emit state.tournament.resultsChanged(pulje);
 }
 
 bool Slett_Kampresultat(AppState& state, MessageService& msg, qint64 resultatId)
@@ -376,12 +367,16 @@ bool Slett_Kampresultat(AppState& state, MessageService& msg, qint64 resultatId)
 void Endre_Lagnavn_Resultater(AppState& state, const QString& gammeltNavn, const QString& nyttNavn)
 {
     Database& db = state.db();
-    const QString gammelt = gammeltNavn.trimmed();
-    const QString nytt = nyttNavn.trimmed();
+    const QString nytt = navn(nyttNavn);
     db.transaction([&] {
-        db.exec(QStringLiteral("UPDATE Resultater SET HLag=? WHERE HLag=? AND Pulje=?"), {nytt, gammelt, state.AktivPulje});
-        db.exec(QStringLiteral("UPDATE Resultater SET BLag=? WHERE BLag=? AND Pulje=?"), {nytt, gammelt, state.AktivPulje});
+        db.exec(QStringLiteral("UPDATE Resultater SET HLag=? WHERE ") + sqlSammeNavn(u"HLag")
+                    + QStringLiteral(" AND Pulje=?"),
+                {nytt, gammeltNavn, state.AktivPulje});
+        db.exec(QStringLiteral("UPDATE Resultater SET BLag=? WHERE ") + sqlSammeNavn(u"BLag")
+                    + QStringLiteral(" AND Pulje=?"),
+                {nytt, gammeltNavn, state.AktivPulje});
     });
+    emit state.tournament.resultsChanged(state.AktivPulje);
 }
 
 std::vector<TabellRad> lesSerieTabell(const Database& db, int pulje, bool etterPlassering)

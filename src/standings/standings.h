@@ -36,8 +36,6 @@ struct SettResultat {
 // A score or number typed into a box, read as the program reads numbers and
 // rounded to a whole number.
 qint64 lesHeltall(QStringView tekst);
-// A score the standings can hold: 0 to 32767.
-bool gyldigPoengsum(QStringView tekst);
 
 // Points for a win in pool p, by the type of game of its PuljeData row.
 int seierPoengIPulje(const AppState& state, int pulje);
@@ -53,8 +51,8 @@ void Lagre_SETResultat(AppState& state, const SettResultat& s);
 
 // Registers a checked result in the current pool: the standings, the result
 // row, the set row when the pool is a volleyball pool, and the head-to-head
-// keys, all in one transaction. On failure nothing is changed, the message is
-// shown and false is returned.
+// keys, all in one transaction, and announces it (resultsChanged). On failure
+// nothing is changed, the message is shown and false is returned.
 bool registrerResultat(AppState& state, MessageService& msg, const Kampresultat& k, const SettResultat& sett);
 
 // Recomputes the points of one pool, or of every pool when pulje is 0, with the
@@ -64,9 +62,9 @@ void Beregn_Poeng(AppState& state, int pulje);
 // The same, throwing DbException, for callers that run it in their own transaction.
 void beregnPoeng(AppState& state, int pulje);
 
-// Head-to-head keys Sortering1 / Sortering2 of the current pool's level neighbours.
-void Sett_Innbyrdes_Sortering(AppState& state);
-void settInnbyrdesSortering(Database& db, int pulje);
+// Head-to-head keys Sortering1 / Sortering2 of the level neighbours of pool
+// pulje. Throws DbException.
+void Sett_Innbyrdes_Sortering(Database& db, int pulje);
 
 // A stored result.
 struct Resultat {
@@ -81,16 +79,17 @@ struct Resultat {
 std::vector<Resultat> resultaterIPulje(const Database& db, int pulje);
 
 // Takes the stored result with this id back out of its two teams' standings
-// rows (pool from the result) and deletes it. Throws DbException
-// (NoCurrentRecord when the result or a team's row is not found); nothing is
-// changed then.
+// rows (pool from the result), deletes it and announces it (resultsChanged).
+// Throws DbException (NoCurrentRecord when the result or a team's row is not
+// found); nothing is changed then.
 void taTilbakeResultat(AppState& state, qint64 resultatId);
 // The same with its own messages: "not found", or another failure; returns
 // whether the result was taken back.
 bool Slett_Kampresultat(AppState& state, MessageService& msg, qint64 resultatId);
 
-// Gives the current pool's results that name the team gammeltNavn (compared
-// without regard to case) the new name, trimmed. One transaction; throws DbException.
+// Gives the current pool's results that name the same team as gammeltNavn
+// (sammeNavn) the new name, trimmed, and announces it (resultsChanged). One
+// transaction; throws DbException.
 void Endre_Lagnavn_Resultater(AppState& state, const QString& gammeltNavn, const QString& nyttNavn);
 
 // One row of a pool's standings.

@@ -8,13 +8,20 @@
 #include "app/filenames.h"
 #include "app/language.h"
 #include "app/numtext.h"
+#include "files/apning.h"
+#include "files/importkilde.h"
 #include "support/fixtures.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <tuple>
 
 using namespace kv;
 using kvtest::TempTournament;
@@ -35,6 +42,132 @@ int count(const Database& db, const QString& sql, const QVariantList& p = {})
 
 const QString openError = QString::fromUtf8("Feil ved åpning av databasen, den kan f.eks. være skrivebeskyttet!!\n"
                                             "Kontrollér status på database-filen ved hjelp av Explorer/Utforsker");
+
+// Our message of a failure on a file, in Norwegian.
+QString fileError(const QString& file, const QString& cause)
+{
+    return QString::fromUtf8("Fil: %1\nÅrsak: %2").arg(file, cause);
+}
+
+// The CREATE TABLE text of the first layout (user_version 0): the text and memo
+// columns declared with the collation NORSK.
+QString oldCreateTableSql(const TableDef& t)
+{
+    QStringList cols;
+    for (const FieldDef& f : t.fields) {
+        const QString name = QLatin1String(f.name);
+        const QString n = QLatin1Char('"') + name + QLatin1Char('"');
+        switch (f.type) {
+        case FieldType::Int16:
+        case FieldType::YesNo:
+            cols.append(n + QStringLiteral(" INTEGER CONSTRAINT \"i16_%1\" CHECK (%2 BETWEEN -32768 AND 32767)").arg(name, n));
+            break;
+        case FieldType::Text:
+            cols.append(n + QStringLiteral(" TEXT COLLATE NORSK CONSTRAINT \"len_%1\" CHECK (length(%2) <= %3)")
+                                .arg(name, n)
+                                .arg(f.size));
+            break;
+        case FieldType::Memo:
+            cols.append(n + QStringLiteral(" TEXT COLLATE NORSK"));
+            break;
+        case FieldType::Date:
+            cols.append(n + QStringLiteral(" TEXT"));
+            break;
+        }
+    }
+    return QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(QLatin1String(t.name), cols.join(QStringLiteral(", ")));
+}
+
+// The team names of the standings rows the tests below write, in the order written.
+const QStringList storedTeams{"bodø", "slettes", "Ålesund", "x", "alta", "Ærfugl", "Zeta"};
+
+// Rows in every table, every field filled, and the second row of each table
+// deleted again (so that rowids have a gap); SerieTabell gets the names above,
+// a column and an index of another tool's.
+void fillEveryTable(Database& db)
+{
+    for (const TableDef& t : tournamentSchema()) {
+        const bool serie = QLatin1String(t.name) == QLatin1String("SerieTabell");
+        const int n = serie ? int(storedTeams.size()) : 3;
+        QStringList cols, marks;
+        for (const FieldDef& f : t.fields) {
+            cols.append(QLatin1String(f.name));
+            marks.append(QStringLiteral("?"));
+        }
+        const QString sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                .arg(QLatin1String(t.name), cols.join(','), marks.join(','));
+        qint64 second = 0;
+        for (int r = 0; r < n; ++r) {
+            QVariantList v;
+            for (size_t i = 0; i < t.fields.size(); ++i) {
+                const FieldDef& f = t.fields[i];
+                switch (f.type) {
+                case FieldType::Int16: v.append((r + 1) * 100 + int(i)); break;
+                case FieldType::YesNo: v.append(r % 2 ? -1 : 0); break;
+                case FieldType::Date: v.append(QStringLiteral("12-12-2026")); break;
+                default:
+                    v.append(serie && QLatin1String(f.name) == QLatin1String("Lag") ? storedTeams[r]
+                                                                                  : QString::fromUtf8("æ%1").arg(r));
+                }
+            }
+            db.exec(sql, v);
+            if (r == 1)
+                second = db.lastInsertRowId();
+        }
+        db.exec(QStringLiteral("DELETE FROM \"%1\" WHERE rowid=?").arg(QLatin1String(t.name)), {second});
+    }
+    db.exec("UPDATE Versjon SET DatabaseID=23");
+    db.exec("ALTER TABLE SerieTabell ADD COLUMN Merknad TEXT");
+    db.exec("UPDATE SerieTabell SET Merknad='m' || rowid");
+    db.exec("CREATE INDEX Egen_Lag ON SerieTabell (Lag)");
+}
+
+// Every row of every table of the schema with its rowid, as text.
+QStringList everyRow(const Database& db)
+{
+    QStringList out;
+    for (const TableDef& t : tournamentSchema()) {
+        for (const Row& r : db.query(QStringLiteral("SELECT rowid AS rid, * FROM \"%1\" ORDER BY rowid").arg(QLatin1String(t.name)))) {
+            QStringList cells{QLatin1String(t.name)};
+            for (const QVariant& v : r.values())
+                cells.append(v.isNull() ? QStringLiteral("null") : v.toString());
+            out.append(cells.join(QLatin1Char('|')));
+        }
+    }
+    return out;
+}
+
+// A connection as any other SQLite tool has it: no collation of ours.
+class PlainSqlite {
+public:
+    explicit PlainSqlite(const QString& path)
+    {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+    }
+    ~PlainSqlite() { sqlite3_close(m_db); }
+    // Each row's cells joined by '|', or the error.
+    QStringList rows(const char* sql) const
+    {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &st, nullptr) != SQLITE_OK)
+            return {QStringLiteral("error: ") + QString::fromUtf8(sqlite3_errmsg(m_db))};
+        QStringList out;
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            QStringList cells;
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                cells.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c))));
+            out.append(cells.join(QLatin1Char('|')));
+        }
+        if (rc != SQLITE_DONE)
+            out.append(QStringLiteral("error: ") + QString::fromUtf8(sqlite3_errmsg(m_db)));
+        sqlite3_finalize(st);
+        return out;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
 
 } // namespace
 
@@ -59,6 +192,13 @@ private slots:
     void tooLongTextAndOverflowAreRefused();
     void rankingClasses();
     void textConventions();
+    void fileAnswersAnySqliteTool_data();
+    void fileAnswersAnySqliteTool();
+    void failedUpgradeLeavesTheFileAsItWas();
+    void interruptedCreationLeavesNoFile();
+    void readOnlyFolderNamesTheFileAndCause_data();
+    void readOnlyFolderNamesTheFileAndCause();
+    void failureAfterTheOpenIsShown();
 };
 
 void TestDatabase::creationMakesEveryTableFieldAndIndex()
@@ -139,11 +279,12 @@ void TestDatabase::creationRefusesAnExistingFile()
     AppState other;
     kvtest::ScriptedMessages msg;
     QCOMPARE(Opprett_Ny_Database(other, msg, file), CreateResult::Exists);
-    QCOMPARE(msg.shown.size(), size_t(1));
-    QCOMPARE(msg.last().icon, MsgIcon::Warning);
-    QCOMPARE(msg.last().title, QStringLiteral("Konvertere gammelt filformat"));
-    QCOMPARE(msg.last().text, QString::fromUtf8("Feil ved opprettelse av ny database.\nDatabase med samme navn finnes fra "
-                                                "før.\nSlett denne først og prøv igjen!"));
+    QCOMPARE(msg.texts(), (QStringList{QString::fromUtf8("Feil ved opprettelse av ny database.\nDatabase med samme navn "
+                                                         "finnes fra før.\nSlett denne først og prøv igjen!"),
+                                       fileError(file, QString::fromUtf8("en fil med samme navn finnes fra før"))}));
+    QCOMPARE(msg.shown[0].icon, MsgIcon::Warning);
+    QCOMPARE(msg.shown[0].title, QStringLiteral("Konvertere gammelt filformat"));
+    QCOMPARE(msg.last().title, QStringLiteral("Turneringsfil"));
     QCOMPARE(fileHash(file), before);
     QVERIFY(!other.tournamentOpen());
 
@@ -167,6 +308,7 @@ void TestDatabase::creationInAMissingFolderLeavesNothing()
     kvtest::ScriptedMessages msg;
     QCOMPARE(Opprett_Ny_Database(s, msg, dir.filePath("nope/T.bcd")), CreateResult::Failed);
     QCOMPARE(msg.last().title, QStringLiteral("Feil ved opprettelse av ny database"));
+    QCOMPARE(msg.texts(), QStringList{fileError(dir.filePath("nope/T.bcd"), "mappen finnes ikke")});
     QVERIFY(s.Databasefil.isEmpty());
     QVERIFY(!QFile::exists(dir.filePath("nope/T.bcd")));
 }
@@ -190,7 +332,7 @@ void TestDatabase::openReadsHeaderAndPoints()
                       "ToTrePoeng=?, ToTrePoeng_Ishockey=1, ADDR3='MellomSpill'",
                       {QString::fromUtf8("Vårcup"), QString::fromUtf8("Tromsø"), toTre});
     const QString file = t.state.Databasefil;
-    t.state.AktivDatabase.reset();
+    t.state.tournament.close();
 
     AppState s;
     kvtest::ScriptedMessages msg;
@@ -251,13 +393,28 @@ void TestDatabase::olderFileIsUpgradedWithRowsKept()
 void TestDatabase::badFilesAreRefusedUntouched_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char* k : {"missing", "empty", "text", "truncated", "truncatedlate", "readonly", "foreign", "inuse"})
-        QTest::newRow(k) << QString::fromLatin1(k);
+    QTest::addColumn<QString>("cause");
+    const std::pair<const char*, const char*> kinds[] = {
+        {"missing", "filen finnes ikke"},
+        {"empty", "filen er ikke en turneringsfil"},
+        {"text", "filen er ikke en turneringsfil"},
+        {"truncated", "filen er skadet"},
+        {"truncatedlate", "filen er skadet"},
+        {"readonly", "filen eller mappen er skrivebeskyttet (ingen skrivetilgang)"},
+        {"readonlyfolder", "filen eller mappen er skrivebeskyttet (ingen skrivetilgang)"},
+        {"foreign", "filen er ikke en turneringsfil"},
+        // Another program's file with a table of that name, but not ours.
+        {"foreignversjon", "filen er ikke en turneringsfil"},
+        {"inuse", "filen er i bruk av et annet program"},
+    };
+    for (const auto& [k, cause] : kinds)
+        QTest::newRow(k) << QString::fromLatin1(k) << QString::fromUtf8(cause);
 }
 
 void TestDatabase::badFilesAreRefusedUntouched()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, cause);
     TempTournament open; // the tournament that is open before the attempt
     QTemporaryDir dir;
     const QString file = dir.filePath("Bad.bcd");
@@ -269,7 +426,7 @@ void TestDatabase::badFilesAreRefusedUntouched()
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("Standard Jet DB and then some text that is no SQLite file at all\n");
-    } else if (kind.startsWith("truncated") || kind == "readonly" || kind == "inuse") {
+    } else if (kind.startsWith("truncated") || kind.startsWith("readonly") || kind == "inuse") {
         {
             TempTournament src;
             QVERIFY(QFile::copy(src.state.Databasefil, file));
@@ -285,6 +442,9 @@ void TestDatabase::badFilesAreRefusedUntouched()
             f.resize(f.size() / 2);
         } else if (kind == "readonly") {
             QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadUser);
+        } else if (kind == "readonlyfolder") {
+            // The file could be written, but no journal can be made beside it.
+            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
         } else {
             QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &locker), SQLITE_OK);
             QCOMPARE(sqlite3_exec(locker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -294,14 +454,22 @@ void TestDatabase::badFilesAreRefusedUntouched()
         QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &raw), SQLITE_OK);
         sqlite3_exec(raw, "CREATE TABLE Other (x INTEGER); INSERT INTO Other VALUES (1);", nullptr, nullptr, nullptr);
         sqlite3_close(raw);
+    } else if (kind == "foreignversjon") {
+        sqlite3* raw = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &raw), SQLITE_OK);
+        sqlite3_exec(raw, "CREATE TABLE Versjon (Program TEXT, Utgave INTEGER); INSERT INTO Versjon VALUES ('Regnskap', 4);",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
     }
     const QByteArray before = QFile::exists(file) ? fileHash(file) : QByteArray();
 
     AppState& s = open.state;
     const QString wasOpen = s.Databasefil;
     QVERIFY(!Apne_Database(s, open.messages, file));
-    QCOMPARE(open.messages.texts(), QStringList{openError});
+    QCOMPARE(open.messages.texts(), (QStringList{openError, fileError(file, cause)}));
+    QCOMPARE(open.messages.shown[0].icon, MsgIcon::Warning);
     QCOMPARE(open.messages.last().icon, MsgIcon::Warning);
+    QCOMPARE(open.messages.last().title, QStringLiteral("Turneringsfil"));
     QCOMPARE(s.Databasefil, wasOpen);
     QCOMPARE(s.db().path(), wasOpen);
     QCOMPARE(s.TurneringNavn, QStringLiteral("Kvelmora"));
@@ -313,6 +481,10 @@ void TestDatabase::badFilesAreRefusedUntouched()
         QVERIFY(!QFile::exists(file));
     else
         QCOMPARE(fileHash(file), before);
+    // Nothing was made beside it (no journal, no temporary).
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             kind == "missing" ? QStringList() : QStringList{"Bad.bcd"});
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void TestDatabase::failedMultiRowWriteLeavesFileAsItWas()
@@ -348,12 +520,13 @@ void TestDatabase::namesWithApostrophesAndNordicLetters()
     int nr = 1;
     for (const QString& n : names)
         db.exec("INSERT INTO SerieTabell (Pulje, Nr, Lag) VALUES (1, ?, ?)", {nr++, n});
-    QCOMPARE(db.one("SELECT Nr FROM SerieTabell WHERE Lag=?", {QString::fromUtf8("o'brien's il")}).toInt(u"Nr"), 1);
-    QCOMPARE(db.one("SELECT Nr FROM SerieTabell WHERE Lag=?", {QString::fromUtf8("ÅLESUND")}).toInt(u"Nr"), 2);
-    QCOMPARE(db.one("SELECT Nr FROM SerieTabell WHERE Lag=?", {QString::fromUtf8("øRSTA")}).toInt(u"Nr"), 3);
-    QCOMPARE(db.one("SELECT Nr FROM SerieTabell WHERE Lag=?", {QString::fromUtf8("æRFUGL")}).toInt(u"Nr"), 4);
+    const QString byName = "SELECT Nr FROM SerieTabell WHERE " + norsk(u"Lag") + "=?";
+    QCOMPARE(db.one(byName, {QString::fromUtf8("o'brien's il")}).toInt(u"Nr"), 1);
+    QCOMPARE(db.one(byName, {QString::fromUtf8("ÅLESUND")}).toInt(u"Nr"), 2);
+    QCOMPARE(db.one(byName, {QString::fromUtf8("øRSTA")}).toInt(u"Nr"), 3);
+    QCOMPARE(db.one(byName, {QString::fromUtf8("æRFUGL")}).toInt(u"Nr"), 4);
     QStringList sorted;
-    for (const Row& r : db.query("SELECT Lag FROM SerieTabell ORDER BY Lag"))
+    for (const Row& r : db.query("SELECT Lag FROM SerieTabell ORDER BY " + norsk(u"Lag")))
         sorted.append(r.text(u"Lag"));
     QCOMPARE(sorted, QStringList({"alta", QString::fromUtf8("O'Brien's IL"), "Zeta", QString::fromUtf8("Ærfugl"),
                                   QString::fromUtf8("Ørsta"), QString::fromUtf8("Ålesund")}));
@@ -396,12 +569,12 @@ void TestDatabase::norwegianOrder()
     QFETCH(int, order);
     QCOMPARE(compareNorsk(a, b), order);
     QCOMPARE(compareNorsk(b, a), -order);
-    // The same order in SQL, through the text columns' collation.
+    // The same order in SQL, through the collation the queries name.
     TempTournament t;
     Database& db = t.state.db();
     db.exec("INSERT INTO SerieTabell (Nr, Lag) VALUES (1, ?), (2, ?)", {b, a});
-    QCOMPARE(count(db, "SELECT count(*) FROM SerieTabell WHERE Lag=?", {a}), order == 0 ? 2 : 1);
-    const Rows sorted = db.query("SELECT Nr FROM SerieTabell ORDER BY Lag, Nr");
+    QCOMPARE(count(db, "SELECT count(*) FROM SerieTabell WHERE " + norsk(u"Lag") + "=?", {a}), order == 0 ? 2 : 1);
+    const Rows sorted = db.query("SELECT Nr FROM SerieTabell ORDER BY " + norsk(u"Lag") + ", Nr");
     QCOMPARE(sorted.front().toInt(u"Nr"), order < 0 ? 2 : 1);
 }
 
@@ -511,6 +684,17 @@ void TestDatabase::textConventions()
                                                   {"abc", 0},   {"-4", -4},     {"3.5x", 3.5}, {"1-2", 1}};
     for (const auto& [in, out] : vals)
         QCOMPARE(Val(QString::fromLatin1(in)), out);
+    // Dates, an invalid one (no month to name) included.
+    const std::tuple<QDate, const char*, const char*> datoer[] = {
+        {QDate(2026, 12, 12), "12. desember 2026", "12-12-2026"},
+        {QDate(2027, 1, 5), "05. januar 2027", "05-01-2027"},
+        {QDate(), "", ""},
+        {QDate(2026, 13, 1), "", ""},
+    };
+    for (const auto& [d, lang, kort] : datoer) {
+        QCOMPARE(langDato(d), QString::fromUtf8(lang));
+        QCOMPARE(kortDato(d), QString::fromUtf8(kort));
+    }
     const LangText t{"Norsk", "Dansk", "English", nullptr, nullptr};
     QCOMPARE(tekst("English", t), QStringLiteral("English"));
     QCOMPARE(tekst("Svensk", t), QStringLiteral("Norsk"));
@@ -521,8 +705,231 @@ void TestDatabase::textConventions()
 
     for (const char* ok : {"Vårcup 2026", "O'Brien", "NM-boccia.2"})
         QVERIFY2(erTryggtFilnavn(QString::fromUtf8(ok)), ok);
-    for (const char* bad : {"", "  ", "../x", "a/b", "a\\b", "a:b", "x..y", "tab\there", "q?", "<x>", "a|b", "st\"e"})
+    for (const char* bad : {"", "  ", "../x", "a/b", "a\\b", "a:b", "x..y", "tab\there", "q?", "<x>", "a|b", "st\"e",
+                            ".skjult", ".bcd", "linje\nskift", "retur\r", "esc\x1b", "del\x7f"})
         QVERIFY2(!erTryggtFilnavn(QString::fromUtf8(bad)), bad);
+    QVERIFY(!erTryggtFilnavn(QStringLiteral("c1\u0085")));
+    // A typed ".bcd" is not doubled; any other ending is kept.
+    const std::pair<const char*, const char*> filer[] = {
+        {"Vinter", "Vinter.bcd"}, {"Vinter.bcd", "Vinter.bcd"}, {"Vinter.BcD", "Vinter.bcd"},
+        {"Vinter.bca", "Vinter.bca.bcd"}, {"Vinter.bcd.bcd", "Vinter.bcd.bcd"}, {"bcd", "bcd.bcd"}};
+    for (const auto& [inn, ut] : filer)
+        QCOMPARE(bcdFilnavn(QString::fromUtf8(inn)), QString::fromUtf8(ut));
+}
+
+void TestDatabase::fileAnswersAnySqliteTool_data()
+{
+    QTest::addColumn<bool>("oldLayout");
+    QTest::newRow("made by the program") << false;
+    QTest::newRow("of the old layout") << true;
+}
+
+void TestDatabase::fileAnswersAnySqliteTool()
+{
+    QFETCH(bool, oldLayout);
+    TempTournament t;
+    QString file = t.state.Databasefil;
+    if (oldLayout) {
+        t.state.tournament.close();
+        file = t.path("Gammel.bcd");
+        auto db = Database::create(file);
+        for (const TableDef& td : tournamentSchema()) {
+            db->exec(oldCreateTableSql(td));
+            for (const IndexDef& i : td.indexes)
+                db->exec(createIndexSql(td, i));
+        }
+        fillEveryTable(*db);
+        // A text too long for its field, written by a tool that ignored the checks.
+        db->exec("PRAGMA ignore_check_constraints=ON");
+        db->exec("UPDATE Baner SET BaneNavn=? WHERE rowid=1", {QString(40, QLatin1Char('b'))});
+        QCOMPARE(layoutVersion(*db), 0);
+        QCOMPARE(PlainSqlite(file).rows("SELECT Lag FROM SerieTabell ORDER BY Lag"),
+                 QStringList{"error: no such collation sequence: NORSK"});
+    } else {
+        fillEveryTable(t.state.db());
+        t.state.tournament.close();
+    }
+    const QStringList before = everyRow(*Database::open(file, Database::Mode::ReadOnly));
+    const QByteArray bytes = fileHash(file);
+    // An import source reads the file as it is.
+    QCOMPARE(apneImportKilde(file)->rader("SerieTabell").size(), size_t(storedTeams.size() - 1));
+    QCOMPARE(fileHash(file), bytes);
+
+    AppState s;
+    kvtest::ScriptedMessages msg;
+    QVERIFY2(Apne_Database(s, msg, file), qPrintable(msg.texts().join('\n')));
+    QVERIFY(msg.shown.empty());
+    QCOMPARE(layoutVersion(s.db()), CurrentLayout);
+    // Every row with its rowid, and the column the schema does not know.
+    QCOMPARE(everyRow(s.db()), before);
+    // In the program, names order and compare as before.
+    QStringList order;
+    for (const Row& r : s.db().query("SELECT Lag FROM SerieTabell ORDER BY " + norsk(u"Lag")))
+        order.append(r.text(u"Lag"));
+    QCOMPARE(order, QStringList({"alta", QString::fromUtf8("bodø"), "x", "Zeta", QString::fromUtf8("Ærfugl"),
+                                 QString::fromUtf8("Ålesund")}));
+    QCOMPARE(count(s.db(), "SELECT count(*) FROM SerieTabell WHERE " + norsk(u"Lag") + "=?",
+                   {QString::fromUtf8("ÅLESUND")}),
+             1);
+    s.tournament.close();
+
+    // Any SQLite tool: ordering and comparing a text column, the whole file checked.
+    const PlainSqlite plain(file);
+    const QStringList all = plain.rows("select * from SerieTabell order by Lag");
+    QCOMPARE(all.size(), storedTeams.size() - 1);
+    QVERIFY2(!all.join(' ').contains("error"), qPrintable(all.join('\n')));
+    QCOMPARE(plain.rows("select Nr from SerieTabell where Lag = 'x'"), QStringList{"401"});
+    QCOMPARE(plain.rows("pragma integrity_check"), QStringList{"ok"});
+    QCOMPARE(plain.rows("select count(*) from sqlite_master where sql like '%NORSK%'"), QStringList{"0"});
+    QCOMPARE(plain.rows("select name from sqlite_master where type='index' and tbl_name='SerieTabell'"),
+             QStringList{"Egen_Lag"});
+    QCOMPARE(plain.rows("select count(*) from sqlite_master where type='index' and sql is not null"), QStringList{"7"});
+
+    // The step ran once: opening again changes nothing.
+    const QByteArray upgraded = fileHash(file);
+    QVERIFY(Apne_Database(s, msg, file));
+    s.tournament.close();
+    QCOMPARE(fileHash(file), upgraded);
+}
+
+void TestDatabase::failedUpgradeLeavesTheFileAsItWas()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Gammel.bcd");
+    {
+        auto db = Database::create(file);
+        for (const TableDef& td : tournamentSchema())
+            db->exec(oldCreateTableSql(td));
+        fillEveryTable(*db);
+        // Another tool's table of the name the rebuild of SerieTabell uses on its
+        // way: that rebuild fails after the tables before it were made again.
+        db->exec("CREATE TABLE kv_ny_SerieTabell (x INTEGER)");
+    }
+    const QByteArray before = fileHash(file);
+    AppState s;
+    kvtest::ScriptedMessages msg;
+    QVERIFY(!Apne_Database(s, msg, file));
+    QCOMPARE(msg.shown.size(), size_t(2));
+    QCOMPARE(msg.shown[0].text, openError);
+    QVERIFY(msg.last().text.startsWith(QString::fromUtf8("Fil: %1\nÅrsak: ").arg(file)));
+    QCOMPARE(fileHash(file), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Gammel.bcd"});
+    QCOMPARE(PlainSqlite(file).rows("pragma user_version"), QStringList{"0"});
+}
+
+void TestDatabase::interruptedCreationLeavesNoFile()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Avbrutt.bcd");
+    const QString temp = Database::temporaryPath(file);
+    // A run killed half-way through writing the new file.
+    const pid_t pid = fork();
+    if (pid == 0) {
+        try {
+            Database::createComplete(file, [](Database& db) {
+                createSchema(db);
+                for (int i = 0; i < 3000; ++i)
+                    db.exec("INSERT INTO SerieTabell (Pulje, Nr, Lag) VALUES (1, 1, ?)", {QString(40, QChar(0xF8))});
+                _exit(0);
+            });
+        } catch (const DbException&) {
+            _exit(2);
+        }
+        _exit(3);
+    }
+    int status = -1;
+    QCOMPARE(waitpid(pid, &status, 0), pid);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QVERIFY(!QFile::exists(file));
+    QVERIFY(QFile::exists(temp));
+    QVERIFY(QFile::exists(temp + "-journal"));
+    // What was left is no tournament file: not listed, not opened.
+    QCOMPARE(QDir(dir.path()).entryList({"*.bcd"}, QDir::Files), QStringList());
+    AppState s;
+    kvtest::ScriptedMessages msg;
+    QVERIFY(!Apne_Database(s, msg, file));
+    QVERIFY(!s.tournamentOpen());
+
+    // The next try makes the whole file and clears what was left.
+    msg.clear();
+    QCOMPARE(Opprett_Ny_Database(s, msg, file), CreateResult::Created);
+    QVERIFY(msg.shown.empty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Avbrutt.bcd"});
+    QCOMPARE(count(s.db(), "SELECT count(*) FROM PuljeData"), 99);
+    QCOMPARE(count(s.db(), "SELECT count(*) FROM SerieTabell"), 0);
+    QCOMPARE(s.db().scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    QCOMPARE(layoutVersion(s.db()), CurrentLayout);
+
+    // A creation that fails while it writes leaves nothing either.
+    s.tournament.close();
+    const QString other = dir.filePath("Feil.bcd");
+    try {
+        Database::createComplete(other, [](Database& db) {
+            createSchema(db);
+            db.exec("INSERT INTO SerieTabell (Lag) VALUES (?)", {QString(51, QLatin1Char('x'))});
+        });
+        QFAIL("the build should fail");
+    } catch (const DbException& e) {
+        QCOMPARE(e.error(), DbError::TextTooLong);
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Avbrutt.bcd"});
+}
+
+void TestDatabase::readOnlyFolderNamesTheFileAndCause_data()
+{
+    QTest::addColumn<QString>("sprak");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("Norsk") << "Norsk"
+                           << QString::fromUtf8("Fil: %1\nÅrsak: filen eller mappen er skrivebeskyttet (ingen skrivetilgang)");
+    QTest::newRow("Dansk") << "Dansk"
+                           << QString::fromUtf8("Fil: %1\nÅrsag: filen eller mappen er skrivebeskyttet (ingen skriveadgang)");
+    QTest::newRow("English") << "English"
+                             << "File: %1\nCause: the file or its folder is read-only (no permission to write)";
+    QTest::newRow("Svensk") << "Svensk"
+                            << QString::fromUtf8("Fil: %1\nOrsak: filen eller mappen är skrivskyddad (ingen skrivbehörighet)");
+    QTest::newRow("Finnish") << "Finnish"
+                             << "Tiedosto: %1\nSyy: tiedosto tai kansio on kirjoitussuojattu (ei kirjoitusoikeutta)";
+    QTest::newRow("Chinese") << "Chinese "
+                             << "File: %1\nCause: the file or its folder is read-only (no permission to write)";
+}
+
+void TestDatabase::readOnlyFolderNamesTheFileAndCause()
+{
+    QFETCH(QString, sprak);
+    QFETCH(QString, tekst);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("Kvelmora");
+    QVERIFY(QDir(dir.path()).mkdir("Kvelmora"));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
+    const QString file = folder + "/Ny.bcd";
+    AppState s;
+    s.Sprak = sprak;
+    kvtest::ScriptedMessages msg;
+    QCOMPARE(Opprett_Ny_Database(s, msg, file), CreateResult::Failed);
+    QCOMPARE(msg.texts(), QStringList{tekst.arg(file)});
+    QCOMPARE(msg.last().title, QStringLiteral("Feil ved opprettelse av ny database"));
+    QCOMPARE(msg.last().icon, MsgIcon::Critical);
+    QVERIFY(!s.tournamentOpen());
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestDatabase::failureAfterTheOpenIsShown()
+{
+    TempTournament t;
+    // Another tool's trigger refuses the default ranking classes.
+    t.state.db().exec("DELETE FROM Ranking_KlData");
+    t.state.db().exec("CREATE TRIGGER nei BEFORE INSERT ON Ranking_KlData BEGIN SELECT RAISE(ABORT, 'nei'); END");
+    t.state.tournament.close();
+    AppState s;
+    s.Katalog = t.dir.path() + '/';
+    s.Filnavn = "Test.bcd";
+    kvtest::ScriptedMessages msg;
+    // The tournament is open all the same, and the failure is said.
+    QVERIFY(Apne_Valgt_Turnering(s, msg));
+    QVERIFY(s.tournamentOpen());
+    QCOMPARE(msg.texts(), QStringList{fileError(t.path("Test.bcd"), QString::fromUtf8("ukjent feil (nei)"))});
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)

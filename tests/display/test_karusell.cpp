@@ -259,7 +259,7 @@ void TestKarusell::sideMedFeilSlutterStille()
     QCOMPARE(v->MSFlexGrid1[2]->overskrift(5), QStringLiteral("*"));
 
     // With no tournament open the page stays empty and the carousel runs on.
-    s.AktivDatabase.reset();
+    s.tournament.close();
     s.Databasefil.clear();
     o.klokke.frem(15000);
     QVERIFY(v->Timer1().gaar());
@@ -526,7 +526,7 @@ void TestKarusell::rotasjonUtenDatabase()
     VisReklame* v = o.vinduer->visReklame();
     kvtest::aktiverVindu(*v);
     QCOMPARE(v->Text4->toPlainText(), QStringLiteral("A"));
-    s.AktivDatabase.reset();
+    s.tournament.close();
     s.Databasefil.clear();
     o.klokke.frem(11000);
     QCOMPARE(v->Text4->toPlainText(), QStringLiteral("A"));

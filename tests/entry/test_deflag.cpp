@@ -1,13 +1,16 @@
 // The team entry window: teams and players, participants, pool options, the
 // pool switch, the Enter key and the texts.
 
+#include "entry/lag.h"
 #include "entry/ui/deflag.h"
 #include "shell/pulje.h"
 #include "support/fixtures.h"
 #include "support/gui.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +60,17 @@ struct Oppsett {
     }
 };
 
+// Pastes text into a box, replacing what it holds (a paste can bring in what
+// no key types: tabs, line breaks and other control characters).
+void lim(QLineEdit* felt, const QString& tekst)
+{
+    felt->setFocus();
+    felt->selectAll();
+    QGuiApplication::clipboard()->setText(tekst);
+    felt->paste();
+    QCOMPARE(felt->text(), tekst);
+}
+
 // What the shell does on a pool switch.
 void byttPulje(DefLag& w, AppState& s, int pulje)
 {
@@ -86,6 +100,12 @@ private slots:
     void participantRefusals();
     void participantsAreStoredAsTyped();
     void deletingAndRenamingParticipants();
+    void controlCharactersInNamesAreRefused_data();
+    void controlCharactersInNamesAreRefused();
+    void listsPickByKeys();
+    void theSameNameOnEveryPath_data();
+    void theSameNameOnEveryPath();
+    void participantWithOuterBlanksIsRenamedAndDeleted();
     void savingPoolOptions_data();
     void savingPoolOptions();
     void choosingATypeOfGame();
@@ -463,7 +483,7 @@ void TestDefLag::deletingAndRenamingParticipants()
     QCOMPARE(o.t.messages.last().text, QStringLiteral("Det er ikke angitt noe navn for sletting!"));
 
     // Renaming changes the entry and the row; a second rename without choosing
-    // again changes only the entry.
+    // again changes nothing, and the list shows what is stored.
     velg(w.List2, "Ola");
     w.Text1->setText("Ole");
     QTest::mouseClick(w.SSCommand2, Qt::LeftButton);
@@ -472,8 +492,200 @@ void TestDefLag::deletingAndRenamingParticipants()
     QVERIFY(w.Text1->text().isEmpty());
     w.Text1->setText("Olav");
     QTest::mouseClick(w.SSCommand2, Qt::LeftButton);
-    QCOMPARE(tekster(w.List2), (QStringList{"Olav", QString::fromUtf8("Pål")}));
+    QCOMPARE(tekster(w.List2), (QStringList{"Ole", QString::fromUtf8("Pål")}));
     QCOMPARE(o.deltakere("Lag A"), (QStringList{"Ole", QString::fromUtf8("Pål")}));
+}
+
+void TestDefLag::controlCharactersInNamesAreRefused_data()
+{
+    QTest::addColumn<QString>("felt");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("melding"); // the field's refusal, empty where it says nothing
+    const QString ugyldig = QString::fromUtf8("Ugyldig tegn funnet i navnet, obs at apostrof ikke kan benyttes i navn! ");
+    const struct { const char* felt; const char* melding; } felter[] = {
+        {"team", "ugyldig"}, {"club", "ugyldig"}, {"participant", ""}, {"renamed participant", ""},
+        {"class", ""}, {"type of game", ""}};
+    const struct { const char* navn; const char* tegn; } tegn[] = {
+        {"tab", "\t"}, {"line break", "\r\n"}, {"escape", "\x1b"}, {"delete", "\x7f"}};
+    for (const auto& f : felter)
+        for (const auto& t : tegn)
+            QTest::addRow("%s, %s", f.felt, t.navn)
+                << QString::fromLatin1(f.felt) << QStringLiteral("Navn") + QString::fromLatin1(t.tegn) + QStringLiteral("X")
+                << (*f.melding ? ugyldig : QString());
+}
+
+// A control character in any name typed in the window: refused with the
+// field's refusal, and nothing reaches the file.
+void TestDefLag::controlCharactersInNamesAreRefused()
+{
+    QFETCH(QString, felt);
+    QFETCH(QString, tekst);
+    QFETCH(QString, melding);
+    Oppsett o;
+    o.lag(1, "Lag A", 1);
+    o.db.exec("INSERT INTO Deltakere (Pulje, Lag, Deltaker) VALUES (1, 'Lag A', 'Per')");
+    if (felt == "club")
+        o.s.Spilleform = QStringLiteral("Individuelt");
+    o.db.exec("UPDATE PuljeData SET TypeSpill='BOCCIA', Klasse='Klasse 2', Klasse_T='SENIOR', Tie_Break=0, "
+              "Opsjon=? WHERE PuljeNr=1",
+              {o.s.Spilleform});
+    auto alt = [&] {
+        QStringList out;
+        for (const char* sql : {"SELECT * FROM SerieTabell ORDER BY rowid", "SELECT * FROM Deltakere ORDER BY rowid",
+                                "SELECT * FROM PuljeData ORDER BY rowid"})
+            for (const Row& r : o.db.query(QString::fromLatin1(sql))) {
+                QStringList c;
+                for (const QVariant& v : r.values())
+                    c.append(v.isNull() ? QStringLiteral("null") : v.toString());
+                out.append(c.join('|'));
+            }
+        return out;
+    };
+    const QStringList for_ = alt();
+    DefLag w(o.s, o.t.messages);
+    vis(w);
+    QLineEdit* boks = nullptr;
+    if (felt == "team") {
+        lim(w.NyttLag, tekst);
+        QTest::keyClick(w.NyttLag, Qt::Key_Return);
+        boks = w.NyttLag;
+    } else if (felt == "club") {
+        w.NyttLag->setFocus();
+        QTest::keyClicks(w.NyttLag, "Ola");
+        lim(w.T_Forening, tekst);
+        QTest::keyClick(w.T_Forening, Qt::Key_Return);
+        boks = w.T_Forening;
+    } else if (felt == "participant") {
+        velg(w.List1, " Lag A");
+        lim(w.Text2, tekst);
+        QTest::keyClick(w.Text2, Qt::Key_Return);
+        boks = w.Text2;
+        QCOMPARE(tekster(w.List2), QStringList{"Per"});
+    } else if (felt == "renamed participant") {
+        velg(w.List1, " Lag A");
+        velg(w.List2, "Per");
+        lim(w.Text1, tekst);
+        QTest::mouseClick(w.SSCommand2, Qt::LeftButton);
+        boks = w.Text1;
+        QCOMPARE(tekster(w.List2), QStringList{"Per"});
+    } else {
+        // The class box writes as it is typed into; saving writes both boxes.
+        QComboBox* c = felt == "class" ? w.Combo1 : w.T_TypeSpill;
+        lim(c->lineEdit(), tekst);
+        QTest::mouseClick(w.C_LagrePuljedata, Qt::LeftButton);
+        boks = c->lineEdit();
+        QCOMPARE(o.s.AktivKlasse, QStringLiteral("Klasse 2"));
+        // Nor does it go into the record kept for the older file format.
+        QVERIFY(!o.s.files.Lagposter[1].TypeSpill.contains(tekst.left(4)));
+    }
+    QCOMPARE(o.t.messages.texts(), melding.isEmpty() ? QStringList{} : QStringList{melding});
+    // The text stays for correcting, where the focus is.
+    QCOMPARE(boks->text(), tekst);
+    QVERIFY(boks->hasFocus());
+    QCOMPARE(alt(), for_);
+    // A pool switch does not carry the refused text into the pool left either.
+    byttPulje(w, o.s, 2);
+    QCOMPARE(alt(), for_);
+}
+
+void TestDefLag::listsPickByKeys()
+{
+    Oppsett o;
+    o.lag(1, "Lag A", 1);
+    o.lag(1, "Lag B", 2);
+    for (const char* d : {"Ola", "Kari"})
+        o.db.exec("INSERT INTO Deltakere (Pulje, Lag, Deltaker) VALUES (1, 'Lag B', ?)", {QString::fromUtf8(d)});
+    DefLag w(o.s, o.t.messages);
+    vis(w);
+    w.List1->setFocus();
+    QTest::keyClick(w.List1, Qt::Key_Down);
+    QTest::keyClick(w.List1, Qt::Key_Down);
+    QCOMPARE(w.ValgtLag(), QStringLiteral("Lag B"));
+    QCOMPARE(tekster(w.List2), (QStringList{"Ola", "Kari"}));
+    w.List2->setFocus();
+    QTest::keyClick(w.List2, Qt::Key_Down);
+    QTest::keyClick(w.List2, Qt::Key_Down);
+    QCOMPARE(w.Text1->text(), QStringLiteral("Kari"));
+    QTest::keyClick(w.List1, Qt::Key_Up);
+    QCOMPARE(w.ValgtLag(), QStringLiteral("Lag A"));
+    QVERIFY(w.List2->count() == 0);
+}
+
+void TestDefLag::theSameNameOnEveryPath_data()
+{
+    // A stored name and the name given (chosen from a list, or typed); the
+    // same rule holds for a team's and a participant's name.
+    QTest::addColumn<QString>("lagret");
+    QTest::addColumn<QString>("gitt");
+    QTest::addColumn<bool>("samme");
+    const auto row = [](const char* name, const char* lagret, const char* gitt, bool samme) {
+        QTest::newRow(name) << QString::fromUtf8(lagret) << QString::fromUtf8(gitt) << samme;
+    };
+    row("exact", "Per Ås", "Per Ås", true);
+    row("blanks stored", "  Per Ås ", "Per Ås", true);
+    row("blanks given", "Per Ås", " Per Ås   ", true);
+    row("case", "PER ÅS", "per ås", true);
+    row("æ ø å", "Øyvind Ærø", "øYVIND æRØ", true);
+    row("inner blanks count", "Per Ås", "Per  Ås", false);
+    row("å is not a", "Per Ås", "Per As", false);
+    row("é is not e", "Pér", "Per", false);
+}
+
+void TestDefLag::theSameNameOnEveryPath()
+{
+    QFETCH(QString, lagret);
+    QFETCH(QString, gitt);
+    QFETCH(bool, samme);
+    Oppsett o;
+    for (int p : {1, 2, 3}) {
+        o.db.exec("INSERT INTO SerieTabell (Pulje, Nr, Lag, Lag2) VALUES (?, 1, ?, 'Klubb')", {p, lagret});
+        for (const QString& d : {lagret, QStringLiteral("Annen")})
+            o.db.exec("INSERT INTO Deltakere (Pulje, Lag, Deltaker) VALUES (?, ?, ?)", {p, lagret, d});
+    }
+    const QStringList begge{lagret, QStringLiteral("Annen")};
+
+    // Looking up: the club of a player, the team's participants.
+    QCOMPARE(klubbFor(o.db, 1, gitt), samme ? QStringLiteral("Klubb") : QString());
+    QCOMPARE(deltakereFor(o.db, 1, gitt), samme ? begge : QStringList());
+    // Renaming a participant of the team.
+    QCOMPARE(endreDeltaker(o.db, 1, gitt, gitt, QString::fromUtf8("Omdøpt")), samme);
+    const QStringList omdopt{QString::fromUtf8("Omdøpt"), QStringLiteral("Annen")};
+    QCOMPARE(deltakereFor(o.db, 1, lagret), samme ? omdopt : begge);
+    // Deleting one.
+    QCOMPARE(slettDeltaker(o.db, 2, gitt, gitt), samme ? 1 : 0);
+    QCOMPARE(deltakereFor(o.db, 2, lagret), samme ? QStringList{QStringLiteral("Annen")} : begge);
+    // Adding the participant again, and the team again.
+    o.s.AktivPulje = 3;
+    QCOMPARE(leggTilDeltaker(o.s, o.db, gitt, gitt), samme ? DeltakerSvar::Finnes : DeltakerSvar::Lagt);
+    QCOMPARE(deltakereFor(o.db, 3, lagret), begge);
+    QCOMPARE(leggTilLag(o.s, o.db, gitt, QString()), samme ? LagSvar::Finnes : LagSvar::Lagt);
+    QCOMPARE(lagIPulje(o.db, 3).size(), samme ? 1 : 2);
+}
+
+void TestDefLag::participantWithOuterBlanksIsRenamedAndDeleted()
+{
+    Oppsett o;
+    // Names with outer blanks, as an older file or an import brings them.
+    o.lag(1, "  Lag B ", 1);
+    for (const char* d : {"  Per ", "Kari"})
+        o.db.exec("INSERT INTO Deltakere (Pulje, Lag, Deltaker) VALUES (1, '  Lag B ', ?)", {QString::fromUtf8(d)});
+    DefLag w(o.s, o.t.messages);
+    vis(w);
+    velg(w.List1, "   Lag B ");
+    QCOMPARE(tekster(w.List2), (QStringList{"  Per ", "Kari"}));
+
+    velg(w.List2, "  Per ");
+    QCOMPARE(w.Text1->text(), QStringLiteral("Per"));
+    w.Text1->setText(QString::fromUtf8("Pål"));
+    QTest::mouseClick(w.SSCommand2, Qt::LeftButton);
+    QCOMPARE(o.deltakere("  Lag B "), (QStringList{QString::fromUtf8("Pål"), "Kari"}));
+    QCOMPARE(tekster(w.List2), o.deltakere("  Lag B "));
+
+    velg(w.List2, QString::fromUtf8("Pål"));
+    QTest::keyClick(w.List2, Qt::Key_Delete);
+    QCOMPARE(o.deltakere("  Lag B "), QStringList{"Kari"});
+    QCOMPARE(tekster(w.List2), QStringList{"Kari"});
+    QVERIFY(o.t.messages.shown.empty());
 }
 
 void TestDefLag::savingPoolOptions_data()

@@ -46,6 +46,8 @@ private slots:
     void confirmationSetsThePathInTheDataFolder();
     void cancellingInAnyWayLeavesNothingSet_data();
     void cancellingInAnyWayLeavesNothingSet();
+    void typedExtensionIsNotDoubled_data();
+    void typedExtensionIsNotDoubled();
     void enterAnywhereConfirms();
     void texts_data();
     void texts();
@@ -78,7 +80,11 @@ void TestNyDBase::unsafeNamesAreRefusedAndTheWindowStays_data()
     QTest::newRow("colon") << "English" << "C:Vinter" << en;
     QTest::newRow("star") << "Dansk" << "Vinter*" << en;
     QTest::newRow("control") << "Norsk" << "Vin\tter" << no;
+    QTest::newRow("line break") << "English" << "Vin\nter" << en;
     QTest::newRow("blank") << "Norsk" << "   " << no;
+    // A leading dot makes a hidden file, which the open window never lists.
+    QTest::newRow("leading dot") << "Norsk" << ".Vinter" << no;
+    QTest::newRow("the extension alone") << "English" << ".bcd" << en;
 }
 
 void TestNyDBase::unsafeNamesAreRefusedAndTheWindowStays()
@@ -182,6 +188,45 @@ void TestNyDBase::confirmationSetsThePathInTheDataFolder()
     QCOMPARE(w.databasetittel(), QString::fromUtf8("Vår-cup 2027.bcd"));
     // The window creates nothing itself.
     QVERIFY(!QFile::exists(w.databasefil()));
+}
+
+void TestNyDBase::typedExtensionIsNotDoubled_data()
+{
+    QTest::addColumn<QString>("navn");
+    QTest::addColumn<QString>("fil");
+    QTest::newRow("plain") << "Vinter" << "Vinter.bcd";
+    QTest::newRow("typed .bcd") << "Vinter.bcd" << "Vinter.bcd";
+    QTest::newRow("typed .BCD") << "Vinter.BCD" << "Vinter.bcd";
+    QTest::newRow("only one dropped") << "Vinter.bcd.bcd" << "Vinter.bcd.bcd";
+    QTest::newRow("another extension") << "Vinter.bca" << "Vinter.bca.bcd";
+    QTest::newRow("dot inside") << "NM 2.0" << "NM 2.0.bcd";
+}
+
+void TestNyDBase::typedExtensionIsNotDoubled()
+{
+    QFETCH(QString, navn);
+    QFETCH(QString, fil);
+    Oppsett o;
+    o.msg.answer(MsgAnswer::Ok);
+    {
+        NyDBase w(o.state, o.msg);
+        w.show();
+        skriv(w, navn);
+        QTest::mouseClick(w.C_Ferdig, Qt::LeftButton);
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(w.databasefil(), QDir(o.mappe.path()).filePath(fil));
+        QCOMPARE(w.databasetittel(), fil);
+    }
+    // With that file in the folder, the same name is taken for it.
+    QFile f(QDir(o.mappe.path()).filePath(fil));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    NyDBase w(o.state, o.msg);
+    w.show();
+    skriv(w, navn);
+    QTest::mouseClick(w.C_Ferdig, Qt::LeftButton);
+    QCOMPARE(o.msg.last().text, QString::fromUtf8("Database med samme navn finnes fra før, velg annet filnavn"));
+    QVERIFY(w.databasefil().isEmpty());
 }
 
 void TestNyDBase::cancellingInAnyWayLeavesNothingSet_data()

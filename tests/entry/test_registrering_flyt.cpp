@@ -234,6 +234,7 @@ void TestRegistreringFlyt::anExistingDatabaseSendsTheUserBackToTheName()
                           QString::fromUtf8("Feil ved opprettelse av ny database.\n"
                                             "Database med samme navn finnes fra før.\n"
                                             "Slett denne først og prøv igjen!"),
+                          QString::fromUtf8("Fil: %1\nÅrsak: en fil med samme navn finnes fra før").arg(msg.sti),
                           "En database med samme navn finnes allerede, velg nytt navn!"}));
     QCOMPARE(msg.last().buttons, MsgButtons::Ok);
     QVERIFY(state.Databasefil.isEmpty());

@@ -6,6 +6,9 @@
 #include "support/gui.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,6 +68,8 @@ private slots:
     void cupTeamsOfTheCurrentCupPool_data();
     void cupTeamsOfTheCurrentCupPool();
     void cancelWritesNothing();
+    void refusedOrCancelledEditsShowWhatIsStored_data();
+    void refusedOrCancelledEditsShowWhatIsStored();
     void texts_data();
     void texts();
 };
@@ -301,6 +306,87 @@ void TestTdata::cancelWritesNothing()
     QCOMPARE(puljeNr(t.state.db()), fraTil(1, 5));
     // No older series file is in use: nothing is left to save.
     QVERIFY(!t.state.SeriedataEndret);
+}
+
+void TestTdata::refusedOrCancelledEditsShowWhatIsStored_data()
+{
+    QTest::addColumn<QString>("felt");
+    QTest::addColumn<QString>("verdi");
+    QTest::addColumn<bool>("avvist"); // the save is refused with the name's message
+    QTest::newRow("name of 1000 characters") << "Visturnering" << QString(1000, QLatin1Char('x')) << true;
+    QTest::newRow("tab in the name") << "Visturnering" << QStringLiteral("Vår\tcup") << true;
+    QTest::newRow("line break in the name") << "Visturnering" << QStringLiteral("Vår\r\ncup") << true;
+    QTest::newRow("other control character in the name") << "Visturnering" << QStringLiteral("Vår\x1b" "cup") << true;
+    QTest::newRow("tab in the place") << "T_Sted" << QStringLiteral("Kvelmora\thall") << false;
+    QTest::newRow("line break in the date") << "T_Dato" << QStringLiteral("12. mars\n2027") << false;
+}
+
+// A text that cannot be stored, pasted into its box: the save refuses it (the
+// name) or the box takes the stored value back when left (date and place).
+// Then "Avbryt": the window shows, and the program uses, what the file holds.
+void TestTdata::refusedOrCancelledEditsShowWhatIsStored()
+{
+    QFETCH(QString, felt);
+    QFETCH(QString, verdi);
+    QFETCH(bool, avvist);
+    TempTournament t(3);
+    puljer(t, 3, 3);
+    Database& db = t.state.db();
+    db.exec("UPDATE Versjon SET TurneringsNavn='Vintercup', TurneringsDato='1. mars 2027', TurneringSted='Kvelmora'");
+    t.state.TurneringNavn = QStringLiteral("Vintercup");
+    const QString hodeSql = QStringLiteral("SELECT TurneringsNavn, TurneringsDato, TurneringSted FROM Versjon");
+    const QVariantList hodeFor = db.one(hodeSql).values();
+    auto vist = [](const Tdata& w) {
+        return QStringList{w.Visturnering->text(), w.T_Dato->text(), w.T_Sted->text()};
+    };
+    const QStringList lagret{"Vintercup", "1. mars 2027", "Kvelmora"};
+    {
+        Tdata w(t.state, t.messages);
+        vis(w);
+        QCOMPARE(vist(w), lagret);
+        auto* boks = w.findChild<QLineEdit*>(felt);
+        boks->setFocus();
+        boks->selectAll();
+        QGuiApplication::clipboard()->setText(verdi);
+        boks->paste();
+        QCOMPARE(boks->text(), verdi);
+        w.T_A_Puljer->setFocus();
+        QSignalSpy lagretSignal(&w, &Tdata::lagret);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        if (avvist) {
+            QCOMPARE(t.messages.texts(),
+                     QStringList{QString::fromUtf8("Turneringsnavnet kan ikke være lengre enn 50 tegn!")});
+            QCOMPARE(lagretSignal.size(), 0);
+            QVERIFY(w.isVisible());
+            // The refused name is not kept: the box and the program hold the stored one.
+            QCOMPARE(vist(w), lagret);
+            QCOMPARE(t.state.TurneringNavn, QStringLiteral("Vintercup"));
+            QVERIFY(w.grab().save(QDir::temp().filePath(QStringLiteral("kvelmora-Tdata-avvist.png"))));
+            QTest::mouseClick(w.C_Avbryt, Qt::LeftButton);
+        } else {
+            QCOMPARE(t.messages.texts(), QStringList{});
+            QCOMPARE(lagretSignal.size(), 1);
+        }
+        QCOMPARE(db.one(hodeSql).values(), hodeFor);
+    }
+    // Typed and left, then cancelled: nothing of it stays.
+    {
+        Tdata w(t.state, t.messages);
+        vis(w);
+        QCOMPARE(vist(w), lagret);
+        skriv(w.Visturnering, QStringLiteral("Sommercup"));
+        skriv(w.T_Sted, QStringLiteral("Andeby"));
+        w.T_Dato->setFocus();
+        QCOMPARE(t.state.TurneringNavn, QStringLiteral("Sommercup"));
+        QTest::mouseClick(w.C_Avbryt, Qt::LeftButton);
+    }
+    QCOMPARE(t.state.TurneringNavn, QStringLiteral("Vintercup"));
+    QCOMPARE(t.state.TurneringSted, QStringLiteral("Kvelmora"));
+    Tdata w(t.state, t.messages);
+    vis(w);
+    QCOMPARE(vist(w), lagret);
+    QCOMPARE(db.one(hodeSql).values(), hodeFor);
+    QCOMPARE(db.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
 }
 
 void TestTdata::texts_data()

@@ -138,8 +138,10 @@ private slots:
         QTest::addColumn<QStringList>("tekster");
         const QString feil = QString::fromUtf8("Feil ved åpning av databasen, den kan f.eks. være skrivebeskyttet!!\n"
                                                "Kontrollér status på database-filen ved hjelp av Explorer/Utforsker");
-        QTest::newRow("the pattern") << "*.bcd" << QStringList{feil};
-        QTest::newRow("missing") << "Borte.bcd" << QStringList{feil};
+        // Followed by the file (%1: the folder) and the cause.
+        const QString borte = QString::fromUtf8("Fil: %1/%2\nÅrsak: filen finnes ikke");
+        QTest::newRow("the pattern") << "*.bcd" << QStringList{feil, borte.arg("%1", "*.bcd")};
+        QTest::newRow("missing") << "Borte.bcd" << QStringList{feil, borte.arg("%1", "Borte.bcd")};
         QTest::newRow("not a database") << "notat.txt" << QStringList{QStringLiteral("UKjent Filversjon")};
         QTest::newRow("missing older file") << "Borte.BCA" << QStringList{QStringLiteral("Den angitte 'Path' finnes ikke")};
     }
@@ -154,10 +156,13 @@ private slots:
         QSignalSpy apnet(w, &FraFil::turneringApnet);
         w->TextBox->setText(navn);
         QTest::mouseClick(w->SSCommand1[0], Qt::LeftButton);
+        for (QString& t : tekster)
+            if (t.contains(QLatin1String("%1")))
+                t = t.arg(m.t.dir.path());
         QCOMPARE(m.t.messages.texts(), tekster);
         QCOMPARE(apnet.size(), 0);
         QCOMPARE(m.s.Databasefil, apen);
-        QCOMPARE(m.s.AktivDatabase->path(), apen);
+        QCOMPARE(m.s.db().path(), apen);
         QCOMPARE(m.s.db().scalar(QStringLiteral("SELECT count(*) FROM Versjon")).toInt(), 1);
     }
 
@@ -377,6 +382,14 @@ private slots:
             QVERIFY(!liste->valgtFil().isEmpty());
             QCOMPARE(navn->text(), liste->valgtFil());
             QCOMPARE(m.s.Filnavn, liste->valgtFil());
+            // The folder list: the arrows mark a folder, Enter opens it.
+            Mappeliste* mapper = w->findChild<Mappeliste*>(QStringLiteral("DirsBox"));
+            mapper->setFocus();
+            QTest::keyClick(mapper, Qt::Key_End);
+            QCOMPARE(mapper->mappe(), m.t.dir.path());
+            QTest::keyClick(mapper, Qt::Key_Return);
+            QCOMPARE(mapper->mappe(), QDir(m.t.dir.path()).filePath(QStringLiteral("arkiv")));
+            QCOMPARE(liste->mappe(), mapper->mappe());
         }
     }
 
@@ -449,7 +462,7 @@ private slots:
         QCOMPARE(m.t.messages.texts(), QStringList{QString::fromUtf8("Kopiering fullført!")});
 
         // The copy is found again in the open window and opens with the same data.
-        m.s.AktivDatabase.reset();
+        m.s.tournament.close();
         m.s.Databasefil.clear();
         m.s.Katalog = m.t.path(QStringLiteral("arkiv/"));
         auto* f = new FraFil(m.s, m.t.messages);
@@ -561,7 +574,7 @@ private slots:
     void theMainWindowOpensATournamentThroughItsCommand()
     {
         Mappe m;
-        m.s.AktivDatabase.reset();
+        m.s.tournament.close();
         m.s.Databasefil.clear();
         m.s.dataFolder = m.t.dir.path();
         Hovedmeny2 h(m.s, m.t.messages);
@@ -589,7 +602,14 @@ private slots:
         QCOMPARE(h.findChild<FraFil*>()->property("HelpContextID").toInt(), 75);
         h.findChild<FraFil*>()->close();
         h.kommando(QStringLiteral("FilLagreFilSom"))->trigger();
-        QVERIFY(h.findChild<TilFil*>()->isVisible());
+        TilFil* tilFil = h.findChild<TilFil*>();
+        QVERIFY(tilFil->isVisible());
+        // The result window belongs to the tournament it shows: it goes when
+        // the copy becomes the open tournament.
+        QVERIFY(h.finnVindu<frmSerieTabell>() != nullptr);
+        tilFil->TextBox->setText(QStringLiteral("Vinterkopi"));
+        QTest::mouseClick(tilFil->SSCommand1[0], Qt::LeftButton);
+        QVERIFY(m.s.Databasefil.endsWith(QLatin1String("Vinterkopi.bcd")));
         QVERIFY(h.finnVindu<frmSerieTabell>() == nullptr);
     }
 

@@ -7,6 +7,7 @@
 #include "support/fixtures.h"
 #include "oldfiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -71,7 +72,7 @@ private slots:
         const QString bcd = o.path(QStringLiteral("Vinter.BCD"));
         QCOMPARE(r.databasefil, bcd);
         QCOMPARE(s.Databasefil, bcd);
-        QCOMPARE(s.AktivDatabase->path(), bcd);
+        QCOMPARE(s.db().path(), bcd);
         QCOMPARE(s.Databasetittel, QStringLiteral("Vinter.BCD"));
         QCOMPARE(s.Filnavn, QString());
         QCOMPARE(s.TurneringNavn, fastBredde(QString::fromUtf8("Vintercup Ålesund"), 30));
@@ -226,6 +227,36 @@ private slots:
         QCOMPARE(QDir(o.t.dir.path()).entryList(QDir::Files).size(), 2); // the open one and the chosen file
     }
 
+    // A conversion killed half-way left its temporary file and journal: the
+    // next try clears them and converts; nothing half-made is ever a ".BCD".
+    void whatAnInterruptedRunLeftIsClearedOnTheNextTry()
+    {
+        Oppsett o(QStringLiteral("Vinter.bca"));
+        QVERIFY(eksempel().save(o.path(QStringLiteral("Vinter.bca"))));
+        const QString bcd = o.path(QStringLiteral("Vinter.BCD"));
+        const QString temp = Database::temporaryPath(bcd);
+        QCOMPARE(QFileInfo(temp).dir(), QFileInfo(bcd).dir());
+        for (const QString& f : {temp, temp + QStringLiteral("-journal")}) {
+            QFile half(f);
+            QVERIFY(half.open(QIODevice::WriteOnly));
+            half.write(QByteArray("SQLite format 3\0", 16) + QByteArray(1000, '\x7f'));
+        }
+        // The open window lists no database for it.
+        QCOMPARE(QDir(o.t.dir.path()).entryList({QStringLiteral("*.bcd"), QStringLiteral("*.BCD")}, QDir::Files),
+                 QStringList{QStringLiteral("Open.bcd")});
+
+        const KonverterResultat r = Konverter_Gammel_Filversjon(o.t.state, o.t.messages);
+        QCOMPARE(r.utfall, Konvertering::Konvertert);
+        QCOMPARE(o.t.messages.texts(), QStringList());
+        QVERIFY(!QFileInfo::exists(temp));
+        QVERIFY(!QFileInfo::exists(temp + QStringLiteral("-journal")));
+        Database& db = o.t.state.db();
+        QCOMPARE(db.path(), bcd);
+        QCOMPARE(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM SerieTabell")).toInt(), 5);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT Puljer FROM Versjon")).toInt(), 2);
+    }
+
     void aDatabaseFileIsHandedBack()
     {
         Oppsett o(QStringLiteral("Annen.bcd"));
@@ -249,13 +280,15 @@ private slots:
 
         QCOMPARE(Konverter_Gammel_Filversjon(s, o.t.messages).utfall, Konvertering::Avbrutt);
         QCOMPARE(o.t.messages.texts(),
-                 QStringList{QString::fromUtf8("Feil ved opprettelse av ny database.\nDatabase med samme navn finnes "
-                                               "fra før.\nSlett denne først og prøv igjen!")});
-        QCOMPARE(o.t.messages.last().title, QStringLiteral("Konvertere gammelt filformat"));
+                 (QStringList{QString::fromUtf8("Feil ved opprettelse av ny database.\nDatabase med samme navn finnes "
+                                                "fra før.\nSlett denne først og prøv igjen!"),
+                              QString::fromUtf8("Fil: %1\nÅrsak: en fil med samme navn finnes fra før")
+                                  .arg(o.path(QStringLiteral("Vinter.BCD")))}));
+        QCOMPARE(o.t.messages.shown[0].title, QStringLiteral("Konvertere gammelt filformat"));
         QVERIFY(gammel.open(QIODevice::ReadOnly));
         QCOMPARE(gammel.readAll(), QByteArray("not to be touched"));
         QCOMPARE(s.Databasefil, apen);
-        QCOMPARE(s.AktivDatabase->path(), apen);
+        QCOMPARE(s.db().path(), apen);
         QCOMPARE(s.TurneringNavn, QStringLiteral("Kvelmora"));
         QCOMPARE(s.AntallPuljer, 2);
         QCOMPARE(s.files.Seriefilnavn, QStringLiteral("*.bcd"));

@@ -47,7 +47,7 @@ private slots:
         const QString kopi = t.path(QStringLiteral("sikkerhet/") + fil);
         QCOMPARE(s.Databasefil, kopi);
         QCOMPARE(s.Databasetittel, fil);
-        QCOMPARE(s.AktivDatabase->path(), kopi);
+        QCOMPARE(s.db().path(), kopi);
         QCOMPARE(t.messages.texts(), tekst.isEmpty() ? QStringList() : QStringList{tekst});
         if (!tekst.isEmpty()) {
             QCOMPARE(t.messages.last().title, tittel);
@@ -89,7 +89,6 @@ private slots:
         QTest::newRow("exists") << "Norsk" << "Finnes" << "Filen finnes fra før, velg annen fil!" << 0;
         QTest::newRow("exists da") << "Dansk" << "Finnes.bcd" << "Filen finnes fra før, velg anden fil!" << 0;
         QTest::newRow("exists sv") << "Svensk" << "Finnes.bcd" << "Filen finnes från tidigare, välj en annan!" << 0;
-        QTest::newRow("missing folder") << "Norsk" << "mangler/x" << "" << 0;
     }
     void refusalsKeepTheTournamentOpen()
     {
@@ -102,11 +101,6 @@ private slots:
         s.Sprak = sprak;
         s.Databasetittel = QStringLiteral("Test.bcd");
         s.Katalog = t.dir.path() + QLatin1Char('/');
-        if (navn.contains(QLatin1String("mangler"))) {
-            // A folder that is gone by the time of the copy: nothing is said or made.
-            s.Katalog = t.path(QStringLiteral("mangler/"));
-            navn = QStringLiteral("x");
-        }
         QFile annen(t.path(QStringLiteral("Finnes.bcd")));
         QVERIFY(annen.open(QIODevice::WriteOnly));
         annen.write("annen");
@@ -115,15 +109,77 @@ private slots:
         const QStringList filer = QDir(t.dir.path()).entryList(QDir::Files);
 
         QVERIFY(!Kopier_Turnering(s, t.messages, navn));
-        QCOMPARE(t.messages.texts(), tekst.isEmpty() ? QStringList() : QStringList{QString::fromUtf8(tekst.toUtf8())});
+        QCOMPARE(t.messages.texts().size(), 1);
+        if (navn == QLatin1String("x"))
+            QVERIFY2(t.messages.last().text.startsWith(tekst), qPrintable(t.messages.last().text));
+        else
+            QCOMPARE(t.messages.last().text, tekst);
         QCOMPARE(t.messages.beeps, beeps);
         QCOMPARE(s.Databasefil, original);
         QCOMPARE(s.Databasetittel, QStringLiteral("Test.bcd"));
-        QCOMPARE(s.AktivDatabase->path(), original);
+        QCOMPARE(s.db().path(), original);
         QCOMPARE(s.db().scalar(QStringLiteral("SELECT count(*) FROM Versjon")).toInt(), 1);
         QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files), filer);
         QVERIFY(annen.open(QIODevice::ReadOnly));
         QCOMPARE(annen.readAll(), QByteArray("annen"));
+    }
+
+    // A copy the database layer cannot make is never silent: the copy's own
+    // message where it has one, then the file and the cause.
+    void aFailedCopyNamesTheFileAndTheCause_data()
+    {
+        QTest::addColumn<QString>("sprak");
+        QTest::addColumn<QString>("mappe"); // "mangler" (gone) or "lesbar" (read-only)
+        QTest::addColumn<QStringList>("tekster"); // %1: the file
+        const char* ro[][3] = {
+            {"Norsk", "Filen kan ikke kopieres til seg selv, velg annen fil!",
+             "Fil: %1\nÅrsak: filen eller mappen er skrivebeskyttet (ingen skrivetilgang)"},
+            {"Dansk", "Filen kan ikke kopieres til seg selv, velg anden fil!",
+             "Fil: %1\nÅrsag: filen eller mappen er skrivebeskyttet (ingen skriveadgang)"},
+            {"English", "The file cannot replace an existing file, choose an other one:",
+             "File: %1\nCause: the file or its folder is read-only (no permission to write)"},
+            {"Svensk", "Filen kan inte kopieres till seg själv, välj annan fil!",
+             "Fil: %1\nOrsak: filen eller mappen är skrivskyddad (ingen skrivbehörighet)"},
+            {"Finnish", "Tiedostoa ei voi kopioida itselleen, valitse toinen tiedosto!",
+             "Tiedosto: %1\nSyy: tiedosto tai kansio on kirjoitussuojattu (ei kirjoitusoikeutta)"},
+            {"Chinese ", "The file cannot replace an existing file, choose an other one:",
+             "File: %1\nCause: the file or its folder is read-only (no permission to write)"},
+        };
+        for (const auto& r : ro)
+            QTest::newRow(r[0]) << r[0] << "lesbar" << QStringList{QString::fromUtf8(r[1]), QString::fromUtf8(r[2])};
+        QTest::newRow("missing folder") << "Norsk" << "mangler"
+                                        << QStringList{QString::fromUtf8("Fil: %1\nÅrsak: mappen finnes ikke")};
+        QTest::newRow("missing folder en") << "English" << "mangler"
+                                           << QStringList{QString::fromUtf8("File: %1\nCause: the folder does not exist")};
+    }
+    void aFailedCopyNamesTheFileAndTheCause()
+    {
+        QFETCH(QString, sprak);
+        QFETCH(QString, mappe);
+        QFETCH(QStringList, tekster);
+        kvtest::TempTournament t;
+        AppState& s = t.state;
+        s.Sprak = sprak;
+        s.Databasetittel = QStringLiteral("Test.bcd");
+        const QString original = s.Databasefil;
+        if (mappe == QLatin1String("lesbar")) {
+            QDir(t.dir.path()).mkdir(mappe);
+            QFile::setPermissions(t.path(mappe), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
+        }
+        s.Katalog = t.path(mappe + QLatin1Char('/'));
+        const QString maal = t.path(mappe + QStringLiteral("/Kopi.bcd"));
+
+        QVERIFY(!Kopier_Turnering(s, t.messages, QStringLiteral("Kopi")));
+        for (QString& tekst : tekster)
+            tekst = tekst.arg(maal);
+        QCOMPARE(t.messages.texts(), tekster);
+        QVERIFY(!t.messages.texts().join(QLatin1Char('\n')).contains(QLatin1String("unable to open")));
+        QCOMPARE(t.messages.last().icon, MsgIcon::Warning);
+        QVERIFY(!QFileInfo::exists(maal));
+        QCOMPARE(s.Databasefil, original);
+        QCOMPARE(s.db().path(), original);
+        QCOMPARE(s.db().scalar(QStringLiteral("SELECT count(*) FROM Versjon")).toInt(), 1);
+        QFile::setPermissions(t.path(mappe), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void theCopyIsTakenWhileTheFileIsInUse()

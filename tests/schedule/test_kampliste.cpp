@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include <climits>
 #include <functional>
 
 using namespace kv;
@@ -271,6 +272,16 @@ void TestKampliste::startTimesPerCourt_data()
     QTest::newRow("midnight, a step of days") << 2 << 1 << 2330 << 3000 << "1200" << "0" << "2330 0130";
     QTest::newRow("2400") << 4 << 2 << 2400 << 30 << "1200" << "0" << "2400 2400 0030 0030";
     QTest::newRow("minutes of 60 and more") << 2 << 1 << 1075 << 30 << "1200" << "0" << "1075 1145";
+    // Whole days are taken off by division, in either direction: no step, however
+    // large or negative, loops for ever or shows a negative time.
+    QTest::newRow("a step of four thousand years") << 3 << 1 << 1000 << INT_MAX << "1200" << "0" << "1000 1207 1414";
+    QTest::newRow("a step back past midnight") << 3 << 1 << 15 << -30 << "1200" << "0" << "0015 2345 2315";
+    QTest::newRow("a step back of days") << 3 << 1 << 1000 << -(3 * 1440 + 60) << "1200" << "0" << "1000 0900 0800";
+    QTest::newRow("a pause of a day and more") << 3 << 1 << 1000 << 30 << "1030" << "1470" << "1000 1030 1130";
+    QTest::newRow("a pause back in time") << 3 << 1 << 1000 << 30 << "1030" << "-120" << "1000 1030 0900";
+    QTest::newRow("a pause back past midnight") << 3 << 1 << 100 << 30 << "0130" << "-240" << "0100 0130 2200";
+    QTest::newRow("a pause too long for a number")
+        << 3 << 1 << 1000 << 30 << "1030" << QString(400, QLatin1Char('9')) << "1000 1030 1100";
     QTest::newRow("no start time") << 3 << 2 << 0 << 30 << "1200" << "0" << "  ";
     QTest::newRow("no interval") << 3 << 2 << 1000 << 0 << "1200" << "0" << "  ";
 }

@@ -111,7 +111,7 @@ void TestAlleKommandoer::everyCommand()
     avslutt->trigger();
     QTest::qWait(5);
     QVERIFY(!h->isVisible());
-    QVERIFY(!s.AktivDatabase);
+    QVERIFY(!s.tournament.isOpen());
     delete h;
 }
 

@@ -12,6 +12,7 @@
 #include "files/ui/tilfil.h"
 #include "app/filenames.h"
 #include "shell/innstillinger.h"
+#include "files/apning.h"
 #include "shell/oppstart.h"
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/konfigvindu.h"

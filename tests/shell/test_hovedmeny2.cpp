@@ -370,7 +370,7 @@ void TestHovedmeny2::exitClosesTheTournamentAndTheWindows()
     QVERIFY(!frittstaende.isVisible());
     QTRY_VERIFY(arbeid.isNull());
     QCOMPARE(slutt.count(), 1);
-    QVERIFY(!t.state.AktivDatabase);
+    QVERIFY(!t.state.tournament.isOpen());
     QVERIFY(t.state.Databasefil.isEmpty());
     QVERIFY(t.messages.shown.empty());
 }

@@ -2,6 +2,7 @@
 // question and a tournament named on the command line.
 
 #include "shell/innstillinger.h"
+#include "files/apning.h"
 #include "shell/oppstart.h"
 #include "files/oldfiles.h"
 #include "shell/ui/hovedmeny2.h"
@@ -139,7 +140,7 @@ void TestOppstart::commandLineFile()
     // Tournaments without their ranking classes, closed; the data folder is the
     // temporary folder.
     t.state.db().exec("DELETE FROM Ranking_KlData");
-    t.state.AktivDatabase.reset();
+    t.state.tournament.close();
     t.state.Databasefil.clear();
     QVERIFY(QFile::copy(t.path("Test.bcd"), t.path("Cup.BCD")));
     QVERIFY(kvtest::BcaFile().save(t.path("Vinter.BCA")));
@@ -152,16 +153,25 @@ void TestOppstart::commandLineFile()
         QCOMPARE(QFileInfo(t.state.Databasefil).canonicalFilePath(), QFileInfo(t.path(bcd)).canonicalFilePath());
         QCOMPARE(t.state.db().scalar("SELECT COUNT(*) FROM Ranking_KlData").toInt(), 29);
         QVERIFY(t.messages.shown.empty());
-        // The main window takes the tournament up and shows its results.
+        // The main window takes the tournament up and shows its results; the
+        // start reaches the opening through the main window's files commands.
         Hovedmeny2 h(t.state, t.messages);
+        QVERIFY(h.apneKommandolinjefil && h.apneKommandolinjefil(QStringLiteral("Test.bcd")));
+        QCOMPARE(QFileInfo(t.state.Databasefil).fileName(), QStringLiteral("Test.bcd"));
         visApnetTurnering(h);
         QCOMPARE(h.combo1()->count(), t.state.AntallPuljer);
         QVERIFY(h.finnVindu<frmSerieTabell>());
     } else {
         QVERIFY(!t.state.tournamentOpen());
     }
-    if (r == Kommandolinjefil::IkkeApnet)
+    if (r == Kommandolinjefil::IkkeApnet && filnavn.endsWith(".BCA"))
         QCOMPARE(t.messages.shown.size(), size_t(1));
+    if (r == Kommandolinjefil::IkkeApnet && filnavn.endsWith(".bcd")) {
+        // The open's message, then the file and the cause.
+        QCOMPARE(t.messages.shown.size(), size_t(2));
+        QCOMPARE(t.messages.last().text,
+                 QString::fromUtf8("Fil: %1\nÅrsak: filen finnes ikke").arg(t.path(filnavn)));
+    }
 }
 
 void TestOppstart::runDefaults()

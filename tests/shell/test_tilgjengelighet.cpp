@@ -44,7 +44,7 @@ void TestTilgjengelighet::inputsHaveAccessibleNames_data()
     QTest::newRow("Tdata") << Lager([](auto& t) -> QWidget* { return new Tdata(t.state, t.messages); });
     QTest::newRow("FraFil") << Lager([](auto& t) -> QWidget* { return new FraFil(t.state, t.messages); });
     QTest::newRow("TilFil") << Lager([](auto& t) -> QWidget* { return new TilFil(t.state, t.messages); });
-    QTest::newRow("Konfig") << Lager([](auto& t) -> QWidget* { return new Konfig(t.state); });
+    QTest::newRow("Konfig") << Lager([](auto& t) -> QWidget* { return new Konfig(t.state, t.messages); });
     QTest::newRow("frmSprak") << Lager(
         [](auto& t) -> QWidget* { return new frmSprak(t.state, t.messages, t.path("Kvelmora.$_$")); });
     QTest::newRow("frmTestStrekkode")

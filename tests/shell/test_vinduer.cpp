@@ -3,6 +3,8 @@
 // pop-up and the barcode test on a pseudo-terminal.
 
 #include "shell/innstillinger.h"
+#include "app/language.h"
+#include "shell/qtsprak.h"
 #include "shell/ui/hjelpevindu.h"
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/konfigvindu.h"
@@ -15,7 +17,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
+#include <QLibraryInfo>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +38,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 using namespace kv;
 
 class TestVinduer : public QObject {
@@ -44,6 +51,8 @@ private slots:
     void configurationOptionsReachTheirReaders();
     void pointsForAWin();
     void languageWindowWritesTheSettingsFile();
+    void qtsOwnButtonsFollowTheLanguage_data();
+    void qtsOwnButtonsFollowTheLanguage();
     void helpAboutAndSystemData();
     void printerFont();
     void rightClickShowsThePopup();
@@ -198,14 +207,32 @@ void TestVinduer::languageWindowWritesTheSettingsFile()
     QCOMPARE(state.resultatmeldinger.MeldingIngenLag, QStringLiteral("No teams/players are selected!"));
     QVERIFY(!h.kommando("mnuDommere")->isVisible());
 
-    // Whatever stands in the box is taken.
+    // Only the five are offered: the box takes no typed text, keys only move
+    // among the five.
     h.kommando("OppsettSprak")->trigger();
     QTRY_COMPARE(h.findChildren<frmSprak*>().size(), 1);
     s = h.findChild<frmSprak*>();
-    s->Combo1->setEditText("Chinese ");
+    QVERIFY(!s->Combo1->isEditable());
+    QCOMPARE(s->Combo1->currentText(), QStringLiteral("English"));
+    s->Combo1->setFocus();
+    QTest::keyClicks(s->Combo1, "Chinese ");
+    QVERIFY(languages().contains(s->Combo1->currentText()));
+    s->Combo1->setCurrentIndex(3);
+    s->C_OK->click();
+    QCOMPARE(state.Sprak, QStringLiteral("Svensk"));
+    QCOMPARE(lesSprak(fil), QStringLiteral("Svensk"));
+    QCOMPARE(byttet.count(), 2);
+
+    // A language outside the five, as the settings file may hold one, shows
+    // no choice, and OK then changes nothing.
+    state.Sprak = QStringLiteral("Chinese ");
+    h.kommando("OppsettSprak")->trigger();
+    QTRY_COMPARE(h.findChildren<frmSprak*>().size(), 1);
+    s = h.findChild<frmSprak*>();
+    QCOMPARE(s->Combo1->currentIndex(), -1);
     s->C_OK->click();
     QCOMPARE(state.Sprak, QStringLiteral("Chinese "));
-    QCOMPARE(lesSprak(fil), QStringLiteral("Chinese "));
+    QCOMPARE(lesSprak(fil), QStringLiteral("Svensk"));
 
     // Cancel leaves everything.
     h.kommando("OppsettSprak")->trigger();
@@ -214,7 +241,58 @@ void TestVinduer::languageWindowWritesTheSettingsFile()
     s->Combo1->setCurrentIndex(0);
     s->C_Avbryt->click();
     QCOMPARE(state.Sprak, QStringLiteral("Chinese "));
+    QCOMPARE(lesSprak(fil), QStringLiteral("Svensk"));
     QCOMPARE(byttet.count(), 2);
+}
+
+void TestVinduer::qtsOwnButtonsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("sprak");
+    QTest::addColumn<QStringList>("filer"); // any one of them gives the texts
+    QTest::addColumn<QStringList>("knapper"); // Yes, No, Cancel, Retry
+    QTest::newRow("Norsk") << "Norsk" << QStringList{"qtbase_nb", "qtbase_no", "qtbase_nn"}
+                           << QStringList{"Ja", "Nei", "Avbryt", QString::fromUtf8("Prøv på nytt")};
+    QTest::newRow("Dansk") << "Dansk" << QStringList{"qtbase_da"}
+                           << QStringList{"Ja", "Nej", "Annuller", QString::fromUtf8("Prøv igen")};
+    QTest::newRow("Finnish") << "Finnish" << QStringList{"qtbase_fi"}
+                             << QStringList{QString::fromUtf8("Kyllä"), "Ei", "Peru", "Yritä uudelleen"};
+    QTest::newRow("English") << "English" << QStringList{} << QStringList{"Yes", "No", "Cancel", "Retry"};
+}
+
+// Qt's own buttons follow the language chosen in the language window.
+void TestVinduer::qtsOwnButtonsFollowTheLanguage()
+{
+    QFETCH(QString, sprak);
+    QFETCH(QStringList, filer);
+    QFETCH(QStringList, knapper);
+    const QString mappe = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const bool installert = std::any_of(filer.begin(), filer.end(),
+                                        [&](const QString& f) { return QFile::exists(mappe + '/' + f + ".qm"); });
+    if (!filer.isEmpty() && !installert)
+        QSKIP("Qt's translation for this language is not installed");
+    QTemporaryDir dir;
+    AppState state;
+    state.Sprak = sprak == "English" ? QStringLiteral("Norsk") : QStringLiteral("English");
+    brukQtOversettelse(state.Sprak);
+    kvtest::ScriptedMessages msg;
+    Hovedmeny2 h(state, msg);
+    h.settInnstillingsfil(dir.filePath("Kvelmora.$_$"));
+    h.kommando("OppsettSprak")->trigger();
+    frmSprak* s = h.findChild<frmSprak*>();
+    QVERIFY(s);
+    s->Combo1->setCurrentIndex(languages().indexOf(sprak));
+    s->C_OK->click();
+    QCOMPARE(state.Sprak, sprak);
+
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::Retry);
+    QStringList vist;
+    for (auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel, QMessageBox::Retry})
+        vist.append(box.button(b)->text().remove(QLatin1Char('&')));
+    QCOMPARE(vist, knapper);
+    box.setText(QStringLiteral("Kvelmora"));
+    QVERIFY(box.grab().save(QDir::temp().filePath(QStringLiteral("kvelmora-qtknapper-%1.png").arg(sprak))));
+    brukQtOversettelse(QStringLiteral("English"));
 }
 
 void TestVinduer::helpAboutAndSystemData()

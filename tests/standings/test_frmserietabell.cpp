@@ -4,15 +4,21 @@
 
 #include "database/database.h"
 #include "app/appstate.h"
+#include "entry/ui/deflag.h"
+#include "app/tournamentfile.h"
 #include "shell/pulje.h"
 #include "shell/ui/hovedmeny2.h"
+#include "standings/resultatinnlegging.h"
 #include "standings/standings.h"
 #include "standings/ui/frmserietabell.h"
 #include "support/fixtures.h"
 #include "support/gui.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -84,6 +90,18 @@ void angi(frmSerieTabell& w, const QString& h, const QString& b, const QString& 
     w.Text4->setText(bp);
 }
 
+// Types the text key by key; a character without a key of its own comes as
+// the text of a key event, as an input method gives it.
+void tast(QWidget* w, const QString& tekst)
+{
+    for (QChar c : tekst) {
+        if (c.unicode() < 128)
+            QTest::keyClick(w, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 int antall(const AppState& s, const char* sql)
 {
     return s.db().scalar(QString::fromLatin1(sql)).toInt();
@@ -117,6 +135,9 @@ private slots:
     void showsTheStandingsInTheLanguage();
     void refusalsWithExactTexts_data();
     void refusalsWithExactTexts();
+    void typedScoresMustBeWholeNumbers_data();
+    void typedScoresMustBeWholeNumbers();
+    void pickListsWorkByKeysAndAssistiveTechnology();
     void storedResultRefreshesAndResets();
     void refereeLookupsAndSorting();
     void refereeChoiceEndsWithTheGridRefill_data();
@@ -128,8 +149,10 @@ private slots:
     void resultsListAndClipboardCopies();
     void closeAsksAboutAnUnstoredEntry();
     void mainWindowCommandsOpenTheWindow();
+    void typeOfGameStoredInTeamEntryReachesTheWindow();
     void aNewUserEntersTwoPools();
     void configurationReachesTheOpenWindow();
+    void followsChangesMadeElsewhere();
 };
 
 void TestFrmSerieTabell::showsTheStandingsInTheLanguage_data()
@@ -291,6 +314,139 @@ void TestFrmSerieTabell::refusalsWithExactTexts()
     }
 }
 
+void TestFrmSerieTabell::typedScoresMustBeWholeNumbers_data()
+{
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<int>("poeng"); // -1: refused
+    QTest::newRow("letters") << "abc" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("blanks only") << "   " << -1;
+    QTest::newRow("exponent") << "1e3" << -1;
+    QTest::newRow("decimal comma") << "5,5" << -1;
+    QTest::newRow("decimal point") << "3.9" << -1;
+    QTest::newRow("blank between digits") << "1 2" << -1;
+    QTest::newRow("trailing letters") << "7abc" << -1;
+    QTest::newRow("400 digits") << QString(400, u'9') << -1;
+    QTest::newRow("above the range") << "32768" << -1;
+    QTest::newRow("negative") << "-0" << -1;
+    QTest::newRow("plus sign") << "+5" << -1;
+    QTest::newRow("other digits") << QString::fromUtf8("٣") << -1;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("outer blanks") << " 7 " << 7;
+    QTest::newRow("leading zeros") << "0012" << 12;
+    QTest::newRow("largest") << "32767" << 32767;
+}
+
+// Scores typed with the keys: anything but a whole number from 0 to 32767 is
+// refused with the range message and nothing is stored.
+void TestFrmSerieTabell::typedScoresMustBeWholeNumbers()
+{
+    QFETCH(QString, tekst);
+    QFETCH(int, poeng);
+    QCOMPARE(lesPoengsum(tekst), poeng < 0 ? std::nullopt : std::optional<int>(poeng));
+
+    Turnering tu;
+    frmSerieTabell w(tu.s, tu.msg);
+    w.show();
+    w.Check1->setChecked(false);
+    const auto tabell = [&] {
+        QStringList rader;
+        for (const Row& r : tu.s.db().query("SELECT * FROM SerieTabell ORDER BY rowid")) {
+            QStringList c;
+            for (const QVariant& v : r.values())
+                c.append(v.isNull() ? QStringLiteral("null") : v.toString());
+            rader.append(c.join('|'));
+        }
+        return rader;
+    };
+    const QStringList før = tabell();
+    w.Option1->setChecked(true);
+    velg(w.List1, "Alfa");
+    velg(w.List1, "Beta");
+    // Typed over the score the pick put there; the away score is typed too.
+    w.Text3->selectAll();
+    QTest::keyClick(w.Text3, Qt::Key_Backspace);
+    tast(w.Text3, tekst);
+    QCOMPARE(w.Text3->text(), tekst);
+    w.Text4->selectAll();
+    QTest::keyClicks(w.Text4, "1");
+    w.C_Resultat->click();
+
+    if (poeng < 0) {
+        QCOMPARE(tu.msg.texts(), QStringList{QString::fromUtf8("Resultatet må være et tall fra 0 til 32767!")});
+        QCOMPARE(tu.msg.last().title, QStringLiteral("Innlegging Resultater!"));
+        QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater"), 0);
+        QCOMPARE(tabell(), før);
+        QCOMPARE(w.Text1->text(), QStringLiteral("Alfa"));
+        QCOMPARE(w.Text3->text(), tekst);
+    } else {
+        QCOMPARE(tu.msg.texts(), QStringList{});
+        const Row r = tu.s.db().one("SELECT HPoeng, BPoeng FROM Resultater");
+        QCOMPARE(r.toInt(u"HPoeng"), poeng);
+        QCOMPARE(r.toInt(u"BPoeng"), 1);
+        QCOMPARE(tu.s.db().one("SELECT HPoeng FROM SerieTabell WHERE Lag='Alfa'").toInt(u"HPoeng"), poeng);
+    }
+    QCOMPARE(tu.s.db().scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+}
+
+// The team list and the referee grid pick by the keys (arrows, then Enter or
+// space) as by a click, and the team list also by the toggle action that
+// assistive technology offers on a list entry. The arrows alone pick nothing.
+void TestFrmSerieTabell::pickListsWorkByKeysAndAssistiveTechnology()
+{
+    Turnering tu;
+    frmSerieTabell w(tu.s, tu.msg);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.List1->setFocus();
+    QTest::keyClick(w.List1, Qt::Key_Down);
+    QTest::keyClick(w.List1, Qt::Key_Down);
+    QVERIFY(w.Text1->text().isEmpty());
+    QTest::keyClick(w.List1, Qt::Key_Return);
+    QCOMPARE(w.Text1->text(), w.List1->currentItem()->text());
+    QVERIFY(w.Option2->isChecked());
+    QTest::keyClick(w.List1, Qt::Key_Down);
+    QVERIFY(w.Text2->text().isEmpty());
+    QTest::keyClick(w.List1, Qt::Key_Space);
+    QCOMPARE(w.Text2->text(), w.List1->currentItem()->text());
+    QCOMPARE(w.Text1->text() + '-' + w.Text2->text(), QStringLiteral("Gamma-Delta"));
+    QCOMPARE(w.Text3->text() + '-' + w.Text4->text(), QStringLiteral("0-0"));
+    QVERIFY(tu.msg.shown.empty());
+
+    // The toggle action on an entry that is not the current one.
+    w.Option1->setChecked(true);
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(w.List1);
+    QVERIFY(liste && liste->childCount() == 4);
+    QAccessibleInterface* beta = liste->child(1);
+    QCOMPARE(beta->text(QAccessible::Name), QStringLiteral("Beta"));
+    QVERIFY(beta->actionInterface());
+    QVERIFY(beta->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    beta->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(w.Text1->text(), QStringLiteral("Beta"));
+    QVERIFY(w.Option2->isChecked());
+    liste->child(0)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(w.Text1->text() + '-' + w.Text2->text(), QStringLiteral("Beta-Alfa"));
+
+    // The referee grid: the arrows move to a row, Enter or space takes its referee.
+    w.MSFlexGrid3->setFocus();
+    w.MSFlexGrid3->setCurrentCell(0, 0);
+    QTest::keyClick(w.MSFlexGrid3, Qt::Key_Down);
+    QTest::keyClick(w.MSFlexGrid3, Qt::Key_Down);
+    QVERIFY(w.Text6->text().isEmpty());
+    QTest::keyClick(w.MSFlexGrid3, Qt::Key_Return);
+    QCOMPARE(w.Text6->text() + ' ' + w.Text5->text(), QStringLiteral("14 Kari Olsen"));
+    QVERIFY(tu.s.resultat.DommerValgt);
+    QTest::keyClick(w.MSFlexGrid3, Qt::Key_Down);
+    QTest::keyClick(w.MSFlexGrid3, Qt::Key_Space);
+    QCOMPARE(w.Text6->text(), QStringLiteral("15"));
+    QVERIFY(tu.msg.shown.empty());
+    // The picks register as the clicks do.
+    w.Text3->setText(QStringLiteral("2"));
+    w.C_Resultat->click();
+    QVERIFY(tu.msg.shown.empty());
+    QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater WHERE HLag='Beta' AND BLag='Alfa' AND Dommer_Nr=15"), 1);
+}
+
 void TestFrmSerieTabell::storedResultRefreshesAndResets()
 {
     Turnering tu;
@@ -377,13 +533,15 @@ void TestFrmSerieTabell::refereeLookupsAndSorting()
     w.SSCommand5->click();
     QVERIFY(w.Text5->text().isEmpty() && w.Text6->text().isEmpty() && !tu.s.resultat.DommerValgt);
 
-    // Sorting after a stored result: descending, descending, ascending.
+    // Sorting after a stored result (the standings' refill counts its places,
+    // the sort keeps its own direction): ascending, descending, ascending.
     w.Check1->setChecked(false);
     angi(w, "Alfa", "Beta", "1", "0");
     w.C_Resultat->click();
+    QCOMPARE(tu.s.Teller, 5);
     QCOMPARE(kolonne(w.MSFlexGrid3, 0), (QStringList{"12", "14", "15"}));
-    w.SSCommand2->click();
-    QCOMPARE(kolonne(w.MSFlexGrid3, 0), (QStringList{"15", "14", "12"}));
+    w.SSCommand3->click();
+    QCOMPARE(kolonne(w.MSFlexGrid3, 1), (QStringList{"Hansen, Ola", "Hansen, Per", "Olsen, Kari"}));
     w.SSCommand2->click();
     QCOMPARE(kolonne(w.MSFlexGrid3, 0), (QStringList{"15", "14", "12"}));
     w.SSCommand2->click();
@@ -449,7 +607,8 @@ void TestFrmSerieTabell::enterKeyLooksUpThenRegisters()
     QTest::keyClick(w.Text6, Qt::Key_Enter);
     QCOMPARE(w.Text5->text(), QStringLiteral("Kari Olsen"));
     QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater"), 0);
-    QTest::keyClick(w.List1, Qt::Key_Return);
+    // (Enter in the team list picks a team; in any other box it is the window's.)
+    QTest::keyClick(w.Text4, Qt::Key_Return);
     QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater WHERE Dommer_Nr=14"), 1);
     QVERIFY(w.Text1->text().isEmpty());
     QCOMPARE(tu.msg.shown.size(), size_t(1));
@@ -708,6 +867,55 @@ void TestFrmSerieTabell::mainWindowCommandsOpenTheWindow()
     QVERIFY(!h.finnVindu<frmSerieTabell>());
 }
 
+// A type of game stored in the team entry window is the current pool's at
+// once: the main window shows it and the result window offers set entry,
+// without a pool switch.
+void TestFrmSerieTabell::typeOfGameStoredInTeamEntryReachesTheWindow()
+{
+    Turnering tu;
+    Hovedmeny2 h(tu.s, tu.msg);
+    h.show();
+    h.turneringApnet();
+    auto* typeBoks = qobject_cast<QLineEdit*>(h.kontroll("T_TypeSpill"));
+    QVERIFY(typeBoks);
+    QCOMPARE(typeBoks->text(), QStringLiteral("BOCCIA"));
+    h.kommando("TdataInnleggingLag")->trigger();
+    auto* lag = h.finnVindu<DefLag>();
+    QVERIFY(lag);
+    lag->T_TypeSpill->setFocus();
+    lag->T_TypeSpill->lineEdit()->selectAll();
+    QTest::keyClicks(lag->T_TypeSpill->lineEdit(), "VOLLEYBALL");
+    lag->Check1->setChecked(false);
+    lag->Combo1->setEditText("Senior 2");
+    QTest::mouseClick(lag->C_LagrePuljedata, Qt::LeftButton);
+    QCOMPARE(tu.s.db().one("SELECT TypeSpill FROM PuljeData WHERE PuljeNr=1").text(u"TypeSpill"),
+             QStringLiteral("VOLLEYBALL"));
+    QCOMPARE(tu.s.AktivPulje, 1);
+    QCOMPARE(tu.s.AktivTypeSpill, QStringLiteral("VOLLEYBALL"));
+    QCOMPARE(tu.s.AktivKlasse, QStringLiteral("Senior 2"));
+    QVERIFY(!tu.s.TieBreakAktiv);
+    QCOMPARE(typeBoks->text(), QStringLiteral("VOLLEYBALL"));
+
+    h.kommando("TdataInnleggRes")->trigger();
+    auto* w = h.finnVindu<frmSerieTabell>();
+    QVERIFY(w);
+    QCOMPARE(tu.s.AktivPulje, 1);
+    QVERIFY(w->F_VolleyBall->isVisible() && w->C_VisSetRes->isVisible());
+    QVERIFY(!w->Option3->isVisible());
+    QCOMPARE(w->windowTitle(), QStringLiteral("SerieTabell - Pulje: 1 - Klasse: Senior 2"));
+    w->window()->grab().save(QStringLiteral("/tmp/frmSerieTabell_volleyball_fra_deflag.png"));
+    // A volleyball result with its sets is stored for the pool.
+    angi(*w, "Alfa", "Beta", "", "");
+    w->C_VisSetRes->click();
+    w->H_Set[0]->setText("25");
+    w->B_Set[0]->setText("20");
+    w->C_LagSetRes->click();
+    w->Check1->setChecked(false);
+    w->C_Resultat->click();
+    QCOMPARE(tu.msg.texts(), QStringList{});
+    QCOMPARE(antall(tu.s, "SELECT count(*) FROM SETResultat WHERE Pulje=1 AND HLag='Alfa'"), 1);
+}
+
 // Rows written as blank-separated cells, "." for an empty cell.
 QStringList celler(const char* rad)
 {
@@ -930,6 +1138,32 @@ void TestFrmSerieTabell::configurationReachesTheOpenWindow()
     QApplication::sendEvent(&w, &aktiv);
     QVERIFY(w.Check1->isEnabled());
     QVERIFY(w.VScroll1->isVisible() && !w.FlatScrollBar1->isVisible());
+}
+
+void TestFrmSerieTabell::followsChangesMadeElsewhere()
+{
+    // Results stored and taken back by other code, and teams added to the
+    // pool shown or to every pool, reach the open window at once; another
+    // pool's change does not. Another tournament opened closes it.
+    Turnering tu;
+    frmSerieTabell w(tu.s, tu.msg);
+    w.show();
+    QVERIFY(lagre(tu.t, "Delta", "Alfa", "2", "0"));
+    QCOMPARE(tekster(w.List1), (QStringList{"Delta", "Beta", "Gamma", "Alfa"}));
+    QCOMPARE(kolonne(w.MSFlexGrid2, 1, 0), QStringList{"Delta"});
+    taTilbakeResultat(tu.s, resultaterIPulje(tu.s.db(), 1).front().id);
+    QCOMPARE(tekster(w.List1), (QStringList{"Alfa", "Beta", "Gamma", "Delta"}));
+    QCOMPARE(w.MSFlexGrid2->rowCount(), 0);
+
+    tu.s.db().exec("INSERT INTO SerieTabell (Pulje, Nr, Lag) VALUES (1, 5, 'Epsilon')");
+    emit tu.s.tournament.teamsChanged(2);
+    QCOMPARE(w.List1->count(), 4);
+    emit tu.s.tournament.teamsChanged(0);
+    QCOMPARE(w.List1->count(), 5);
+    w.grab().save(QStringLiteral("/tmp/frmSerieTabell_oppdatert.png"));
+
+    QCOMPARE(Opprett_Ny_Database(tu.s, tu.msg, tu.t.path("Annen.bcd")), CreateResult::Created);
+    QVERIFY(w.isHidden());
 }
 
 QTEST_MAIN(TestFrmSerieTabell)

@@ -1,9 +1,13 @@
 // The standings engine on real tournament files: applying results by the
 // points rules of each sport, tie-breaks, taking results back, renaming, the
-// head-to-head keys and the recomputation of points.
+// head-to-head keys, the recomputation of points, and the read models of a
+// pool named by the caller.
 
 #include "database/database.h"
 #include "app/appstate.h"
+#include "standings/dommerliste.h"
+#include "standings/resultatliste.h"
+#include "standings/serietabellvisning.h"
 #include "standings/standings.h"
 #include "support/fixtures.h"
 
@@ -102,6 +106,11 @@ private slots:
     void headToHeadOfTwoLevelTeams();
     void headToHeadOfThreeLevelTeams();
     void recomputationEqualsIncremental();
+    void theSameTeamOnEveryPath_data();
+    void theSameTeamOnEveryPath();
+    void volleyballByOneRule_data();
+    void volleyballByOneRule();
+    void readModelsOfAnotherPoolLeaveTheState();
 };
 
 void TestStandings::bocciaSequenceGivesExactRows()
@@ -522,6 +531,156 @@ void TestStandings::recomputationEqualsIncremental()
     s.SeierPoengCurling = 2;
     Beregn_Poeng(s, 0);
     QCOMPARE(poeng(3), QStringList{"10"});
+}
+
+void TestStandings::theSameTeamOnEveryPath_data()
+{
+    QTest::addColumn<QString>("lagret"); // the team's name in its standings row
+    QTest::addColumn<QString>("brukt");  // the name a result gives
+    QTest::addColumn<bool>("samme");
+    const auto row = [](const char* name, const char* lagret, const char* brukt, bool samme) {
+        QTest::newRow(name) << QString::fromUtf8(lagret) << QString::fromUtf8(brukt) << samme;
+    };
+    row("exact", "Bodø", "Bodø", true);
+    row("blanks stored", "  Bodø    ", "Bodø", true);
+    row("blanks given", "Bodø", " Bodø  ", true);
+    row("tab and blank", "Bodø\t", " Bodø", true);
+    row("case", "BODØ IL", "bodø il", true);
+    row("æ ø å in either case", "Ærfugl Ørsta Å", "ærfugl øRSTA å", true);
+    row("inner blanks count", "Bodø IL", "Bodø  IL", false);
+    row("ø is not o", "Bodø", "Bodo", false);
+    row("å is not aa", "Åsane", "Aasane", false);
+    row("é is not e", "René", "Rene", false);
+}
+
+void TestStandings::theSameTeamOnEveryPath()
+{
+    QFETCH(QString, lagret);
+    QFETCH(QString, brukt);
+    QFETCH(bool, samme);
+    TempTournament t;
+    AppState& s = t.state;
+    lagPulje(s, 1, {lagret, "Motstander"});
+    brukPulje(s, 1);
+    const auto seire = [&] {
+        return s.db().scalar(QStringLiteral("SELECT Seire FROM SerieTabell WHERE Nr=1 AND Pulje=1")).toInt();
+    };
+
+    // Store: the result reaches the team's row, or is refused with nothing stored.
+    const QStringList for_ = alt(s.db());
+    QCOMPARE(reg(t, brukt, "Motstander", "2", "1"), samme);
+    QCOMPARE(seire(), samme ? 1 : 0);
+    if (!samme) {
+        QCOMPARE(alt(s.db()), for_);
+        // A result stored under that name by another way.
+        s.db().exec(QStringLiteral("INSERT INTO Resultater (Nr, Pulje, HLag, BLag, HPoeng, BPoeng) "
+                                   "VALUES (1, 1, ?, 'Motstander', 2, 1)"),
+                    {brukt});
+    }
+
+    // Take back: the same team is found, another is not and nothing changes.
+    const qint64 id = resultaterIPulje(s.db(), 1).front().id;
+    const QStringList for2 = alt(s.db());
+    t.messages.clear();
+    QCOMPARE(Slett_Kampresultat(s, t.messages, id), samme);
+    if (samme) {
+        QCOMPARE(seire(), 0);
+        QVERIFY(resultaterIPulje(s.db(), 1).empty());
+        QVERIFY(t.messages.shown.empty());
+        s.db().exec(QStringLiteral("INSERT INTO Resultater (Nr, Pulje, HLag, BLag, HPoeng, BPoeng) "
+                                   "VALUES (1, 1, ?, 'Motstander', 2, 1)"),
+                    {brukt});
+    } else {
+        QCOMPARE(alt(s.db()), for2);
+        QCOMPARE(t.messages.last().text, QString::fromUtf8("Kampen ble ikke funnet i databasen. Sletting ikke mulig!!"));
+    }
+
+    // Rename: the results that name the same team take the new name.
+    Endre_Lagnavn_Resultater(s, lagret, QStringLiteral(" Nytt navn "));
+    QCOMPARE(s.db().scalar(QStringLiteral("SELECT HLag FROM Resultater")).toString(),
+             samme ? QStringLiteral("Nytt navn") : brukt);
+    QCOMPARE(s.db().scalar(QStringLiteral("SELECT BLag FROM Resultater")).toString(), QStringLiteral("Motstander"));
+}
+
+void TestStandings::volleyballByOneRule_data()
+{
+    QTest::addColumn<QString>("typeSpill");
+    QTest::addColumn<bool>("volleyball");
+    QTest::newRow("as offered") << "VOLLEYBALL" << true;
+    QTest::newRow("as typed") << " Volleyball  " << true;
+    QTest::newRow("lower case") << "volleyball" << true;
+    QTest::newRow("another word") << "VOLLEY BALL" << false;
+    QTest::newRow("another sport") << "BOCCIA" << false;
+}
+
+void TestStandings::volleyballByOneRule()
+{
+    QFETCH(QString, typeSpill);
+    QFETCH(bool, volleyball);
+    TempTournament t;
+    AppState& s = t.state;
+    s.SeierPoengVolleyball = 2;
+    s.SeierPoeng = 3;
+    lagPulje(s, 1, {"A", "B"}, typeSpill);
+    brukPulje(s, 1);
+    // The set row goes with a volleyball pool only, and the points for a win follow the same rule.
+    QVERIFY(reg(t, "A", "B", "3", "1"));
+    QCOMPARE(s.db().scalar(QStringLiteral("SELECT count(*) FROM SETResultat")).toInt(), volleyball ? 1 : 0);
+    if (typeSpill != QLatin1String("BOCCIA"))
+        QCOMPARE(s.db().scalar(QStringLiteral("SELECT Poeng FROM SerieTabell WHERE Lag='A'")).toInt(), volleyball ? 2 : 3);
+}
+
+// Pool 2's grid, results and referees, built while pool 1 is the current
+// pool: each shows pool 2, and the state (current pool, its tie-break, the
+// results mark, the place counter) stays as it was.
+void TestStandings::readModelsOfAnotherPoolLeaveTheState()
+{
+    TempTournament t(2);
+    AppState& s = t.state;
+    lagPulje(s, 1, {"Alfa", "Beta"});
+    lagPulje(s, 2, {"Xenia", "Ypsilon", "Zeta"}, "CURLING", true);
+    for (int nr : {7, 9})
+        s.db().exec(QStringLiteral("INSERT INTO Dommere (DommerNR, Dommer_FNavn, Dommer_ENavn, Dommer_Boccia, "
+                                   "Dommer_Curling) VALUES (?, 'Per', ?, ?, ?)"),
+                    {nr, QStringLiteral("Dommer %1").arg(nr), nr == 7, nr == 9});
+    brukPulje(s, 2);
+    QVERIFY(reg(t, "Zeta", "Xenia", "3", "1", 0, "9"));
+    brukPulje(s, 1);
+    s.Teller = 0;
+    s.ResultaterFinnes = false;
+    const Database& db = s.db();
+
+    const SerieTabellVisning v
+        = byggSerieTabell(db, 2, QStringLiteral("English"), {true, false, QStringLiteral("Individuelt")});
+    QVERIFY(v.tieBreakAktiv && v.resultaterFinnes);
+    QCOMPARE(v.overskrift.size(), 13);
+    QCOMPARE(v.overskrift.at(1), QStringLiteral("Players"));
+    QCOMPARE(v.overskrift.mid(11), (QStringList{"TB-W", "TB-L"}));
+    QCOMPARE(v.lag, (QStringList{"Zeta", "Ypsilon", "Xenia"}));
+    QCOMPARE(v.rader.front().mid(0, 10), (QStringList{"1", "Zeta", "1", "1", "0", "0", "3", "1", "2", "3"}));
+    // The refill shows the tie-break columns as its caller has them.
+    const SerieTabellVisning r
+        = byggSerieTabell(db, 1, QStringLiteral("Norsk"), {false, false, QStringLiteral("Lagspill")});
+    QVERIFY(!r.tieBreakAktiv && !r.resultaterFinnes);
+    QCOMPARE(r.overskrift.size(), 11);
+    QCOMPARE(r.lag, (QStringList{"Alfa", "Beta"}));
+
+    const auto lagret = Fyll_Resultater_Pulje(db, 2);
+    QCOMPARE(lagret.size(), size_t(1));
+    QCOMPARE(lagret.front().celler, (QStringList{"1", "Zeta", "Xenia", "3", "-", "1", "9"}));
+    QCOMPARE(Vis_Resultatliste(db, 2, QStringLiteral("English")).front().celler.at(6), QString());
+    QVERIFY(Fyll_Resultater_Pulje(db, 1).empty());
+
+    const Dommerliste d = Fyll_Dommerliste(db, 2, QStringLiteral("Norsk"));
+    QCOMPARE(d.rader.size(), size_t(1));
+    QCOMPARE(d.rader.front(), (Dommerrad{"9", "Dommer 9, Per", "1"}));
+    QCOMPARE(d.overskrift[1], QStringLiteral("Dommer (CURLING, 1 stk)"));
+
+    QCOMPARE(s.AktivPulje, 1);
+    QVERIFY(!s.TieBreakAktiv);
+    QVERIFY(!s.ResultaterFinnes);
+    QCOMPARE(s.Teller, 0);
+    QCOMPARE(s.resultat.AntallDommere, 0);
 }
 
 QTEST_GUILESS_MAIN(TestStandings)

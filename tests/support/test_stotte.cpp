@@ -95,7 +95,7 @@ void TestStotte::builderWritesWhatTheProgramReads()
     // The referee list of the Boccia pool counts the results judged.
     t.state.AktivPulje = 1;
     t.state.AktivTypeSpill = QStringLiteral("BOCCIA");
-    const Dommerliste d = Fyll_Dommerliste(t.state);
+    const Dommerliste d = Fyll_Dommerliste(t.state.db(), 1, t.state.Sprak);
     QCOMPARE(d.rader.size(), size_t(1));
     QCOMPARE(QStringList(d.rader[0].begin(), d.rader[0].end()), (QStringList{"7", "Li, Kari", "1"}));
     t.state.AktivPulje = 3;

@@ -2,7 +2,7 @@
 
 #include "app/appstate.h"
 #include "display/klokke.h"
-#include "display/ui/grense.h"
+#include "app/errorboundary.h"
 #include "display/ui/visningsvinduer.h"
 #include "shell/ui/hovedmeny2.h"
 #include "standings/ui/frmserietabell.h"
@@ -19,7 +19,7 @@ void kobleVisningKommandoer(Hovedmeny2& h)
         QAction* a = h.kommando(QString::fromLatin1(navn));
         if (!a)
             return;
-        QObject::connect(a, &QAction::triggered, &h, [&h, handling] { iGrense(h.meldinger(), handling); });
+        QObject::connect(a, &QAction::triggered, &h, [&h, handling] { runGuarded(h.state(), h.meldinger(), handling); });
         a->setEnabled(true);
     };
     // The small tool-bar button: the work windows that show the same tables

@@ -1,7 +1,7 @@
 #include "display/ui/visningsvindu.h"
 
 #include "app/appstate.h"
-#include "display/ui/grense.h"
+#include "app/errorboundary.h"
 #include "display/ui/plassering.h"
 
 #include <QCloseEvent>
@@ -15,7 +15,7 @@ Visningsvindu::Visningsvindu(AppState& state, MessageService& meldinger, Klokke&
 {
     setObjectName(navn);
     setAttribute(Qt::WA_DeleteOnClose);
-    m_timer->vedTikk = [this] { iGrense(m_meldinger, [this] { Timer1_Timer(); }); };
+    m_timer->vedTikk = [this] { runGuarded(m_state, m_meldinger, [this] { Timer1_Timer(); }); };
 }
 
 Visningsvindu::~Visningsvindu()
@@ -39,13 +39,13 @@ bool Visningsvindu::event(QEvent* e)
 {
     const bool r = QWidget::event(e);
     if (e->type() == QEvent::WindowActivate)
-        iGrense(m_meldinger, [this] { Form_Activate(); });
+        runGuarded(m_state, m_meldinger, [this] { Form_Activate(); });
     return r;
 }
 
 void Visningsvindu::closeEvent(QCloseEvent* e)
 {
-    iGrense(m_meldinger, [this] { Form_Unload(); });
+    runGuarded(m_state, m_meldinger, [this] { Form_Unload(); });
     m_timer->settIntervall(0);
     QWidget::closeEvent(e);
     emit lukket();

@@ -101,7 +101,7 @@ void VisReklame::Form_Activate()
     if (!m_state.display.VisLopendeTekster)
         return;
     steg([this] {
-        const Infotekster t = lesInfotekster(visningsdatabase(m_state));
+        const Infotekster t = lesInfotekster(m_state.db());
         if (harInnhold(t[0]))
             visTekst(*t[0]);
     });
@@ -122,7 +122,7 @@ void VisReklame::Timer1_Timer()
     const int n = m_tekstNr;
     if (n >= 1 && n <= 3) {
         try {
-            const auto t = infotekstVedTikk(n, lesInfotekster(visningsdatabase(m_state)));
+            const auto t = infotekstVedTikk(n, lesInfotekster(m_state.db()));
             if (t)
                 visTekst(*t);
         } catch (const DbException& e) {

@@ -3,7 +3,8 @@
 #include "app/appstate.h"
 #include "app/language.h"
 #include "display/infotekst.h"
-#include "display/ui/grense.h"
+#include "app/errorboundary.h"
+#include "app/messageservice.h"
 #include "display/ui/visningsvinduer.h"
 #include "display/visningsside.h"
 
@@ -166,12 +167,12 @@ VisReklame_Admin::VisReklame_Admin(Visningsvinduer& vinduer, QWidget* eier)
             [this] { m_vinduer.state().display.reklameAdmin.tekst = Text1->toPlainText(); });
     MessageService& m = m_vinduer.meldinger();
     for (int i = 0; i < 3; ++i) {
-        connect(Lagre[std::size_t(i)], &QPushButton::clicked, this, [this, i, &m] { iGrense(m, [this, i] { lagre(i + 1); }); });
-        connect(Hent[std::size_t(i)], &QPushButton::clicked, this, [this, i, &m] { iGrense(m, [this, i] { hent(i + 1); }); });
+        connect(Lagre[std::size_t(i)], &QPushButton::clicked, this, [this, i, &m] { runGuarded(m_vinduer.state(), m, [this, i] { lagre(i + 1); }); });
+        connect(Hent[std::size_t(i)], &QPushButton::clicked, this, [this, i, &m] { runGuarded(m_vinduer.state(), m, [this, i] { hent(i + 1); }); });
     }
     connect(SSCommand9, &QPushButton::clicked, Text1, &QTextEdit::clear);
-    connect(SSCommand1, &QPushButton::clicked, this, [this, &m] { iGrense(m, [this] { visPaEksternSkjerm(false); }); });
-    connect(SSCommand10, &QPushButton::clicked, this, [this, &m] { iGrense(m, [this] { visPaEksternSkjerm(true); }); });
+    connect(SSCommand1, &QPushButton::clicked, this, [this, &m] { runGuarded(m_vinduer.state(), m, [this] { visPaEksternSkjerm(false); }); });
+    connect(SSCommand10, &QPushButton::clicked, this, [this, &m] { runGuarded(m_vinduer.state(), m, [this] { visPaEksternSkjerm(true); }); });
     connect(SSCommand2, &QPushButton::clicked, this, &QWidget::close);
 
     // Load: the texts of the language, then the questions.
@@ -210,7 +211,7 @@ void VisReklame_Admin::Sett_Infotekstmeldinger()
 
 void VisReklame_Admin::lagre(int n)
 {
-    Database& db = visningsdatabase(m_vinduer.state());
+    Database& db = m_vinduer.state().db();
     const Infotekster t = lesInfotekster(db);
     const auto& gammel = t[std::size_t(n - 1)];
     if (gammel && !gammel->isEmpty()) {
@@ -225,7 +226,7 @@ void VisReklame_Admin::lagre(int n)
 
 void VisReklame_Admin::hent(int n)
 {
-    const Infotekster t = lesInfotekster(visningsdatabase(m_vinduer.state()));
+    const Infotekster t = lesInfotekster(m_vinduer.state().db());
     const auto& tekst = t[std::size_t(n - 1)];
     Text1->setPlainText(tekst ? *tekst : QString());
 }

@@ -2,7 +2,7 @@
 
 #include "app/appstate.h"
 #include "app/language.h"
-#include "display/ui/grense.h"
+#include "app/errorboundary.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -140,9 +140,9 @@ VisResultat2::VisResultat2(AppState& state, MessageService& meldinger, Klokke& k
     C_OK = new QPushButton(QStringLiteral("Ferdig"), this);
     C_OK->setObjectName(QStringLiteral("C_OK"));
     m_oppsett.legg(C_OK, QRect(35640, 19200, 1935, 1095));
-    connect(SSCommand1, &QPushButton::clicked, this, [this] { iGrense(m_meldinger, [this] { SSCommand1_Click(); }); });
+    connect(SSCommand1, &QPushButton::clicked, this, [this] { runGuarded(m_state, m_meldinger, [this] { SSCommand1_Click(); }); });
     connect(C_FlerePuljer, &QPushButton::clicked, this,
-            [this] { iGrense(m_meldinger, [this] { C_FlerePuljer_Click(); }); });
+            [this] { runGuarded(m_state, m_meldinger, [this] { C_FlerePuljer_Click(); }); });
     connect(C_OK, &QPushButton::clicked, this, &QWidget::close);
 
     // Load.

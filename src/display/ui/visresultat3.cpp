@@ -2,7 +2,7 @@
 
 #include "app/appstate.h"
 #include "app/language.h"
-#include "display/ui/grense.h"
+#include "app/errorboundary.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,9 +74,9 @@ VisResultat3::VisResultat3(AppState& state, MessageService& meldinger, Klokke& k
         Option[std::size_t(i)] = o;
     }
     Option[0]->setChecked(true);
-    connect(SSCommand1, &QPushButton::clicked, this, [this] { iGrense(m_meldinger, [this] { SSCommand1_Click(); }); });
+    connect(SSCommand1, &QPushButton::clicked, this, [this] { runGuarded(m_state, m_meldinger, [this] { SSCommand1_Click(); }); });
     connect(C_FlerePuljer, &QPushButton::clicked, this,
-            [this] { iGrense(m_meldinger, [this] { C_FlerePuljer_Click(); }); });
+            [this] { runGuarded(m_state, m_meldinger, [this] { C_FlerePuljer_Click(); }); });
     connect(C_OK, &QPushButton::clicked, this, &QWidget::close);
 
     // Load.

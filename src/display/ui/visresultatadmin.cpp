@@ -3,7 +3,8 @@
 #include "app/appstate.h"
 #include "app/language.h"
 #include "display/puljevalg.h"
-#include "display/ui/grense.h"
+#include "app/errorboundary.h"
+#include "app/messageservice.h"
 #include "display/ui/visningsoppsett.h"
 #include "display/ui/visningsvindu.h"
 #include "display/ui/visningsvinduer.h"
@@ -207,16 +208,16 @@ VisResultat_Admin::VisResultat_Admin(Visningsvinduer& vinduer, QWidget* eier)
     connect(Option7, &QRadioButton::toggled, this, [this](bool p) { m_vinduer.state().display.admin.fullHd6 = p; });
     for (QRadioButton* o : {Option6, Option8})
         connect(o, &QRadioButton::clicked, this, [this, &m] {
-            iGrense(m, [this] {
+            runGuarded(m_vinduer.state(), m, [this] {
                 m_vinduer.lukk({Visning::VisResultater, Visning::VisResultat1, Visning::VisResultat2,
                                 Visning::VisResultat3, Visning::VisReklame});
             });
         });
     connect(Check1, &QCheckBox::toggled, this,
             [this](bool p) { m_vinduer.state().display.admin.automatiskFlytting = p; });
-    connect(SSCommand2, &QPushButton::clicked, this, [this, &m] { iGrense(m, [this] { SSCommand2_Click(); }); });
-    connect(SSCommand3, &QPushButton::clicked, this, [this, &m] { iGrense(m, [this] { SSCommand3_Click(); }); });
-    connect(SSCommand7, &QPushButton::clicked, this, [this, &m] { iGrense(m, [this] { m_vinduer.visReklameAdmin(); }); });
+    connect(SSCommand2, &QPushButton::clicked, this, [this, &m] { runGuarded(m_vinduer.state(), m, [this] { SSCommand2_Click(); }); });
+    connect(SSCommand3, &QPushButton::clicked, this, [this, &m] { runGuarded(m_vinduer.state(), m, [this] { SSCommand3_Click(); }); });
+    connect(SSCommand7, &QPushButton::clicked, this, [this, &m] { runGuarded(m_vinduer.state(), m, [this] { m_vinduer.visReklameAdmin(); }); });
     connect(SSCommand1, &QPushButton::clicked, this, &QWidget::close);
     Text1->installEventFilter(this);
     SSCommand1->installEventFilter(this);
@@ -267,7 +268,7 @@ bool VisResultat_Admin::event(QEvent* e)
 {
     const bool r = QWidget::event(e);
     if (e->type() == QEvent::WindowActivate)
-        iGrense(m_vinduer.meldinger(), [this] { Form_Activate(); });
+        runGuarded(m_vinduer.state(), m_vinduer.meldinger(), [this] { Form_Activate(); });
     return r;
 }
 
@@ -278,12 +279,12 @@ bool VisResultat_Admin::eventFilter(QObject* o, QEvent* e)
         // focus to another control of this window evaluates it.
         const QWidget* ny = QApplication::focusWidget();
         if (ny && ny->window() == this)
-            iGrense(m_vinduer.meldinger(), [this] { Text1_LostFocus(); });
+            runGuarded(m_vinduer.state(), m_vinduer.meldinger(), [this] { Text1_LostFocus(); });
     } else if (o == SSCommand1 && e->type() == QEvent::FocusIn) {
         close();
         return false;
     } else if (o == SSCommand6 && e->type() == QEvent::MouseButtonPress) {
-        iGrense(m_vinduer.meldinger(), [this] { SSCommand6_MouseDown(); });
+        runGuarded(m_vinduer.state(), m_vinduer.meldinger(), [this] { SSCommand6_MouseDown(); });
     }
     return QWidget::eventFilter(o, e);
 }
@@ -301,7 +302,7 @@ void VisResultat_Admin::Text1_LostFocus()
     std::optional<PuljeFlagg> medRader;
     const HarRader harRader = [&](int pulje) {
         if (!medRader)
-            medRader = puljerMedRader(visningsdatabase(s));
+            medRader = puljerMedRader(s.db());
         return (*medRader)[std::size_t(pulje)];
     };
     const Puljevalgsvar svar = evaluerAdminvalg(s.display, Text1->text(), s.AntallPuljer, s.Sprak, harRader);

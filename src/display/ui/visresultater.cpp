@@ -2,7 +2,7 @@
 
 #include "app/appstate.h"
 #include "app/language.h"
-#include "display/ui/grense.h"
+#include "app/errorboundary.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -106,11 +106,11 @@ VisResultater::VisResultater(AppState& state, MessageService& meldinger, Klokke&
     C_OK = knapp(this, "C_OK", StoppVisning.no, QRect(18600, 8640, 1335, 855));
     Frame1->hide();
 
-    connect(SSCommand1, &QPushButton::clicked, this, [this] { iGrense(m_meldinger, [this] { SSCommand1_Click(); }); });
+    connect(SSCommand1, &QPushButton::clicked, this, [this] { runGuarded(m_state, m_meldinger, [this] { SSCommand1_Click(); }); });
     connect(C_FlerePuljer, &QPushButton::clicked, this,
-            [this] { iGrense(m_meldinger, [this] { C_FlerePuljer_Click(); }); });
+            [this] { runGuarded(m_state, m_meldinger, [this] { C_FlerePuljer_Click(); }); });
     connect(C_OK, &QPushButton::clicked, this, [this] { C_OK_Click(); });
-    connect(C_Print, &QPushButton::clicked, this, [this] { iGrense(m_meldinger, [this] { Print_Seks_Puljer(); }); });
+    connect(C_Print, &QPushButton::clicked, this, [this] { runGuarded(m_state, m_meldinger, [this] { Print_Seks_Puljer(); }); });
 
     // Load.
     setWindowTitle(m_state.TurneringNavn);

@@ -3,7 +3,8 @@
 #include "app/appstate.h"
 #include "app/language.h"
 #include "display/puljevalg.h"
-#include "display/ui/grense.h"
+#include "app/errorboundary.h"
+#include "app/messageservice.h"
 #include "display/ui/visningsvindu.h"
 #include "display/ui/visningsvinduer.h"
 #include "display/visningsside.h"
@@ -123,7 +124,7 @@ VisTabell::VisTabell(Visningsvinduer& vinduer, QWidget* eier) : QWidget(eier, Qt
                 m_vinduer.state().display.visTabell.intervall = i + 1;
         });
     MessageService& m = m_vinduer.meldinger();
-    connect(SSCommand3, &QPushButton::clicked, this, [this, &m] { iGrense(m, [this] { SSCommand3_Click(); }); });
+    connect(SSCommand3, &QPushButton::clicked, this, [this, &m] { runGuarded(m_vinduer.state(), m, [this] { SSCommand3_Click(); }); });
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     Text1->installEventFilter(this);
 
@@ -161,7 +162,7 @@ bool VisTabell::eventFilter(QObject* o, QEvent* e)
         // Only a move of the focus within the window evaluates the field.
         const QWidget* ny = QApplication::focusWidget();
         if (ny && ny->window() == this)
-            iGrense(m_vinduer.meldinger(), [this] { Text1_LostFocus(); });
+            runGuarded(m_vinduer.state(), m_vinduer.meldinger(), [this] { Text1_LostFocus(); });
     }
     return QWidget::eventFilter(o, e);
 }
@@ -178,7 +179,7 @@ void VisTabell::Text1_LostFocus()
     std::optional<PuljeFlagg> medRader;
     const HarRader harRader = [&](int pulje) {
         if (!medRader)
-            medRader = puljerMedRader(visningsdatabase(s));
+            medRader = puljerMedRader(s.db());
         return (*medRader)[std::size_t(pulje)];
     };
     const Puljevalgsvar svar = evaluerVisTabellvalg(s.display, Text1->text(), s.AntallPuljer, s.Sprak, harRader);
@@ -195,7 +196,7 @@ void VisTabell::SSCommand3_Click()
     s.display.VisPuljeValg = 1;
     s.display.ValgFraVisTabell = true;
     // Marks that an interrupted evaluation left unfiltered go here.
-    const PuljeFlagg medRader = puljerMedRader(visningsdatabase(s));
+    const PuljeFlagg medRader = puljerMedRader(s.db());
     for (int p = 0; p <= 50; ++p)
         if (!medRader[std::size_t(p)])
             s.display.VisPuljer[std::size_t(p)] = false;

@@ -3,7 +3,9 @@
 #include "entry/lag.h"
 #include "entry/puljeopsjoner.h"
 #include "entry/ui/vinduhjelp.h"
+#include "shell/ui/guarded.h"
 #include "app/appstate.h"
+#include "app/filenames.h"
 #include "app/language.h"
 #include "app/numtext.h"
 
@@ -306,32 +308,34 @@ void DefLag::byggVindu()
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
 
-    connect(C_OK, &QPushButton::clicked, this, &DefLag::leggTilLag);
+    // What reaches the tournament file runs inside the error boundary.
+    auto vern = [this](auto slot) { return guarded(m_state, m_meldinger, slot); };
+    connect(C_OK, &QPushButton::clicked, this, vern([this] { leggTilLag(); }));
     connect(NyttLag, &QLineEdit::textChanged, this, [this] { m_sisteFelt = QStringLiteral("Lag"); });
     // A choice is a click or a move with the keys, not the focus coming to the list.
-    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+    connect(List1, &QListWidget::itemSelectionChanged, this, vern([this] {
         if (!m_laster && !List1->selectedItems().isEmpty())
             velgLag();
-    });
-    connect(List1, &QListWidget::itemClicked, this, [this] { velgLag(); });
-    connect(Command1, &QPushButton::clicked, this, &DefLag::leggTilDeltaker);
+    }));
+    connect(List1, &QListWidget::itemClicked, this, vern([this] { velgLag(); }));
+    connect(Command1, &QPushButton::clicked, this, vern([this] { leggTilDeltaker(); }));
     connect(C_Reset, &QPushButton::clicked, Text2, &QLineEdit::clear);
     connect(List2, &QListWidget::itemSelectionChanged, this, [this] {
         if (!m_laster && !List2->selectedItems().isEmpty())
             velgDeltaker();
     });
     connect(List2, &QListWidget::itemClicked, this, [this] { velgDeltaker(); });
-    connect(SSCommand1, &QPushButton::clicked, this, &DefLag::slettDeltakerKnapp);
-    connect(SSCommand2, &QPushButton::clicked, this, &DefLag::endreDeltaker);
-    connect(T_TypeSpill, &QComboBox::activated, this, [this] {
+    connect(SSCommand1, &QPushButton::clicked, this, vern([this] { slettDeltakerKnapp(); }));
+    connect(SSCommand2, &QPushButton::clicked, this, vern([this] { endreDeltaker(); }));
+    connect(T_TypeSpill, &QComboBox::activated, this, vern([this] {
         if (!m_laster)
             velgTypeSpill();
-    });
-    connect(Combo1, &QComboBox::activated, this, &DefLag::klasseEndret);
-    connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, &DefLag::klasseEndret);
+    }));
+    connect(Combo1, &QComboBox::activated, this, vern([this] { klasseEndret(); }));
+    connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, vern([this] { klasseEndret(); }));
     connect(O_Individuelt, &QRadioButton::clicked, this, &DefLag::individuelt);
     connect(O_Lagspill, &QRadioButton::clicked, this, &DefLag::lagspill);
-    connect(C_LagrePuljedata, &QPushButton::clicked, this, &DefLag::lagrePuljedata);
+    connect(C_LagrePuljedata, &QPushButton::clicked, this, vern([this] { lagrePuljedata(); }));
     connect(C_Ferdig, &QPushButton::clicked, this, &DefLag::ferdig);
 }
 
@@ -431,7 +435,7 @@ void DefLag::leggTilLag()
     if (forhand != LagSvar::Lagt) {
         // Refused where it was typed: the text stays for correcting.
         vis(m_meldinger, meldingLag(forhand, m_state.Sprak, navn));
-        (forhand == LagSvar::KlubbForLang ? T_Forening : NyttLag)->setFocus();
+        (forhand == LagSvar::KlubbForLang || forhand == LagSvar::KlubbUgyldig ? T_Forening : NyttLag)->setFocus();
         return;
     }
     tegn();
@@ -547,9 +551,17 @@ void DefLag::endreDeltaker()
         Text1->setFocus();
         return;
     }
-    item->setText(ny);
-    if (m_state.tournamentOpen())
-        kv::endreDeltaker(m_state.db(), m_state.AktivPulje, m_valgtLag, m_valgtDeltaker, ny);
+    // Refused as a participant name is when it is added: nothing said.
+    if (harKontrolltegn(ny)) {
+        Text1->setFocus();
+        return;
+    }
+    if (!m_state.tournamentOpen())
+        return;
+    kv::endreDeltaker(m_state.db(), m_state.AktivPulje, m_valgtLag, m_valgtDeltaker, ny);
+    // The list shows what is stored, never a change that was not.
+    visDeltakere();
+    m_valgtDeltaker.clear();
     Text1->clear();
 }
 
@@ -697,15 +709,16 @@ void DefLag::forlattTypeSpill()
         T_TypeSpill->setEditText(kort);
     // The older file format keeps the type of game of each pool.
     const int p = m_state.AktivPulje;
-    if (p >= 0 && p < AntallLagposter)
+    if (p >= 0 && p < AntallLagposter && !harKontrolltegn(kort))
         m_state.files.Lagposter[p].TypeSpill = kort.leftJustified(10, QLatin1Char(' '), true);
 }
 
 void DefLag::klasseEndret()
 {
-    if (m_laster || !m_state.tournamentOpen())
+    // A class with a control character is not stored (there is no message for it).
+    if (m_laster || !m_state.tournamentOpen() || harKontrolltegn(Combo1->currentText()))
         return;
-    lagreKlasse(m_state.db(), m_state.AktivPulje, Combo1->currentText());
+    lagreKlasse(m_state, m_state.AktivPulje, Combo1->currentText());
 }
 
 void DefLag::settSpilleformTekster(bool spiller)
@@ -746,6 +759,13 @@ void DefLag::lagrePuljedata()
         return;
     if (T_TypeSpill->hasFocus())
         forlattTypeSpill();
+    // A type of game or class with a control character is refused: nothing is saved.
+    for (QComboBox* c : {T_TypeSpill, Combo1}) {
+        if (harKontrolltegn(c->currentText())) {
+            c->setFocus();
+            return;
+        }
+    }
     PuljeValg v;
     v.typeSpill = T_TypeSpill->currentText();
     v.klasse = Combo1->currentText();
@@ -763,9 +783,10 @@ void DefLag::lagrePuljedata()
 
 void DefLag::forlaterPulje()
 {
-    if (!m_state.tournamentOpen() || m_state.Cupmodus)
+    if (!m_state.tournamentOpen() || m_state.Cupmodus || harKontrolltegn(T_TypeSpill->currentText())
+        || harKontrolltegn(Combo1->currentText()))
         return;
-    skrivPuljevalg(m_state.db(), m_state.AktivPulje, T_TypeSpill->currentText(), Combo1->currentText(),
+    skrivPuljevalg(m_state, m_state.db(), m_state.AktivPulje, T_TypeSpill->currentText(), Combo1->currentText(),
                    m_spilleform);
 }
 
@@ -808,7 +829,7 @@ bool DefLag::event(QEvent* e)
 {
     if (e->type() == QEvent::Show && !property("vist").toBool()) {
         setProperty("vist", true);
-        aktiver();
+        runGuarded(m_state, m_meldinger, [this] { aktiver(); });
     }
     return QWidget::event(e);
 }
@@ -825,11 +846,11 @@ bool DefLag::eventFilter(QObject* o, QEvent* e)
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            enter();
+            runGuarded(m_state, m_meldinger, [this] { enter(); });
             return true;
         }
         if (key == Qt::Key_Delete && o == List2) {
-            slettValgtDeltaker();
+            runGuarded(m_state, m_meldinger, [this] { slettValgtDeltaker(); });
             return true;
         }
         break;

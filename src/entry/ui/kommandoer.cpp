@@ -5,6 +5,7 @@
 #include "entry/ui/deflag.h"
 #include "entry/ui/nydbase.h"
 #include "entry/ui/tdata.h"
+#include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
 
 #include <QAction>
@@ -20,7 +21,7 @@ namespace {
 void visGrunndata(Hovedmeny2& h)
 {
     auto* vindu = new Tdata(h.state(), h.meldinger());
-    QObject::connect(vindu, &Tdata::lagret, &h, [&h] {
+    QObject::connect(vindu, &Tdata::lagret, &h, guarded(h.state(), h.meldinger(), [&h] {
         AppState& s = h.state();
         if (!s.Cupmodus) {
             // The pool lists follow the number of pools; the current pool stays
@@ -31,7 +32,7 @@ void visGrunndata(Hovedmeny2& h)
                 h.fyllPuljelister();
         }
         h.kommando(QStringLiteral("Mellom_Spill"))->setVisible(!s.Cupmodus && s.MellomspillAktiv);
-    });
+    }));
     QMdiSubWindow* sw = h.visArbeidsvindu(vindu);
     // A window without a close box: it closes through its own two buttons.
     sw->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -91,7 +92,7 @@ void kobleRegistreringKommandoer(Hovedmeny2& h)
     auto koble = [&h](const char* navn, auto handling) {
         QAction* a = h.kommando(QString::fromUtf8(navn));
         a->setEnabled(true);
-        QObject::connect(a, &QAction::triggered, &h, handling);
+        QObject::connect(a, &QAction::triggered, &h, guarded(h.state(), h.meldinger(), handling));
     };
     koble("FilNyTurnering", [&h] { nyTurnering(h); });
     koble("TdataGrunndata", [&h] {
@@ -106,7 +107,8 @@ void kobleRegistreringKommandoer(Hovedmeny2& h)
     // Returning to the team entry window from another work window loads the
     // pool's options again.
     auto forrige = std::make_shared<QPointer<QMdiSubWindow>>();
-    QObject::connect(h.mdiArea(), &QMdiArea::subWindowActivated, &h, [&h, forrige](QMdiSubWindow* sw) {
+    QObject::connect(h.mdiArea(), &QMdiArea::subWindowActivated, &h,
+                     guarded(h.state(), h.meldinger(), [&h, forrige](QMdiSubWindow* sw) {
         if (!sw)
             return;
         const bool ny = sw != *forrige;
@@ -116,7 +118,7 @@ void kobleRegistreringKommandoer(Hovedmeny2& h)
             if (!h.state().Cupmodus)
                 h.settAktive(PuljeKontroller, true);
         }
-    });
+    }));
 }
 
 } // namespace kv

@@ -2,7 +2,9 @@
 
 #include "entry/grunndata.h"
 #include "entry/ui/vinduhjelp.h"
+#include "shell/ui/guarded.h"
 #include "app/appstate.h"
+#include "app/filenames.h"
 #include "app/language.h"
 
 #include <QCheckBox>
@@ -159,7 +161,7 @@ Tdata::Tdata(AppState& state, MessageService& meldinger, QWidget* parent)
 
     for (QLineEdit* e : {Visturnering, T_Dato, T_Sted})
         e->installEventFilter(this);
-    connect(Command1, &QPushButton::clicked, this, &Tdata::lagre);
+    connect(Command1, &QPushButton::clicked, this, guarded(m_state, m_meldinger, [this] { lagre(); }));
     connect(C_Avbryt, &QPushButton::clicked, this, &Tdata::avbryt);
 
     settTekster();
@@ -198,7 +200,7 @@ void Tdata::settTekster()
 void Tdata::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    visData();
+    runGuarded(m_state, m_meldinger, [this] { visData(); });
 }
 
 void Tdata::visData()
@@ -249,7 +251,8 @@ void Tdata::forlattFelt(QLineEdit* felt)
     } else if (felt == T_Dato || felt == T_Sted) {
         QString& verdi = felt == T_Dato ? m_state.TurneringDato : m_state.TurneringSted;
         const QString kort = felt->text().left(felt == T_Dato ? 30 : 45).trimmed();
-        if (kort.isEmpty()) {
+        // A text with a control character is refused as an empty one is.
+        if (kort.isEmpty() || harKontrolltegn(felt->text())) {
             felt->setText(verdi);
         } else {
             verdi = kort;
@@ -284,7 +287,13 @@ void Tdata::lagre()
     const GrunndataSvar svar = lagreGrunndata(m_state, m_state.db(), g);
     if (svar != GrunndataSvar::Lagret) {
         vis(m_meldinger, meldingGrunndata(svar, m_state.Sprak));
-        QLineEdit* feil = svar == GrunndataSvar::NavnForLangt ? Visturnering
+        const bool navn = svar == GrunndataSvar::NavnForLangt || svar == GrunndataSvar::NavnUgyldig;
+        if (navn) {
+            // A refused name is not kept: the box shows the stored one again.
+            m_state.TurneringNavn = lagretTurneringsnavn(m_state.db());
+            Visturnering->setText(m_state.TurneringNavn.trimmed());
+        }
+        QLineEdit* feil = navn ? Visturnering
                           : svar == GrunndataSvar::UgyldigeCuplag ? T_A_Cuplag
                                                                    : T_A_Puljer;
         feil->setFocus();
@@ -301,6 +310,9 @@ void Tdata::avbryt()
 {
     if (m_state.files.Seriefilnavn.trimmed().toUpper() == QLatin1String("*.BCD"))
         m_state.SeriedataEndret = false;
+    // What was typed but not stored goes: the next showing shows what is stored.
+    if (m_state.tournamentOpen())
+        lesLagretTurneringsdata(m_state, m_state.db());
     lukkArbeidsvindu(this);
 }
 

@@ -3,11 +3,11 @@
 #include "files/apning.h"
 #include "files/import.h"
 #include "files/ui/fillister.h"
+#include "shell/ui/guarded.h"
 #include "app/appstate.h"
 #include "app/language.h"
 #include "app/messageservice.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
@@ -19,16 +19,6 @@
 #include <QStyle>
 
 namespace kv {
-
-Ventepeker::Ventepeker()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-Ventepeker::~Ventepeker()
-{
-    QApplication::restoreOverrideCursor();
-}
 
 FraFil::FraFil(AppState& state, MessageService& meldinger, QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -47,7 +37,8 @@ FraFil::FraFil(AppState& state, MessageService& meldinger, QWidget* parent)
     DriveDropDown = f.DriveDropDown;
     for (int i = 0; i < 2; ++i) {
         SSCommand1[i] = f.SSCommand1[i];
-        connect(SSCommand1[i], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+        connect(SSCommand1[i], &QPushButton::clicked, this,
+                guarded(m_state, m_meldinger, [this, i] { SSCommand1_Click(i); }));
     }
 
     auto* grid = new QGridLayout(this);
@@ -66,10 +57,11 @@ FraFil::FraFil(AppState& state, MessageService& meldinger, QWidget* parent)
 
     connect(DriveDropDown, &Stasjonsliste::stasjonValgt, this, &FraFil::stasjonValgt);
     connect(TextBox, &QLineEdit::textChanged, this, [this](const QString& t) { m_state.Filnavn = t; });
-    connect(FileListBox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) {
-        TextBox->setText(i->text());
-        SSCommand1_Click(0);
-    });
+    connect(FileListBox, &QListWidget::itemDoubleClicked, this,
+            guarded(m_state, m_meldinger, [this](QListWidgetItem* i) {
+                TextBox->setText(i->text());
+                SSCommand1_Click(0);
+            }));
     TextBox->installEventFilter(this);
 
     settTekster();

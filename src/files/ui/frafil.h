@@ -6,6 +6,8 @@
 // and, otherwise, opening a tournament. OK hands the chosen file to that work;
 // OK and Cancel close the window, except when the referee list's name is refused.
 
+#include "shell/ui/ventepeker.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -56,14 +58,6 @@ private:
 
     AppState& m_state;
     MessageService& m_meldinger;
-};
-
-// Keeps the wait cursor while a window works.
-struct Ventepeker {
-    Ventepeker();
-    ~Ventepeker();
-    Ventepeker(const Ventepeker&) = delete;
-    Ventepeker& operator=(const Ventepeker&) = delete;
 };
 
 } // namespace kv

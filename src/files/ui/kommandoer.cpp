@@ -1,12 +1,13 @@
 #include "shell/ui/kommandoer.h"
 
+#include "files/apning.h"
 #include "files/nyturnering.h"
 #include "files/ui/filvinduer.h"
 #include "files/ui/frafil.h"
 #include "files/ui/tilfil.h"
 #include "app/appstate.h"
+#include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
-#include "standings/ui/frmserietabell.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,7 +66,6 @@ void importer(Hovedmeny2& h)
 void lagreSom(Hovedmeny2& h)
 {
     Ventepeker vent;
-    h.lukkVindu<frmSerieTabell>();
     visTilFil(h);
 }
 
@@ -93,9 +93,8 @@ FraFil* visFraFil(Hovedmeny2& h)
         w->setProperty("HelpContextID", 12);
     else if (h.state().GammelFilversjon)
         w->setProperty("HelpContextID", 75);
-    QObject::connect(w, &FraFil::turneringApnet, &h, [&h] { tournamentOpened(h); });
-    QObject::connect(w, &FraFil::cupturneringApnet, &h, [&h] { h.turneringApnet(); });
-    QObject::connect(w, &FraFil::dataImportert, &h, [&h] { h.lukkVindu<frmSerieTabell>(); });
+    QObject::connect(w, &FraFil::turneringApnet, &h, guarded(h.state(), h.meldinger(), [&h] { tournamentOpened(h); }));
+    QObject::connect(w, &FraFil::cupturneringApnet, &h, guarded(h.state(), h.meldinger(), [&h] { h.turneringApnet(); }));
     w->show();
     w->raise();
     w->activateWindow();
@@ -107,10 +106,7 @@ TilFil* visTilFil(Hovedmeny2& h)
     auto* w = h.findChild<TilFil*>(QStringLiteral("TilFil"), Qt::FindDirectChildrenOnly);
     if (!w) {
         w = new TilFil(h.state(), h.meldinger(), &h);
-        QObject::connect(w, &TilFil::turneringKopiert, &h, [&h] {
-            h.lukkVindu<frmSerieTabell>();
-            h.turneringApnet();
-        });
+        QObject::connect(w, &TilFil::turneringKopiert, &h, guarded(h.state(), h.meldinger(), [&h] { h.turneringApnet(); }));
     }
     w->show();
     w->raise();
@@ -120,6 +116,9 @@ TilFil* visTilFil(Hovedmeny2& h)
 
 void kobleFilKommandoer(Hovedmeny2& h)
 {
+    h.apneKommandolinjefil = [&h](const QString& argument) {
+        return apneKommandolinjefil(h.state(), h.meldinger(), argument) == Kommandolinjefil::Apnet;
+    };
     const std::pair<const char*, void (*)(Hovedmeny2&)> kommandoer[] = {
         {"Fil", apne},           {"G_Fil", apne},        {"FilHentFil", apne}, {"HentServerdatabase", apne},
         {"FilImporter", importer}, {"FilLagreFilSom", lagreSom}, {"Ny", nyKnapp}};
@@ -127,7 +126,8 @@ void kobleFilKommandoer(Hovedmeny2& h)
         QAction* a = h.kommando(QString::fromLatin1(navn));
         if (!a)
             continue;
-        QObject::connect(a, &QAction::triggered, &h, [&h, handling = handling] { handling(h); });
+        QObject::connect(a, &QAction::triggered, &h,
+                         guarded(h.state(), h.meldinger(), [&h, handling = handling] { handling(h); }));
         a->setEnabled(true);
     }
 }

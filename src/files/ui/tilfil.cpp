@@ -3,6 +3,7 @@
 #include "files/kopiering.h"
 #include "files/ui/fillister.h"
 #include "files/ui/frafil.h"
+#include "shell/ui/guarded.h"
 #include "app/appstate.h"
 #include "app/filenames.h"
 #include "app/language.h"
@@ -44,7 +45,8 @@ TilFil::TilFil(AppState& state, MessageService& meldinger, QWidget* parent)
     DriveDropDown = f.DriveDropDown;
     for (int i = 0; i < 2; ++i) {
         SSCommand1[i] = f.SSCommand1[i];
-        connect(SSCommand1[i], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+        connect(SSCommand1[i], &QPushButton::clicked, this,
+                guarded(m_state, m_meldinger, [this, i] { SSCommand1_Click(i); }));
     }
     SSCommand3 = new QPushButton(this);
     SSCommand3->setObjectName(QStringLiteral("SSCommand3"));
@@ -81,11 +83,12 @@ TilFil::TilFil(AppState& state, MessageService& meldinger, QWidget* parent)
     connect(DirsBox, &Mappeliste::mappeEndret, this, [this](const QString& m) { m_state.Katalog = m; });
     connect(DriveDropDown, &Stasjonsliste::stasjonValgt, this, &TilFil::stasjonValgt);
     connect(TextBox, &QLineEdit::textChanged, this, [this](const QString& t) { m_state.Filnavn = t; });
-    connect(FileListBox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) {
-        TextBox->setText(i->text());
-        if (SSCommand1[0]->isEnabled())
-            SSCommand1_Click(0);
-    });
+    connect(FileListBox, &QListWidget::itemDoubleClicked, this,
+            guarded(m_state, m_meldinger, [this](QListWidgetItem* i) {
+                TextBox->setText(i->text());
+                if (SSCommand1[0]->isEnabled())
+                    SSCommand1_Click(0);
+            }));
     TextBox->installEventFilter(this);
 
     settTekster();

@@ -1,11 +1,13 @@
 #include "shell/ui/hovedmeny2.h"
 
-#include "files/nyturnering.h"
+#include "app/filestate.h"
 #include "shell/innstillinger.h"
 #include "app/language.h"
 #include "app/numtext.h"
 #include "shell/pulje.h"
+#include "shell/qtsprak.h"
 #include "app/tekster.h"
+#include "shell/ui/guarded.h"
 #include "shell/ui/hjelpevindu.h"
 #include "shell/ui/ikoner.h"
 #include "shell/ui/konfigvindu.h"
@@ -320,7 +322,7 @@ void Hovedmeny2::kobleEgneKommandoer()
     auto koble = [this](const char* navn, auto slot) {
         QAction* a = kommando(QString::fromUtf8(navn));
         a->setEnabled(true);
-        connect(a, &QAction::triggered, this, slot);
+        connect(a, &QAction::triggered, this, guarded(m_state, m_meldinger, slot));
     };
     koble("FilAvslutt", [this] { Avslutt(); });
     koble("OppsettKonfig", [this] { visKonfig(); });
@@ -337,16 +339,25 @@ void Hovedmeny2::kobleEgneKommandoer()
     koble("G_VPIL", [this] { pil(false); });
     koble("HPil", [this] { pil(true); });
     koble("G_HPIL", [this] { pil(true); });
-    connect(m_combo1, &QComboBox::activated, this, &Hovedmeny2::velgFraListe);
-    connect(m_gCombo1, &QComboBox::activated, this, &Hovedmeny2::velgFraListe);
+    for (QComboBox* liste : {m_combo1, m_gCombo1})
+        connect(liste, &QComboBox::activated, this,
+                guarded(m_state, m_meldinger, [this](int index) { velgFraListe(index); }));
 }
 
 QAction* Hovedmeny2::kommando(const QString& navn) const
 {
     QAction* a = m_kommandoer.value(navn);
-    if (!a)
-        qWarning("Hovedmeny2: no command named %s", qPrintable(navn));
-    return a;
+    if (a)
+        return a;
+    // A name that is no command gets an action that is in no menu or tool bar:
+    // whatever the caller does with it shows nowhere and runs nothing.
+    qWarning("Hovedmeny2: no command named %s", qPrintable(navn));
+    if (!m_ingenKommando) {
+        m_ingenKommando = new QAction(const_cast<Hovedmeny2*>(this));
+        m_ingenKommando->setEnabled(false);
+        m_ingenKommando->setVisible(false);
+    }
+    return m_ingenKommando;
 }
 
 QWidget* Hovedmeny2::kontroll(const QString& navn) const
@@ -635,7 +646,7 @@ void Hovedmeny2::closeEvent(QCloseEvent* e)
     m_mdi->closeAllSubWindows();
     emit avslutter();
     // Every database handle closes with its owner; the tournament's goes here.
-    m_state.AktivDatabase.reset();
+    m_state.tournament.close();
     m_state.Databasefil.clear();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())
@@ -655,7 +666,7 @@ void Hovedmeny2::changeEvent(QEvent* e)
 Konfig* Hovedmeny2::konfigVindu()
 {
     if (!m_konfig) {
-        m_konfig = new Konfig(m_state, this);
+        m_konfig = new Konfig(m_state, m_meldinger, this);
         connect(m_konfig, &Konfig::endret, this, [this] {
             visVerktoylinje();
             settModusEgenskaper(m_state.Cupmodus);
@@ -682,6 +693,7 @@ void Hovedmeny2::visSprakvalg()
 
 void Hovedmeny2::sprakEndret()
 {
+    brukQtOversettelse(m_state.Sprak);
     Sett_Tabelltekster(m_state);
     Sett_Resultatmeldinger(m_state);
     Melding_Apne_Turnering(m_state);

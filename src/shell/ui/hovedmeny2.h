@@ -72,6 +72,7 @@ public:
     MessageService& meldinger() { return m_meldinger; }
 
     // The command with that objectName (a menu entry, a menu or a tool-bar button).
+    // Never null: an unknown name gives an inert action that is in no menu.
     QAction* kommando(const QString& navn) const;
     // The tool-bar controls that are not buttons: Combo1, G_Combo1, Combo2, FSize,
     // T_TypeSpill, T_TypeSpill2, their frame SSFrame1, and the tool bars Picture1
@@ -146,6 +147,10 @@ public:
 
     // The printer whose set-up "Skriver&Oppsett" edits and the printouts use.
     QPrinter& skriver();
+    // Opens the tournament a file name given on the command line names, and
+    // says whether it is open; the files subsystem provides it when it
+    // connects its commands.
+    std::function<bool(const QString& argument)> apneKommandolinjefil;
     // The dialogs of "Skriver&FontOppsett" and "Skriver&Oppsett"; tests replace them.
     std::function<std::optional<QFont>(const QFont&)> skriftdialog;
     std::function<bool(QPrinter&)> skriveroppsettdialog;
@@ -205,6 +210,7 @@ private:
     QLineEdit* m_tTypeSpill2 = nullptr;
     QWidget* m_ssFrame1 = nullptr;
     QHash<QString, QAction*> m_kommandoer;
+    mutable QAction* m_ingenKommando = nullptr;
     QHash<QString, QWidget*> m_kontroller;
     QHash<QObject*, QString> m_hjelpetekster;
     POPUP* m_popup = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/appstate.h"
 #include "shell/konfig.h"
+#include "shell/ui/guarded.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,7 +13,8 @@
 
 namespace kv {
 
-Konfig::Konfig(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
+Konfig::Konfig(AppState& state, MessageService& meldinger, QWidget* parent)
+    : QDialog(parent), m_state(state), m_meldinger(meldinger)
 {
     setObjectName(QStringLiteral("Konfig"));
     setWindowTitle(QStringLiteral("Konfigurasjon"));
@@ -67,12 +69,16 @@ Konfig::Konfig(AppState& state, QWidget* parent) : QDialog(parent), m_state(stat
     connect(C_DommerPaakrevd, &QCheckBox::toggled, this, [&k](bool on) { k.DommerPaakrevd = on; });
     connect(C_StorVerktoylinje, &QCheckBox::toggled, this, [this, &k](bool on) { k.storVerktoylinje = on; emit endret(); });
     // Choosing an option, also from code, stores it; showing the window does not.
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on && !m_viser) velgPoengForSeier(m_state, 2); });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on && !m_viser) velgPoengForSeier(m_state, 3); });
-    connect(C_Ferdig, &QPushButton::clicked, this, [this] {
-        Konfig_Ferdig(m_state);
-        close();
-    });
+    // An option that could not be stored goes back to the one in force.
+    for (auto [valg, poeng] : {std::pair{Option1, 2}, std::pair{Option2, 3}})
+        connect(valg, &QRadioButton::toggled, this, [this, poeng = poeng](bool on) {
+            if (on && !m_viser && !runGuarded(m_state, m_meldinger, [&] { velgPoengForSeier(m_state, poeng); }))
+                visVerdier();
+        });
+    connect(C_Ferdig, &QPushButton::clicked, this, guarded(m_state, m_meldinger, [this] {
+                Konfig_Ferdig(m_state);
+                close();
+            }));
 }
 
 void Konfig::visVerdier()

@@ -14,11 +14,12 @@ class QRadioButton;
 namespace kv {
 
 struct AppState;
+class MessageService;
 
 class Konfig : public QDialog {
     Q_OBJECT
 public:
-    explicit Konfig(AppState& state, QWidget* parent = nullptr);
+    Konfig(AppState& state, MessageService& meldinger, QWidget* parent = nullptr);
 
     QCheckBox* Check1 = nullptr;
     QCheckBox* Check3 = nullptr;
@@ -42,6 +43,7 @@ protected:
 private:
     void visVerdier();
     AppState& m_state;
+    MessageService& m_meldinger;
     bool m_viser = false;
 };
 

@@ -22,9 +22,9 @@ frmSprak::frmSprak(AppState& state, MessageService& meldinger, const QString& se
     auto* label = new QLabel(QStringLiteral("Velg språk / Choose language:"), this);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
     Combo1->addItems(languages());
-    Combo1->setCurrentText(m_state.Sprak);
+    // A language outside the five (one written into the settings file) shows no choice.
+    Combo1->setCurrentIndex(languages().indexOf(m_state.Sprak));
     Combo1->setAccessibleName(label->text());
     label->setBuddy(Combo1);
     C_OK = new QPushButton(QStringLiteral("OK"), this);

@@ -1,8 +1,8 @@
 #pragma once
 
-// The language window: offers the five interface languages, takes whatever text
-// stands in its box, and writes it into the settings file so that the choice
-// holds at the next start.
+// The language window: offers the five interface languages, one of which is
+// chosen (nothing else can be typed), and writes the choice into the settings
+// file so that it holds at the next start.
 
 #include <QDialog>
 

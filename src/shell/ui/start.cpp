@@ -4,6 +4,8 @@
 #include "app/filenames.h"
 #include "shell/innstillinger.h"
 #include "shell/oppstart.h"
+#include "shell/qtsprak.h"
+#include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/qtmessageservice.h"
 
@@ -62,6 +64,20 @@ int kjorKvelmora(QApplication& app)
     if (QScreen* s = QGuiApplication::primaryScreen())
         state.Skjermopplosning = opplosningTekst(s->size().width(), s->size().height());
     lesSprakVedOppstart(state, innstillingsfilSti());
+    brukQtOversettelse(state.Sprak);
+
+    // An error that escapes a handler is reported as long as the state lives.
+    auto* vern = dynamic_cast<GuardedApplication*>(&app);
+    struct Rapportering {
+        GuardedApplication* app;
+        ~Rapportering()
+        {
+            if (app)
+                app->settRapportering(nullptr, nullptr);
+        }
+    } rapportering{vern};
+    if (vern)
+        vern->settRapportering(&state, &meldinger);
 
     Hovedmeny2 w(state, meldinger);
     meldinger.setParent(&w);
@@ -70,7 +86,7 @@ int kjorKvelmora(QApplication& app)
     if (args.size() > 1) {
         // Messages of the opening must not stand behind the splash window.
         splash.hide();
-        apnet = apneKommandolinjefil(state, meldinger, args.at(1)) == Kommandolinjefil::Apnet;
+        apnet = w.apneKommandolinjefil && w.apneKommandolinjefil(args.at(1));
     }
     w.show();
     splash.finish(&w);

@@ -4,8 +4,12 @@
 #include "app/language.h"
 #include "app/messageservice.h"
 #include "app/numtext.h"
+#include "app/sammenligning.h"
 #include "app/tekster.h"
+#include "shell/ui/guarded.h"
+#include "app/tournament.h"
 #include "shell/ui/hovedmeny2.h"
+#include "shell/ui/ventepeker.h"
 #include "standings/dommerliste.h"
 #include "standings/resultatinnlegging.h"
 #include "standings/resultatliste.h"
@@ -43,7 +47,6 @@ namespace kv {
 
 namespace {
 
-const QString Volleyball = QStringLiteral("VOLLEYBALL");
 const QColor LysGra(0xC0, 0xC0, 0xC0);
 const QColor Poengfarge(0xE0, 0xE0, 0xE0);
 
@@ -141,6 +144,15 @@ frmSerieTabell::frmSerieTabell(AppState& state, MessageService& meldinger, QWidg
     setPalette(pal);
     lagKontroller();
     lastInn();
+
+    // The window reads again what changes elsewhere (an import, another
+    // window) in its pool or in every pool; its own result it has shown
+    // already. Another tournament is not its tournament: it closes.
+    const Tournament& t = m_state.tournament;
+    connect(&t, &Tournament::resultsChanged, this, &frmSerieTabell::dataEndret);
+    connect(&t, &Tournament::teamsChanged, this, &frmSerieTabell::dataEndret);
+    connect(&t, &Tournament::poolDataChanged, this, &frmSerieTabell::dataEndret);
+    connect(&t, &Tournament::tournamentReplaced, this, &frmSerieTabell::lukkUtenSporsmal);
 }
 
 frmSerieTabell::~frmSerieTabell() = default;
@@ -364,26 +376,37 @@ void frmSerieTabell::lagKontroller()
 
     // ---- events
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { velgLag(i->text()); });
+    // Assistive technology picks a team with the toggle action of its entry,
+    // which selects the entry without making it the current one; keys and
+    // clicks move the current entry with the selection and pick by Enter,
+    // space or the click itself.
+    connect(List1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this](const QItemSelection& valgt) {
+        const QModelIndexList nye = valgt.indexes();
+        if (nye.size() == 1 && nye.first() != List1->currentIndex())
+            velgLag(nye.first().data().toString());
+    });
     connect(Text3, &QLineEdit::textChanged, this, [this] { poengEndret(1); });
     connect(Text4, &QLineEdit::textChanged, this, [this] { poengEndret(2); });
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { pilEndret(1, v); });
     connect(FlatScrollBar1, &QScrollBar::valueChanged, this, [this](int v) { pilEndret(1, v); });
     connect(VScroll2, &QScrollBar::valueChanged, this, [this](int v) { pilEndret(2, v); });
     connect(FlatScrollBar2, &QScrollBar::valueChanged, this, [this](int v) { pilEndret(2, v); });
-    connect(C_Resultat, &QPushButton::clicked, this, &frmSerieTabell::registrerResultat);
+    // What reaches the tournament file runs inside the error boundary.
+    auto vern = [this](auto slot) { return guarded(m_state, m_meldinger, slot); };
+    connect(C_Resultat, &QPushButton::clicked, this, vern([this] { registrerResultat(); }));
     connect(SSCommand1, &QPushButton::clicked, this, &frmSerieTabell::lukk);
     connect(C_VisSetRes, &QPushButton::clicked, this, [this] {
         F_VolleyBall->show();
         oppdaterOppsett();
     });
     connect(C_VisKampres, &QPushButton::clicked, this, [this] { F_VolleyBall->hide(); });
-    connect(C_LagSetRes, &QPushButton::clicked, this, &frmSerieTabell::tellSett);
-    connect(C_KampRes[0], &QPushButton::clicked, this, [this] { visResultatliste(true); });
-    connect(C_KampRes[1], &QPushButton::clicked, this, [this] { visResultatliste(false); });
-    connect(MSFlexGrid3, &QTableWidget::cellClicked, this, [this](int rad, int) { taDommer(rad); });
-    connect(SSCommand2, &QPushButton::clicked, this, [this] { sorterDommere(0); });
-    connect(SSCommand3, &QPushButton::clicked, this, [this] { sorterDommere(1); });
-    connect(SSCommand4, &QPushButton::clicked, this, [this] { sorterDommere(2); });
+    connect(C_LagSetRes, &QPushButton::clicked, this, vern([this] { tellSett(); }));
+    connect(C_KampRes[0], &QPushButton::clicked, this, vern([this] { visResultatliste(true); }));
+    connect(C_KampRes[1], &QPushButton::clicked, this, vern([this] { visResultatliste(false); }));
+    connect(MSFlexGrid3, &QTableWidget::cellClicked, this, vern([this](int rad, int) { taDommer(rad); }));
+    connect(SSCommand2, &QPushButton::clicked, this, vern([this] { sorterDommere(0); }));
+    connect(SSCommand3, &QPushButton::clicked, this, vern([this] { sorterDommere(1); }));
+    connect(SSCommand4, &QPushButton::clicked, this, vern([this] { sorterDommere(2); }));
     connect(SSCommand5, &QPushButton::clicked, this, [this] {
         Text5->clear();
         Text6->clear();
@@ -442,16 +465,10 @@ void frmSerieTabell::aktiver()
 {
     if (!m_state.tournamentOpen())
         return;
-    // The window that takes cup teams from the standings works on the same rows.
-    if (Hovedmeny2* h = hovedmeny())
-        for (QMdiSubWindow* sw : h->mdiArea()->subWindowList())
-            if (sw->widget() && sw->widget()->objectName() == QLatin1String("HCupLag"))
-                sw->close();
     settHovedkontroller({"VPIL", "HPil", "Combo1", "G_Combo1", "Printer", "G_Printer", "G_VPIL", "G_HPIL"}, true);
     Sett_Resultatmeldinger(m_state);
     try {
         settTabell(true);
-        QApplication::restoreOverrideCursor();
         Sett_Tabelltekster(m_state);
         settTittel();
         if (Hovedmeny2* h = hovedmeny())
@@ -460,8 +477,9 @@ void frmSerieTabell::aktiver()
         visVolleyball();
         Check1->setEnabled(!m_state.konfig.DommerPaakrevd);
         Fyll_Dommerliste();
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
         // The next activation tries again.
+        reportError(m_state, m_meldinger, e);
     }
     visKonfigValg();
 }
@@ -499,8 +517,15 @@ void frmSerieTabell::settTekstTabellTekster()
 void frmSerieTabell::settTabell(bool aktivering)
 {
     static const int bredder[] = {420, 3200, 900, 800, 900, 900, 750, 750, 500, 900, 180, 610, 560};
-    const std::vector<Resultatlinje> resultater = Fyll_Resultater_Pulje(m_state);
-    const SerieTabellVisning v = byggSerieTabell(m_state, aktivering);
+    const SerieTabellVisning v = byggSerieTabell(m_state.db(), m_state.AktivPulje, m_state.Sprak,
+                                                 {aktivering, m_state.TieBreakAktiv, m_state.Spilleform});
+    // The activation takes the pool's tie-break setting up; the refill counts the places.
+    if (aktivering)
+        m_state.TieBreakAktiv = v.tieBreakAktiv;
+    else
+        m_state.Teller = int(v.rader.size()) + 1;
+    m_state.ResultaterFinnes = v.resultaterFinnes;
+    Sett_Tabelltekster(m_state);
 
     QTableWidget* g = MSFlexGrid1;
     g->setUpdatesEnabled(false);
@@ -541,22 +566,27 @@ void frmSerieTabell::settTabell(bool aktivering)
         Option3->setVisible(m_state.TieBreakAktiv);
         Option4->setVisible(m_state.TieBreakAktiv);
         // The results grid keeps the pool's results in stored order.
-        MSFlexGrid2->setRowCount(0);
-        MSFlexGrid2->setColumnCount(7);
-        for (const Resultatlinje& l : resultater) {
-            const int r = MSFlexGrid2->rowCount();
-            MSFlexGrid2->insertRow(r);
-            for (int c = 0; c < l.celler.size(); ++c)
-                settCelle(MSFlexGrid2, r, c, l.celler.at(c), c == 1 || c == 2 ? Qt::AlignLeft | Qt::AlignVCenter
-                                                                              : Qt::AlignCenter);
-        }
+        fyllResultatgrid(Fyll_Resultater_Pulje(m_state.db(), m_state.AktivPulje), false);
     } else {
-        static const int resBredder[] = {550, 2550, 2550, 500, 200, 500, 800, 760};
-        MSFlexGrid2->setRowCount(0);
-        MSFlexGrid2->setColumnCount(8);
-        for (int c = 0; c < 8; ++c)
-            MSFlexGrid2->setColumnWidth(c, px(resBredder[c]));
+        fyllResultatgrid({}, true);
     }
+}
+
+// The results grid: the pool's results in stored order (seven columns), or
+// the results list, newest first (eight columns in the list's widths).
+void frmSerieTabell::fyllResultatgrid(const std::vector<Resultatlinje>& linjer, bool resultatliste)
+{
+    static const int bredder[] = {550, 2550, 2550, 500, 200, 500, 800, 760};
+    MSFlexGrid2->setRowCount(0);
+    MSFlexGrid2->setColumnCount(resultatliste ? 8 : 7);
+    if (resultatliste)
+        for (int c = 0; c < 8; ++c)
+            MSFlexGrid2->setColumnWidth(c, px(bredder[c]));
+    MSFlexGrid2->setRowCount(int(linjer.size()));
+    for (int r = 0; r < int(linjer.size()); ++r)
+        for (int c = 0; c < linjer[r].celler.size(); ++c)
+            settCelle(MSFlexGrid2, r, c, linjer[r].celler.at(c),
+                      c == 1 || c == 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
 }
 
 void frmSerieTabell::Fyll_SerieTabell()
@@ -581,7 +611,8 @@ void frmSerieTabell::Sett_Dommerliste_Overskrift()
 void frmSerieTabell::Fyll_Dommerliste()
 {
     Dommerrad forrige{celle(MSFlexGrid3, 0, 0), celle(MSFlexGrid3, 0, 1), celle(MSFlexGrid3, 0, 2)};
-    const Dommerliste d = kv::Fyll_Dommerliste(m_state, forrige);
+    const Dommerliste d = kv::Fyll_Dommerliste(m_state.db(), m_state.AktivPulje, m_state.Sprak, forrige);
+    m_state.resultat.AntallDommere = int(d.rader.size());
     Sett_Dommerliste_Overskrift();
     MSFlexGrid3->setRowCount(1 + int(d.rader.size()));
     for (int r = 0; r < int(d.rader.size()); ++r)
@@ -649,7 +680,7 @@ void frmSerieTabell::visDommerOppslag(const DommerOppslag& o, bool tomNavnVedFei
 void frmSerieTabell::velgLag(const QString& lag)
 {
     const bool vertikal = m_state.konfig.vertikalePiler;
-    const bool volleyball = m_state.AktivTypeSpill.toUpper() == Volleyball;
+    const bool volleyball = erVolleyball(m_state.AktivTypeSpill);
     if (Option1->isChecked()) {
         Text1->setText(lag);
         Text3->setText(QString::number((vertikal ? VScroll1 : FlatScrollBar1)->value()));
@@ -722,10 +753,7 @@ SettResultat frmSerieTabell::lesSett() const
 
 void frmSerieTabell::registrerResultat()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Peker {
-        ~Peker() { QApplication::restoreOverrideCursor(); }
-    } peker;
+    Ventepeker vent;
 
     const Kampresultat k = lesKamp();
     const Avvisning a = sjekkResultat(m_state, k, Check1->isChecked());
@@ -738,7 +766,10 @@ void frmSerieTabell::registrerResultat()
     const bool dommerValgt = m_state.resultat.DommerValgt;
     if (Check1->isChecked())
         m_state.resultat.DommerValgt = false;
-    if (!kv::registrerResultat(m_state, m_meldinger, k, lesSett())) {
+    m_lagrer = true;
+    const bool lagret = kv::registrerResultat(m_state, m_meldinger, k, lesSett());
+    m_lagrer = false;
+    if (!lagret) {
         m_state.resultat.DommerValgt = dommerValgt;
         return;
     }
@@ -748,9 +779,10 @@ void frmSerieTabell::registrerResultat()
         Fyll_SerieTabell();
         nullstillInnlegging();
         Fyll_Dommerliste();
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
         // The result is stored; the grids show it at the next refill.
         nullstillInnlegging();
+        reportError(m_state, m_meldinger, e);
     }
 }
 
@@ -783,7 +815,7 @@ void frmSerieTabell::tomSettFelt()
 
 void frmSerieTabell::visVolleyball()
 {
-    const bool volleyball = m_state.AktivTypeSpill == Volleyball;
+    const bool volleyball = erVolleyball(m_state.AktivTypeSpill);
     F_VolleyBall->setVisible(volleyball);
     C_VisSetRes->setVisible(volleyball);
     oppdaterOppsett();
@@ -841,17 +873,7 @@ void frmSerieTabell::visResultatliste(bool vis)
 
 void frmSerieTabell::Vis_Resultatliste()
 {
-    static const int bredder[] = {550, 2550, 2550, 500, 200, 500, 800, 760};
-    MSFlexGrid2->setRowCount(0);
-    MSFlexGrid2->setColumnCount(8);
-    for (int c = 0; c < 8; ++c)
-        MSFlexGrid2->setColumnWidth(c, px(bredder[c]));
-    const std::vector<Resultatlinje> linjer = kv::Vis_Resultatliste(m_state);
-    MSFlexGrid2->setRowCount(int(linjer.size()));
-    for (int r = 0; r < int(linjer.size()); ++r)
-        for (int c = 0; c < linjer[r].celler.size(); ++c)
-            settCelle(MSFlexGrid2, r, c, linjer[r].celler.at(c),
-                      c == 1 || c == 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    fyllResultatgrid(kv::Vis_Resultatliste(m_state.db(), m_state.AktivPulje, m_state.Sprak), true);
 }
 
 void frmSerieTabell::puljeByttet()
@@ -877,15 +899,9 @@ void frmSerieTabell::puljeByttet()
             m_state.DommerlisteTypeSpill = m_state.AktivTypeSpill;
         }
         m_state.Teller = 1;
-        MSFlexGrid2->setRowCount(0);
-        for (const Resultatlinje& l : Fyll_Resultater_Pulje(m_state)) {
-            const int r = MSFlexGrid2->rowCount();
-            MSFlexGrid2->insertRow(r);
-            for (int c = 0; c < l.celler.size(); ++c)
-                settCelle(MSFlexGrid2, r, c, l.celler.at(c), c == 1 || c == 2 ? Qt::AlignLeft | Qt::AlignVCenter
-                                                                              : Qt::AlignCenter);
-        }
-    } catch (const DbException&) {
+        fyllResultatgrid(Fyll_Resultater_Pulje(m_state.db(), m_state.AktivPulje), false);
+    } catch (const DbException& e) {
+        reportError(m_state, m_meldinger, e);
     }
     // The caption names the pool shown.
     settTittel();
@@ -941,16 +957,28 @@ void frmSerieTabell::enter()
     }
 }
 
+void frmSerieTabell::dataEndret(int pulje)
+{
+    if (m_lagrer || (pulje != 0 && pulje != m_state.AktivPulje))
+        return;
+    aktiver();
+}
+
+void frmSerieTabell::lukkUtenSporsmal()
+{
+    if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sw->close();
+    else
+        close();
+}
+
 void frmSerieTabell::lukk()
 {
     if (!Text1->text().isEmpty()
         && m_meldinger.show(MsgIcon::Warning, QString(), ulagretResultatTekst(m_state.Sprak), MsgButtons::OkCancel)
             != MsgAnswer::Ok)
         return;
-    if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sw->close();
-    else
-        close();
+    lukkUtenSporsmal();
 }
 
 bool frmSerieTabell::eventFilter(QObject* o, QEvent* e)
@@ -958,8 +986,20 @@ bool frmSerieTabell::eventFilter(QObject* o, QEvent* e)
     switch (e->type()) {
     case QEvent::KeyPress: {
         const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            enter();
+        const bool enterTast = k == Qt::Key_Return || k == Qt::Key_Enter;
+        // In the team list and the referee grid, Enter or space picks the
+        // current entry as a click on it does.
+        if ((enterTast || k == Qt::Key_Space) && (o == List1 || o == MSFlexGrid3)) {
+            runGuarded(m_state, m_meldinger, [this, o] {
+                if (o == MSFlexGrid3)
+                    taDommer(MSFlexGrid3->currentRow());
+                else if (const QListWidgetItem* i = List1->currentItem())
+                    velgLag(i->text());
+            });
+            return true;
+        }
+        if (enterTast) {
+            runGuarded(m_state, m_meldinger, [this] { enter(); });
             return true;
         }
         break;
@@ -977,9 +1017,9 @@ bool frmSerieTabell::eventFilter(QObject* o, QEvent* e)
         if (m_oppslag || grunn == Qt::ActiveWindowFocusReason || grunn == Qt::PopupFocusReason)
             break;
         if (o == Text6)
-            Hent_Dommer_Nummer();
+            runGuarded(m_state, m_meldinger, [this] { Hent_Dommer_Nummer(); });
         else if (o == Text5)
-            Hent_Dommer_Navn();
+            runGuarded(m_state, m_meldinger, [this] { Hent_Dommer_Navn(); });
         break;
     }
     case QEvent::MouseButtonPress:
@@ -1005,7 +1045,7 @@ bool frmSerieTabell::event(QEvent* e)
     if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            enter();
+            runGuarded(m_state, m_meldinger, [this] { enter(); });
             return true;
         }
     }
@@ -1026,14 +1066,14 @@ void frmSerieTabell::showEvent(QShowEvent* e)
             const bool ny = aktiv == sw && m_sistAktive.data() != sw;
             m_sistAktive = aktiv;
             if (ny)
-                aktiver();
+                runGuarded(m_state, m_meldinger, [this] { aktiver(); });
         });
         if (sw->mdiArea()->activeSubWindow() == sw) {
             m_sistAktive = sw;
-            aktiver();
+            runGuarded(m_state, m_meldinger, [this] { aktiver(); });
         }
     } else if (!sw && m_forsteVisning) {
-        aktiver();
+        runGuarded(m_state, m_meldinger, [this] { aktiver(); });
     }
     m_forsteVisning = false;
 }
@@ -1057,7 +1097,6 @@ void frmSerieTabell::resizeEvent(QResizeEvent* e)
 void frmSerieTabell::closeEvent(QCloseEvent* e)
 {
     settHovedkontroller({"VPIL", "HPil", "G_Combo1", "Printer", "G_VPIL", "G_HPIL"}, false);
-    QApplication::restoreOverrideCursor();
     QWidget::closeEvent(e);
 }
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -29,6 +30,7 @@ struct DommerOppslag;
 class Hovedmeny2;
 class MessageService;
 struct Kampresultat;
+struct Resultatlinje;
 struct SettResultat;
 
 class frmSerieTabell : public QWidget, public PuljeVindu {
@@ -55,6 +57,8 @@ public:
     // The register button and the close button.
     void registrerResultat();
     void lukk();
+    // The data the window shows changed elsewhere: it reads them again.
+    void dataEndret(int pulje);
 
     // Standings and pick list.
     QTableWidget* MSFlexGrid1 = nullptr;
@@ -127,7 +131,7 @@ private:
     void visKonfigValg();
     void tellSett();
     void visResultatliste(bool vis);
-    void fyllResultatgrid(bool medTieBreak);
+    void fyllResultatgrid(const std::vector<Resultatlinje>& linjer, bool resultatliste);
     void settTabell(bool aktivering);
     void settTittel();
     void settTekstTabellTekster();
@@ -136,6 +140,7 @@ private:
     void sorterDommere(int kolonne);
     void kopier(QObject* kilde);
     void enter();
+    void lukkUtenSporsmal();
     Kampresultat lesKamp() const;
     SettResultat lesSett() const;
     Hovedmeny2* hovedmeny() const;
@@ -146,6 +151,7 @@ private:
     QButtonGroup* m_sider = nullptr;
     bool m_synk = false;
     bool m_oppslag = false;
+    bool m_lagrer = false; // the window stores a result of its own
     bool m_mdiKoblet = false;
     QPointer<QMdiSubWindow> m_sistAktive; // the work window active before
     bool m_forsteVisning = true;

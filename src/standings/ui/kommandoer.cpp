@@ -1,7 +1,9 @@
 #include "shell/ui/kommandoer.h"
 
 #include "app/appstate.h"
+#include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
+#include "standings/standings.h"
 #include "standings/ui/frmserietabell.h"
 
 #include <QAction>
@@ -35,12 +37,17 @@ void visResultatvindu(Hovedmeny2& h, bool verktoylinje)
 
 void kobleResultatKommandoer(Hovedmeny2& h)
 {
+    // Changed points for a win reach the standings of every pool.
+    QObject::connect(&h.state().tournament, &Tournament::pointsForWinChanged, &h,
+                     [&h] { Beregn_Poeng(h.state(), 0); });
+
     for (const char* navn : {"TdataInnleggRes", "Res", "G_Res"}) {
         QAction* a = h.kommando(QString::fromLatin1(navn));
         if (!a)
             continue;
         const bool verktoylinje = navn[0] != 'T';
-        QObject::connect(a, &QAction::triggered, &h, [&h, verktoylinje] { visResultatvindu(h, verktoylinje); });
+        QObject::connect(a, &QAction::triggered, &h,
+                         guarded(h.state(), h.meldinger(), [&h, verktoylinje] { visResultatvindu(h, verktoylinje); }));
         a->setEnabled(true);
     }
 }

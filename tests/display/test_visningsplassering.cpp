@@ -17,7 +17,7 @@
 
 using namespace kv;
 
-class TestPlassering : public QObject {
+class TestVisningsplassering : public QObject {
     Q_OBJECT
 private slots:
     void eksternSkjermErDenTilHoyre();
@@ -25,7 +25,7 @@ private slots:
     void utenAutomatiskFlyttingPaPrimar();
 };
 
-void TestPlassering::eksternSkjermErDenTilHoyre()
+void TestVisningsplassering::eksternSkjermErDenTilHoyre()
 {
     const QList<QScreen*> skjermer = QGuiApplication::screens();
     QCOMPARE(skjermer.size(), 2);
@@ -33,7 +33,7 @@ void TestPlassering::eksternSkjermErDenTilHoyre()
     QCOMPARE(eksternSkjerm(), skjermer.at(1));
 }
 
-void TestPlassering::visningeneStarMaksimertPaEksternSkjerm()
+void TestVisningsplassering::visningeneStarMaksimertPaEksternSkjerm()
 {
     kvtest::Visningsoppsett o(3);
     QScreen* ekstern = QGuiApplication::screens().at(1);
@@ -47,7 +47,7 @@ void TestPlassering::visningeneStarMaksimertPaEksternSkjerm()
     kvtest::bilde(*o.vinduer->visResultater(), QStringLiteral("VisResultater_ekstern"));
 }
 
-void TestPlassering::utenAutomatiskFlyttingPaPrimar()
+void TestVisningsplassering::utenAutomatiskFlyttingPaPrimar()
 {
     kvtest::Visningsoppsett o(3);
     o.t.state.display.admin.automatiskFlytting = false;
@@ -66,8 +66,8 @@ int main(int argc, char** argv)
 {
     kvtest::brukSkjermer("to_skjermer.json");
     QApplication app(argc, argv);
-    TestPlassering t;
+    TestVisningsplassering t;
     return QTest::qExec(&t, argc, argv);
 }
 
-#include "test_plassering.moc"
+#include "test_visningsplassering.moc"

@@ -1,0 +1,44 @@
+#pragma once
+
+// The one boundary between the windows and the work below them. Every command
+// and every slot that reaches core runs through runGuarded(): an error of the
+// database layer, of the schedule engine or any other std::exception ends the
+// operation there and is shown through the message service, naming its cause
+// in the interface language. Nothing crosses Qt's event loop. The database
+// layer's transactions have already rolled back what the operation began.
+//
+// Operations with a message of their own for an error catch it themselves
+// first; what reaches the boundary gets the text below.
+
+#include <exception>
+#include <utility>
+
+class QString;
+
+namespace kv {
+
+struct AppState;
+class MessageService;
+
+// The text that reports e in the language sprak: what happened, its cause, and
+// the engine's own words for the record. "Chinese " reads English.
+QString feilTekst(const QString& sprak, const std::exception& e);
+
+// Shows e through the message service (warning icon, title "Kvelmora").
+void reportError(const AppState& state, MessageService& msg, const std::exception& e);
+
+// Runs fn; an error it throws is reported and the program goes on. Returns
+// whether fn ran to its end.
+template <typename Fn>
+bool runGuarded(const AppState& state, MessageService& msg, Fn&& fn)
+{
+    try {
+        std::forward<Fn>(fn)();
+        return true;
+    } catch (const std::exception& e) {
+        reportError(state, msg, e);
+    }
+    return false;
+}
+
+} // namespace kv

@@ -1,0 +1,520 @@
+#include "schedule/todager.h"
+
+#include "app/appstate.h"
+#include "app/language.h"
+#include "app/messageservice.h"
+#include "app/numtext.h"
+#include "app/schedulestate.h"
+#include "database/database.h"
+#include "schedule/flyttkamper.h"
+#include "schedule/kampoppsettlagring.h"
+#include "schedule/kampoppsettutdata.h"
+#include "schedule/plasseringsgrid.h"
+#include "schedule/sprakvalg.h"
+#include "schedule/tidsrutenett.h"
+
+#include <algorithm>
+
+namespace kv {
+
+namespace {
+
+struct ToDagerMelding {
+    int lag;
+    LangText tittel;
+    LangText tekst;
+};
+
+const ToDagerMelding ToDagerMeldinger[] = {
+    {11,
+     {"Kampoppsett 11 lag - 2 dager!",
+      "Kampoppsett 11 lag - 2 dager!",
+      "Competition setup 11 teams - 2 days!",
+      "Matchuppställning 11 lag - 2 dager!",
+      "Ottelun kokoonpano 11 joukkuetta - 2 päivää!"},
+     {"Kampoppsett over 2 dager med 11 lag i puljen og spill på 5 eller 6 baner supporteres ikke!",
+      "Kampoppsett over 2 dager med 11 hold i puljen og spill på 5 eller 6 baner supporteres ikke!",
+      "Competition setup over 2 days with 11 teams in the group and play on 5 or 6 courts is not supported!",
+      "Matchuppställning över 2 dagar med 11 lag i gruppen och spel på 5 eller 6 banor supporteres inte!",
+      "Ottelun järjestäminen 2 päivän aikana 11 ryhmän kanssa ryhmässä ja 5 tai 6 kurssin pelejä ei tueta!"}},
+    {15,
+     {"Kampoppsett 15 lag - 2 dager!",
+      "Kampoppsett 15 hold - 2 dager!",
+      "Competition setup 15 teams - 2 days!",
+      "Matchuppställning 15 lag - 2 dager!",
+      "Ottelun kokoonpano 15 joukkuetta - 2 päivää!"},
+     {"Kampoppsett over 2 dager med 15 lag i puljen og spill på 2 baner supporteres ikke!",
+      "Kampoppsett over 2 dager med 15 hold i puljen og spill på 2 baner supporteres ikke!",
+      "Competition setup over 2 days with 15 teams in the group and play on 2 courts is not supported!",
+      "Matchuppställning över 2 dagar med 15 lag i gruppen och spel på 2 banor supporteres inte!",
+      "Ottelun järjestäminen 2 päivän aikana 15 ryhmän kanssa ryhmässä, ja kahden kurssin pelejä ei tueta!"}},
+    {10,
+     {"Kampoppsett 10 lag!",
+      "Kampoppsett 10 hold!",
+      "Competition setup 10 teams!",
+      "Matchuppställning 10 lag!",
+      "Ottelun kokoonpano 10 joukkuetta!"},
+     {"Kampoppsett med 10 lag i puljen kan spilles på maks. 5 baner!",
+      "Kampoppsett med 10 hold i puljen kan spilles på maks. 5 baner!",
+      "Competition setup with 10 teams in the group may use max. 5 courts!",
+      "Matchuppställning med 10 lag i gruppen får spelas på max. 5 banor!",
+      "Ottelun kokoonpano ryhmän 10 joukkueen kanssa voidaan pelata korkeintaan!"}},
+    {9,
+     {"Kampoppsett 9 lag!",
+      "Kampoppsett 9 hold!",
+      "Competition setup 9 teams!",
+      "Matchuppställning 9 lag!",
+      "Ottelun kokoonpano 9 joukkuetta!"},
+     {"Kampoppsett med 9 lag i puljen kan spilles på maks. 4 baner!",
+      "Kampoppsett med 9 hold i puljen kan spilles på maks. 4 baner!",
+      "Competion setup with 9 teams in the group may use max. 4 courts!",
+      "Matchuppställning med 9 lag i gruppen får spelas på max. 4 banor!",
+      "Ottelun kokoonpano ryhmän 9 joukkueen kanssa voidaan pelata korkeintaan."}},
+    {8,
+     {"Kampoppsett 8 lag!",
+      "Kampoppsett 8 hold!",
+      "Competition setup 8 teams!",
+      "Matchuppställning 8 lag!",
+      "Ottelun kokoonpano 8 joukkuetta!"},
+     {"Kampoppsett med 8 lag i puljen kan spilles på maks. 4 baner!",
+      "Kampoppsett med 8 hold i puljen kan spilles på maks. 4 baner!",
+      "Competition setup with 8 teams in the group may use max. 4 courts!",
+      "Matchuppställning med 8 lag i gruppen får spelas på max. 4 banor!",
+      "Ottelun kokoonpano ryhmän 8 joukkueen kanssa voidaan pelata korkeintaan!"}},
+    {7,
+     {"Kampoppsett 7 lag!",
+      "Kampoppsett 7 hold!",
+      "Competition setup 7 teams!",
+      "Matchuppställning 7 lag!",
+      "Ottelun kokoonpano 7 joukkuetta!"},
+     {"Kampoppsett med 7 lag i puljen kan spilles på maks. 3 baner!",
+      "Kampoppsett med 7 hold i puljen kan spilles på maks. 3 baner!",
+      "Competition setup with 7 teams in the group may use max. 3 courts!",
+      "Matchuppställning med 7 lag i gruppen får spelas på max. 3 banor!",
+      "Ottelun kokoonpano ryhmän 7 joukkueen kanssa voidaan pelata korkeintaan. 3 kurssia!"}},
+    {6,
+     {"Kampoppsett 6 lag!",
+      "Kampoppsett 6 hold!",
+      "Competition setup 6 teams!",
+      "Matchuppställning 6 lag!",
+      "Ottelun kokoonpano 6 joukkuetta!"},
+     {"Kampoppsett med 6 lag i puljen kan spilles på maks. 3 baner!",
+      "Kampoppsett med 6 hold i puljen kan spilles på maks. 3 baner!",
+      "Competition setup with 6 teams in the group may use max. 3 courts!",
+      "Matchuppställning med 6 lag i gruppen får spelas på max. 3 banor!",
+      "Ottelun kokoonpano ryhmän 6 joukkueen kanssa voidaan pelata korkeintaan. 3 kurssia!"}},
+    {5,
+     {"Kampoppsett 5 lag!",
+      "Kampoppsett 5 hold!",
+      "Competition setup 5 teams!",
+      "Matchuppställning 5 lag!",
+      "Ottelun kokoonpano 5 joukkuetta!"},
+     {"Kampoppsett med 5 lag i puljen kan spilles på maks. 2 baner!",
+      "Kampoppsett med 5 hold i puljen kan spilles på maks. 2 baner!",
+      "Competition setup with 5 teams in the group may use max. 2 courts!",
+      "Matchuppställning med 5 lag i gruppen får spelas på max. 2 banor!",
+      "Ottelun kokoonpano ryhmän 5 joukkueen kanssa voidaan pelata korkeintaan. 2 kurssia!"}},
+    {4,
+     {"Kampoppsett 4 lag!",
+      "Kampoppsett 4 hold!",
+      "Competition setup 4 teams!",
+      "Matchuppställning 4 lag!",
+      "Ottelun kokoonpano 4 joukkuetta!"},
+     {"Kampoppsett med 4 lag i puljen kan spilles på maks. 2 baner!",
+      "Kampoppsett med 4 hold i puljen kan spilles på maks. 2 baner!",
+      "Competition setup with 4 teams in the group may use max. 2 courts!",
+      "Matchuppställning med 4 lag i gruppen får spelas på max. 2 banor!",
+      "Ottelun kokoonpano ryhmän 4 joukkueen kanssa voidaan pelata korkeintaan. 2 kurssia!"}},
+    {3,
+     {"Kampoppsett 3 lag!",
+      "Kampoppsett 3 hold!",
+      "Competition setup 3 teams!",
+      "Matchuppställning 3 lag!",
+      "Ottelun kokoonpano 3 joukkuetta!"},
+     {"Kampoppsett med 3 lag i puljen kan spilles på maks. 1 bane!",
+      "Kampoppsett med 3 hold i puljen kan spilles på maks. 1 bane!",
+      "Competition setup with 3 teams in the group may use max. 1 court!",
+      "Matchuppställning med 3 lag i gruppen får spelas på max. 1 bana!",
+      "Ottelun kokoonpano ryhmän 3 joukkueen kanssa voidaan pelata korkeintaan. 1 kappale!"}},
+    {2,
+     {"Kampoppsett 2 lag!",
+      "Kampoppsett 2 hold!",
+      "Competition setup 2 teams!",
+      "Matchuppställning 2 lag!",
+      "Ottelun kokoonpano 2 joukkuetta!"},
+     {"Kampoppsett med 2 lag i puljen kan spilles på maks. 1 bane!",
+      "Kampoppsett med 2 hold i puljen kan spilles på maks. 1 bane!",
+      "Competition setup with 2 teams in the group may use max. 1 court!",
+      "Matchuppställning med 2 lag i gruppen får spelas på max. 1 bana!",
+      "Ottelun kokoonpano ryhmän 2 joukkueen kanssa voidaan pelata korkeintaan. 1 kappale!"}},
+};
+
+// Minutes from midnight of a time "hhmm" (a whole number, minutes carried
+// into the hours), or none for a text that holds no time.
+std::optional<int> minutter(const QString& tid)
+{
+    const QString t = tid.trimmed();
+    if (t.isEmpty() || t.size() > 8 || !std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
+    return hhmmTilMinutter(t);
+}
+
+template <class Less>
+std::vector<int> sortert(std::vector<int> rader, Less&& less)
+{
+    std::stable_sort(rader.begin(), rader.end(), std::forward<Less>(less));
+    return rader;
+}
+
+const QString& banenavn(const ScheduleState& s, int bane)
+{
+    static const QString ingen;
+    return bane >= 1 && bane <= 6 ? s.Banenavn[static_cast<size_t>(bane - 1)] : ingen;
+}
+
+Kampoppsett1Rad kampoppsett1Rad(const GridRad& r, int pulje, const QString& baneNavn)
+{
+    Kampoppsett1Rad k;
+    k.PuljeNr = pulje;
+    k.KampNr = r.KampNr;
+    k.BaneNavn1 = baneNavn;
+    k.HLag = r.HLag;
+    k.BLag = r.BLag;
+    k.BaneNr = r.BaneNr;
+    k.KampTid = r.KampTid;
+    k.Dag = r.Dag;
+    return k;
+}
+
+// A match line of the listing: the number right-aligned in three characters
+// (three blanks for none), four blanks, the first 28 characters of each team
+// and, unless the listing is without times, the empty result column and the
+// time.
+QString kampLinje(int nr, const QString& forste, const QString& andre, const QString& tid, bool utenTid)
+{
+    QString linje = nr > 0 ? QString::number(nr).rightJustified(3) : QStringLiteral("   ");
+    linje += QStringLiteral("    ") + forste.leftJustified(28, QLatin1Char(' '), true)
+             + andre.leftJustified(28, QLatin1Char(' '), true);
+    if (!utenTid)
+        linje += QStringLiteral("     -     ") + tid;
+    return linje;
+}
+
+QString baneOverskrift(const QString& sprak, const QString& navn, int bane, int dag)
+{
+    const QString avstand = bane <= 3 ? QStringLiteral("  (") : QStringLiteral(" (");
+    switch (kampoppsettSprak(sprak)) {
+    case Lang::Norsk:
+    case Lang::Dansk: return QStringLiteral("Bane: ") + navn + avstand + QStringLiteral("Dag %1)").arg(dag);
+    case Lang::Svensk: return QStringLiteral("Bana: ") + navn + avstand + QStringLiteral("Dag %1)").arg(dag);
+    case Lang::Finnish:
+        return QStringLiteral("Tuomioistuin: ") + navn + avstand + QStringLiteral("%1. päivä)").arg(dag);
+    case Lang::English:
+    case Lang::Other: break;
+    }
+    return QStringLiteral("Court: ") + navn + avstand + QStringLiteral("Day %1)").arg(dag);
+}
+
+// Minutes between two matches on day `dag`, for stepping a time on: the
+// day's own interval, else the build's interval; 0 when neither is set.
+int stegIntervall(const ScheduleState& s, int dag)
+{
+    const int i = Dagens_Intervall(s, dag);
+    return i > 0 ? i : std::max(s.Intervall, 0);
+}
+
+// Whether a team of the match at index `i` plays at `tid` on day `dag` in
+// another slot of a court.
+bool spillerPa(const KampOppsettGrid& g, int i, const QString& tid, int dag)
+{
+    const double t = Val(tid);
+    for (int j = 0; j < g.storrelse(); ++j) {
+        const GridRad& r = g[j];
+        if (j != i && !g.slettet(j) && r.rute() && r.paBane() && r.Dag == dag && g.tidTall(j) == t
+            && kolliderer(g[i], r))
+            return true;
+    }
+    return false;
+}
+
+// The waiting matches, in order of their positions, each to the end of the
+// next court in turn (round again after the last court), one interval after
+// the latest time of that court on the match's day, so that a court never
+// holds two matches at one time; and on by one more interval while one of
+// its teams already plays at that time. A court without a slot row that day
+// is passed over; when no court has one, the court's latest time of either
+// day counts.
+void plasserVentende(KampOppsettGrid& g, const ScheduleState& s, int antallLag)
+{
+    const std::vector<int> ventende =
+        sortert(g.velg([](const GridRad& r) { return r.rute() && r.BaneNr == VenteBane; }),
+                [&](int a, int b) { return g[a].Pos.value_or(0) < g[b].Pos.value_or(0); });
+    const int baner = s.AntallBaner;
+    const auto sisteRad = [&](int bane, std::optional<int> dag) {
+        std::optional<int> siste;
+        for (int i : g.velg([&](const GridRad& r) { return r.rute() && r.BaneNr == bane && (!dag || r.Dag == *dag); })) {
+            if (!siste || g[i].KampTid > g[*siste].KampTid)
+                siste = i;
+        }
+        return siste;
+    };
+    int c = 1;
+    for (int w : ventende) {
+        const int dag = antallLag == 15 && baner == 6 ? 1 : g[w].Dag;
+        std::optional<int> siste;
+        int bane = 0;
+        for (int forsok = 0; forsok < 2 * baner && !siste; ++forsok) {
+            bane = c;
+            c = c % baner + 1;
+            siste = sisteRad(bane, forsok < baner ? std::optional<int>(dag) : std::nullopt);
+        }
+        if (!siste)
+            break;
+        QString tid;
+        if (minutter(g[*siste].KampTid)) {
+            const int steg = stegIntervall(s, dag);
+            tid = minutterTilHhmm(*minutter(g[*siste].KampTid) + steg);
+            while (steg > 0 && spillerPa(g, w, tid, dag))
+                tid = minutterTilHhmm(*minutter(tid) + steg);
+        }
+        GridRad& rad = g[w];
+        rad.BaneNr = bane;
+        rad.KampTid = tid;
+        rad.Dag = dag;
+    }
+}
+
+// The return setup of every court: each slot of the court once more, home
+// and away exchanged, one interval apart, starting one interval after the
+// latest time of this court and the courts before it.
+void returListe(const KampOppsettGrid& g, const ScheduleState& s, QStringList& linjer)
+{
+    const int intervall = static_cast<int>(ValInt(s.Innstillinger.Intervall));
+    std::optional<int> grunnlag;
+    for (int c = 1; c <= s.AntallBaner; ++c) {
+        linjer << QStringLiteral("Normaloppsett:") << QString() << QStringLiteral("Returoppsett:")
+               << QStringLiteral("Bane: ") + banenavn(s, c);
+        const std::vector<int> rader = sortert(g.velg([&](const GridRad& r) { return r.rute() && r.BaneNr == c; }),
+                                               [&](int a, int b) {
+                                                   if (g[a].KampTid != g[b].KampTid)
+                                                       return g[a].KampTid < g[b].KampTid;
+                                                   return g[a].KampNr < g[b].KampNr;
+                                               });
+        for (int i : rader) {
+            if (!grunnlag || g.tidTall(i) > g.tidTall(*grunnlag))
+                grunnlag = i;
+        }
+        int tid = grunnlag ? minutter(g[*grunnlag].KampTid).value_or(0) : 0;
+        for (int i : rader) {
+            tid += intervall;
+            const QString returTid =
+                QString::number(tid / 60) + QStringLiteral("%1").arg(tid % 60, 2, 10, QLatin1Char('0'));
+            linjer << kampLinje(g[i].KampNr, g[i].BLag, g[i].HLag, returTid, s.Innstillinger.EnkelUtskrift);
+        }
+        if (s.AntallBaner >= 2)
+            linjer << QString(78, QLatin1Char('-'));
+    }
+}
+
+} // namespace
+
+std::optional<Melding> toDagerAvvisning(int lag, int baner, const QString& sprak)
+{
+    bool avvist = false;
+    if (lag == 2 || lag == 3)
+        avvist = baner > 1;
+    else if (lag == 4 || lag == 5)
+        avvist = baner > 2;
+    else if (lag == 6 || lag == 7)
+        avvist = baner > 3;
+    else if (lag == 8 || lag == 9)
+        avvist = baner > 4;
+    else if (lag == 10)
+        avvist = baner > 5;
+    else if (lag == 11)
+        avvist = baner == 5 || baner == 6;
+    else if (lag == 15)
+        avvist = baner == 2;
+    if (!avvist)
+        return std::nullopt;
+    for (const ToDagerMelding& m : ToDagerMeldinger) {
+        if (m.lag == lag)
+            return Melding{kampoppsettTekst(sprak, m.tittel), kampoppsettTekst(sprak, m.tekst)};
+    }
+    return std::nullopt;
+}
+
+void Juster_Kamptid_Over_Midnatt(KampOppsettGrid& g, int pulje)
+{
+    for (int i : g.velg([&](const GridRad& r) { return r.Pulje == pulje && r.Pos.value_or(0) > 0; })) {
+        QString& tid = g[i].KampTid;
+        const QString timer = tid.left(2);
+        for (int h = 0; h <= 6; ++h) {
+            if (timer == QStringLiteral("0%1").arg(h)) {
+                tid = QString::number(24 + h) + tid.right(2);
+                break;
+            }
+        }
+    }
+}
+
+void Juster_Kamptider_Dag2(KampOppsettGrid& g, const ScheduleState& s, int pulje)
+{
+    const ScheduleSettings& inn = s.Innstillinger;
+    const int start = 60 * (inn.StartTidDag2 / 100) + inn.StartTidDag2 % 100;
+    const std::vector<int> dag2 = sortert(g.velg([&](const GridRad& r) {
+        return r.Pulje == pulje && r.Pos.value_or(0) > 0 && r.Dag == 2 && minutter(r.KampTid);
+    }),
+                                          [&](int a, int b) { return g[a].KampTid < g[b].KampTid; });
+    if (dag2.empty())
+        return;
+    const int forskyvning = *minutter(g[dag2.front()].KampTid) - start;
+    const double pauseStart = Val(inn.PauseStartDag2);
+    const int pause = static_cast<int>(ValInt(inn.PauseVarighetDag2));
+    for (int i : dag2) {
+        int m = *minutter(g[i].KampTid) - forskyvning;
+        QString t = minutterTilHhmm(m);
+        if (pauseStart < Val(t)) {
+            m += pause;
+            t = minutterTilHhmm(m);
+        }
+        g[i].KampTid = t;
+    }
+}
+
+std::vector<Kampoppsett1Rad> Fordel_Kamper_ToDager(KampOppsettGrid& g, const ScheduleState& s, int pulje)
+{
+    Juster_Kamptid_Over_Midnatt(g, pulje);
+    const double brudd = Val(s.Innstillinger.BruddDag2);
+    for (int i : g.velg([&](const GridRad& r) { return r.Pulje == pulje && r.Pos.value_or(0) > 0; })) {
+        if (g.tidTall(i) >= brudd)
+            g[i].Dag = 2;
+    }
+    Juster_Kamptider_Dag2(g, s, pulje);
+
+    std::vector<Kampoppsett1Rad> ut;
+    const std::vector<int> rader = sortert(g.velg([&](const GridRad& r) {
+        return r.Pulje == pulje && r.Pos.value_or(0) > 0 && r.BaneNr < VenteBane;
+    }),
+                                           [&](int a, int b) { return g[a].KampNr < g[b].KampNr; });
+    for (int i : rader)
+        ut.push_back(kampoppsett1Rad(g[i], pulje, banenavn(s, g[i].BaneNr)));
+    return ut;
+}
+
+ToDagerListe Vis_Kampoppsett_ToDager(KampOppsettGrid& g, const ScheduleState& s, int pulje, int antallLag,
+                                     const QString& sprak)
+{
+    ToDagerListe ut;
+    plasserVentende(g, s, antallLag);
+
+    // Numbers by day, court and time; an empty slot gets 0.
+    int teller = 1;
+    for (int i : sortert(g.velg([](const GridRad& r) { return r.rute(); }), [&](int a, int b) {
+             const GridRad& x = g[a];
+             const GridRad& y = g[b];
+             if (x.Dag != y.Dag)
+                 return x.Dag < y.Dag;
+             if (x.BaneNr != y.BaneNr)
+                 return x.BaneNr < y.BaneNr;
+             return x.KampTid < y.KampTid;
+         })) {
+        if (g[i].tom())
+            g[i].KampNr = 0;
+        else
+            g[i].KampNr = teller++;
+    }
+
+    if (s.Innstillinger.NormalPlussRetur)
+        returListe(g, s, ut.linjer);
+
+    switch (antallLag) {
+    case 12: Flytt_Kamp57_12Lag(g, s, pulje); break;
+    case 13: Flytt_Kamp77_13Lag(g, s, pulje); break;
+    case 14: Flytt_Kamp82_87_14Lag(g, s, pulje); break;
+    case 15: Flytt_Kamp97_105_15Lag(g, s, pulje); break;
+    default: break;
+    }
+
+    for (int i : g.velg([](const GridRad& r) { return r.KampNr == 0; }))
+        g.slett(i);
+
+    bool dag2Listet = false;
+    for (int dag = 1; dag <= 2; ++dag) {
+        for (int c = 1; c <= s.AntallBaner; ++c) {
+            ut.linjer << baneOverskrift(sprak, banenavn(s, c), c, dag);
+            const std::vector<int> rader = sortert(g.velg([&](const GridRad& r) {
+                return r.rute() && r.Dag == dag && r.Pos.value_or(0) > 0 && r.BaneNr == c;
+            }),
+                                                   [&](int a, int b) {
+                                                       if (g[a].KampTid != g[b].KampTid)
+                                                           return g[a].KampTid < g[b].KampTid;
+                                                       return dag == 1 ? *g[a].Pos < *g[b].Pos
+                                                                       : g[a].KampNr < g[b].KampNr;
+                                                   });
+            for (int i : rader) {
+                const GridRad& r = g[i];
+                ut.linjer << kampLinje(r.KampNr, r.HLag, r.BLag, r.KampTid, s.Innstillinger.EnkelUtskrift);
+                ut.kampoppsett1.push_back(kampoppsett1Rad(r, pulje, banenavn(s, c)));
+                dag2Listet = dag2Listet || dag == 2;
+            }
+        }
+    }
+    if (dag2Listet) {
+        for (int i : g.velg([](const GridRad& r) { return r.Pos.value_or(0) > 0 && r.BaneNr >= 1 && r.BaneNr <= 6; }))
+            g[i].BaneNavn = banenavn(s, g[i].BaneNr);
+    }
+    g.komprimer();
+    return ut;
+}
+
+void skrivKampoppsett1(Database& db, const std::vector<Kampoppsett1Rad>& rader)
+{
+    const QString sql = QStringLiteral(
+        "INSERT INTO KampOppsett1 (PuljeNr, KampNr, BaneNavn1, HLag, BLag, BaneNr, KampTid, Dag) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const Kampoppsett1Rad& r : rader)
+        db.exec(sql, {r.PuljeNr, r.KampNr, r.BaneNavn1, r.HLag, r.BLag, r.BaneNr, r.KampTid, r.Dag});
+}
+
+bool Generer_Kampoppsett_ToDager(AppState& app, MessageService& msg, KampoppsettUtdata& ut, KampOppsettGrid& grid,
+                                 int pulje)
+{
+    ScheduleState& s = app.schedule;
+    s.Intervall = static_cast<int>(ValInt(s.Innstillinger.Intervall));
+    Database& db = app.db();
+
+    if (const std::optional<Melding> nei = toDagerAvvisning(s.AntallLag, s.AntallBaner, app.Sprak)) {
+        Skriv_KampOppsett_FlereBaner(db, grid);
+        ut.tomListe();
+        s.OppsettLaget = false;
+        msg.show(MsgIcon::Information, nei->tittel, nei->tekst);
+        return false;
+    }
+
+    const std::vector<Kampoppsett1Rad> kopi = Fordel_Kamper_ToDager(grid, s, pulje);
+    s.AndreDag = grid.finnes([](const GridRad& r) { return r.Dag == 2 && r.Pos.value_or(0) > 0; });
+
+    const bool liste = app.Utdata == QLatin1String("Skjerm") && !s.NormalOgRetur;
+    if (liste) {
+        const ToDagerListe l = Vis_Kampoppsett_ToDager(grid, s, pulje, s.AntallLag, app.Sprak);
+        db.transaction([&] {
+            Skriv_KampOppsett_FlereBaner(db, grid);
+            db.exec(QStringLiteral("DELETE FROM KampOppsett1"));
+            skrivKampoppsett1(db, l.kampoppsett1);
+        });
+        ut.tomListe();
+        for (const QString& linje : l.linjer)
+            ut.leggTilLinje(linje);
+        return true;
+    }
+    db.transaction([&] {
+        Skriv_KampOppsett_FlereBaner(db, grid);
+        skrivKampoppsett1(db, kopi);
+    });
+    if (app.Utdata == QLatin1String("Printer") && !s.NormalOgRetur)
+        ut.Print_Kamprekkefolge(0);
+    return true;
+}
+
+} // namespace kv

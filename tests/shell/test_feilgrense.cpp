@@ -1,0 +1,725 @@
+// The error boundary. Every command of the main window and the main edits of
+// every window run with the tournament file failing in the ways it fails in use
+// — a trigger that refuses every write, a connection that may only read, the
+// file locked by another program, a full disk — and each ends in a message that
+// names the cause, with the program running on and the file as it was.
+
+#include "app/errorboundary.h"
+#include "app/tournamentfile.h"
+#include "database/database.h"
+#include "database/schema.h"
+#include "entry/ui/deflag.h"
+#include "entry/ui/tdata.h"
+#include "files/ui/frafil.h"
+#include "files/ui/tilfil.h"
+#include "shell/pulje.h"
+#include "shell/ui/guarded.h"
+#include "shell/ui/hovedmeny2.h"
+#include "shell/ui/konfigvindu.h"
+#include "standings/standings.h"
+#include "standings/ui/frmserietabell.h"
+#include "support/fixtures.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <memory>
+
+using namespace kv;
+
+namespace {
+
+// ---- A full disk: a file layer under SQLite whose writes fail while asked to.
+
+bool diskFull = false;
+sqlite3_vfs* ekteVfs = nullptr;
+sqlite3_vfs fullVfs;
+sqlite3_io_methods fullMetoder;
+
+struct FullFil {
+    sqlite3_file base;
+    sqlite3_file* ekte;
+};
+
+sqlite3_file* ekte(sqlite3_file* f)
+{
+    return reinterpret_cast<FullFil*>(f)->ekte;
+}
+
+int fOpen(sqlite3_vfs*, const char* navn, sqlite3_file* f, int flagg, int* utFlagg)
+{
+    auto* ff = reinterpret_cast<FullFil*>(f);
+    ff->ekte = reinterpret_cast<sqlite3_file*>(ff + 1);
+    const int rc = ekteVfs->xOpen(ekteVfs, navn, ff->ekte, flagg, utFlagg);
+    ff->base.pMethods = ff->ekte->pMethods ? &fullMetoder : nullptr;
+    return rc;
+}
+
+void installerFullDisk()
+{
+    ekteVfs = sqlite3_vfs_find(nullptr);
+    fullVfs = *ekteVfs;
+    fullVfs.zName = "kvfull";
+    fullVfs.pNext = nullptr;
+    fullVfs.szOsFile = int(sizeof(FullFil)) + ekteVfs->szOsFile;
+    fullVfs.xOpen = fOpen;
+    auto& m = fullMetoder;
+    m.iVersion = 3;
+    m.xClose = [](sqlite3_file* f) { return ekte(f)->pMethods->xClose(ekte(f)); };
+    m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return ekte(f)->pMethods->xRead(ekte(f), b, n, o); };
+    m.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+        return diskFull ? SQLITE_FULL : ekte(f)->pMethods->xWrite(ekte(f), b, n, o);
+    };
+    m.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) { return ekte(f)->pMethods->xTruncate(ekte(f), n); };
+    m.xSync = [](sqlite3_file* f, int fl) { return ekte(f)->pMethods->xSync(ekte(f), fl); };
+    m.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) { return ekte(f)->pMethods->xFileSize(ekte(f), n); };
+    m.xLock = [](sqlite3_file* f, int l) { return ekte(f)->pMethods->xLock(ekte(f), l); };
+    m.xUnlock = [](sqlite3_file* f, int l) { return ekte(f)->pMethods->xUnlock(ekte(f), l); };
+    m.xCheckReservedLock = [](sqlite3_file* f, int* r) { return ekte(f)->pMethods->xCheckReservedLock(ekte(f), r); };
+    m.xFileControl = [](sqlite3_file* f, int op, void* a) { return ekte(f)->pMethods->xFileControl(ekte(f), op, a); };
+    m.xSectorSize = [](sqlite3_file* f) { return ekte(f)->pMethods->xSectorSize(ekte(f)); };
+    m.xDeviceCharacteristics = [](sqlite3_file* f) { return ekte(f)->pMethods->xDeviceCharacteristics(ekte(f)); };
+    m.xShmMap = [](sqlite3_file* f, int i, int n, int b, void volatile** p) {
+        return ekte(f)->pMethods->xShmMap(ekte(f), i, n, b, p);
+    };
+    m.xShmLock = [](sqlite3_file* f, int o, int n, int fl) { return ekte(f)->pMethods->xShmLock(ekte(f), o, n, fl); };
+    m.xShmBarrier = [](sqlite3_file* f) { ekte(f)->pMethods->xShmBarrier(ekte(f)); };
+    m.xShmUnmap = [](sqlite3_file* f, int d) { return ekte(f)->pMethods->xShmUnmap(ekte(f), d); };
+    m.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) { return ekte(f)->pMethods->xFetch(ekte(f), o, n, p); };
+    m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) { return ekte(f)->pMethods->xUnfetch(ekte(f), o, p); };
+    sqlite3_vfs_register(&fullVfs, 1);
+}
+
+// ---- The ways the file fails.
+
+enum Svikt : int {
+    Trigger = 1,         // every write refused by the database itself
+    Skrivebeskyttet = 2, // the program's connection may only read
+    Last = 4,            // another program holds the file locked
+    DiskFull = 8,        // every write to the disk fails
+    Alle = Trigger | Skrivebeskyttet | Last | DiskFull,
+};
+
+const char* sviktNavn(Svikt s)
+{
+    switch (s) {
+    case Trigger: return "trigger";
+    case Skrivebeskyttet: return "read-only";
+    case Last: return "locked";
+    case DiskFull: return "disk full";
+    default: return "?";
+    }
+}
+
+// What the engine says, which every message about the failure must name.
+const char* motorTekst(Svikt s)
+{
+    switch (s) {
+    case Trigger: return "kv-testfeil";
+    case Skrivebeskyttet: return "readonly";
+    case Last: return "database is locked";
+    case DiskFull: return "database or disk is full";
+    default: return "?";
+    }
+}
+
+const QStringList Handlinger{QStringLiteral("INSERT"), QStringLiteral("UPDATE"), QStringLiteral("DELETE")};
+
+// Makes the file fail in one way until slutt() (or the end of its life).
+class Feil {
+public:
+    Feil(Svikt s, AppState& state) : m_svikt(s), m_state(state), m_sti(state.Databasefil)
+    {
+        switch (s) {
+        case Trigger: {
+            auto db = Database::open(m_sti);
+            for (const TableDef& t : tournamentSchema())
+                for (const QString& h : Handlinger)
+                    db->exec(QStringLiteral("CREATE TRIGGER \"kv_feil_%1_%2\" BEFORE %2 ON \"%1\" "
+                                            "BEGIN SELECT RAISE(ABORT, 'kv-testfeil'); END")
+                                 .arg(QLatin1String(t.name), h));
+            break;
+        }
+        case Skrivebeskyttet:
+            // The program's own connection may read but not write, as with a read-only file.
+            state.db().exec(QStringLiteral("PRAGMA query_only=1"));
+            break;
+        case Last:
+            if (sqlite3_open_v2(QFile::encodeName(m_sti).constData(), &m_annen, SQLITE_OPEN_READWRITE, nullptr)
+                    != SQLITE_OK
+                || sqlite3_busy_timeout(m_annen, 2000) != SQLITE_OK
+                || sqlite3_exec(m_annen, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+                qFatal("the file could not be locked: %s", sqlite3_errmsg(m_annen));
+            break;
+        case DiskFull:
+            diskFull = true;
+            break;
+        default:
+            break;
+        }
+    }
+    ~Feil()
+    {
+        try {
+            slutt();
+        } catch (const std::exception& e) {
+            qWarning("the failure could not be lifted: %s", e.what());
+        }
+    }
+
+    void slutt()
+    {
+        if (m_sluttet)
+            return;
+        m_sluttet = true;
+        switch (m_svikt) {
+        case Trigger: {
+            auto db = Database::open(m_sti);
+            for (const TableDef& t : tournamentSchema())
+                for (const QString& h : Handlinger)
+                    db->exec(QStringLiteral("DROP TRIGGER \"kv_feil_%1_%2\"").arg(QLatin1String(t.name), h));
+            break;
+        }
+        case Skrivebeskyttet:
+            m_state.db().exec(QStringLiteral("PRAGMA query_only=0"));
+            break;
+        case Last:
+            sqlite3_exec(m_annen, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close_v2(m_annen);
+            break;
+        case DiskFull:
+            diskFull = false;
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    Svikt m_svikt;
+    AppState& m_state;
+    QString m_sti;
+    sqlite3* m_annen = nullptr;
+    bool m_sluttet = false;
+};
+
+// Every row of every table, and the file's own check.
+QStringList innhold(const QString& sti)
+{
+    auto db = Database::open(sti, Database::Mode::ReadOnly);
+    QStringList ut;
+    for (const TableDef& t : tournamentSchema())
+        for (const Row& r : db->query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(QLatin1String(t.name)))) {
+            QStringList celler;
+            for (const QVariant& v : r.values())
+                celler.append(v.toString());
+            ut.append(QLatin1String(t.name) + QStringLiteral(": ") + celler.join(QLatin1Char('|')));
+        }
+    ut.append(QStringLiteral("integrity: ") + db->scalar(QStringLiteral("PRAGMA integrity_check")).toString());
+    return ut;
+}
+
+// An error that reached the event loop: the application object caught it, but
+// no handler should have let it through.
+int unnslapp = 0;
+QtMessageHandler forrigeHandterer = nullptr;
+void tellUnnslapp(QtMsgType type, const QMessageLogContext& ctx, const QString& tekst)
+{
+    if (tekst.contains(QLatin1String("an error reached the event loop")))
+        ++unnslapp;
+    forrigeHandterer(type, ctx, tekst);
+}
+
+// Closes whatever modal window is up, so that a command that waits on one returns.
+class ModalLukker {
+public:
+    ModalLukker()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->reject();
+                else
+                    w->close();
+            }
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
+// A tournament with four Boccia teams in pool 1, a participant, a referee, one
+// stored result and a point total that recomputing changes, open in the main
+// window.
+struct Turnering {
+    kvtest::TempTournament t{3};
+    AppState& s = t.state;
+    kvtest::ScriptedMessages& msg = t.messages;
+    std::unique_ptr<Hovedmeny2> h;
+
+    Turnering()
+    {
+        s.Sprak = QStringLiteral("Norsk");
+        Database& db = s.db();
+        db.exec(QStringLiteral("UPDATE PuljeData SET TypeSpill='BOCCIA', Klasse='Senior', Opsjon='Lagspill', "
+                               "Tie_Break=0 WHERE PuljeNr=1"));
+        int nr = 1;
+        for (const char* lag : {"Lag A", "Lag B", "Lag C", "Lag D"})
+            db.exec(QStringLiteral("INSERT INTO SerieTabell (Pulje, Nr, Lag, Kamper, Seire, Uavgjort, Tap, HPoeng, "
+                                   "BPoeng, Poeng) VALUES (1, ?, ?, 0, 0, 0, 0, 0, 0, 0)"),
+                    {nr++, QString::fromUtf8(lag)});
+        db.exec(QStringLiteral("UPDATE SerieTabell SET Kamper=1, Seire=1 WHERE Lag='Lag D'"));
+        db.exec(QStringLiteral("INSERT INTO Deltakere (Pulje, Lag, Deltaker) VALUES (1, 'Lag A', 'Per')"));
+        db.exec(QStringLiteral("INSERT INTO Dommere (DommerNR, Dommer_FNavn, Dommer_ENavn, Dommer_Boccia, "
+                               "Dommer_Curling, Dommer_Fotball, Dommer_Handball) VALUES (12, 'Per', 'Hansen', -1, 0, 0, 0)"));
+        s.AktivPulje = 1;
+        lesPuljeInnstillinger(s);
+        if (!registrerResultat(s, msg, Kampresultat{QStringLiteral("Lag A"), QStringLiteral("Lag B"), QStringLiteral("3"),
+                                                    QStringLiteral("1"), false, false, QString()},
+                               {}))
+            qFatal("the result could not be stored");
+
+        h = std::make_unique<Hovedmeny2>(s, msg);
+        h->setAttribute(Qt::WA_DeleteOnClose, false);
+        h->settInnstillingsfil(t.path(QStringLiteral("Kvelmora.$_$")));
+        h->skriftdialog = [](const QFont&) { return std::optional<QFont>(); };
+        h->skriveroppsettdialog = [](QPrinter&) { return false; };
+        h->show();
+        h->turneringApnet();
+        msg.clear();
+    }
+    ~Turnering()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != h.get())
+                w->close();
+        h->close();
+    }
+
+    void kommando(const char* navn) { h->kommando(QString::fromLatin1(navn))->trigger(); }
+    DefLag* deflag()
+    {
+        kommando("TdataInnleggingLag");
+        return h->finnVindu<DefLag>();
+    }
+    frmSerieTabell* resultatvindu()
+    {
+        kommando("TdataInnleggRes");
+        return h->finnVindu<frmSerieTabell>();
+    }
+    // Chooses a team in the team entry window, and a participant of it.
+    static void velg(QListWidget* liste, const QString& tekst)
+    {
+        const auto treff = liste->findItems(tekst, Qt::MatchExactly);
+        if (treff.isEmpty())
+            qFatal("no list entry %s", qPrintable(tekst));
+        liste->setCurrentItem(treff.first());
+    }
+    qint64 resultatId() const
+    {
+        return s.db().scalar(QStringLiteral("SELECT rowid FROM Resultater ORDER BY rowid LIMIT 1")).toLongLong();
+    }
+};
+
+// One edit of a window: made ready while the file works, done while it fails.
+// The check afterwards may look at the window.
+struct Redigering {
+    const char* navn;
+    int svikt;              // the failures it meets: a read fails only when the file is locked
+    const char* egenMelding; // the operation's own message, where it has one
+    std::function<std::function<void()>(Turnering&)> forbered; // gives the edit
+    std::function<void(Turnering&)> etterpa = {};
+};
+
+const std::vector<Redigering>& redigeringer()
+{
+    static const std::vector<Redigering> r = {
+        {"basic data: store", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             tu.kommando("TdataGrunndata");
+             auto* w = tu.h->finnVindu<Tdata>();
+             w->T_A_Puljer->setText(QStringLiteral("4"));
+             return [w] { w->Command1->click(); };
+         }},
+        {"teams: add a team", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             DefLag* w = tu.deflag();
+             w->NyttLag->setText(QStringLiteral("Lag E"));
+             return [w] { w->C_OK->click(); };
+         }},
+        {"teams: add a team with Enter", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             DefLag* w = tu.deflag();
+             w->NyttLag->setText(QStringLiteral("Lag E"));
+             return [w] { QTest::keyClick(w->NyttLag, Qt::Key_Return); };
+         }},
+        {"teams: add a participant", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             DefLag* w = tu.deflag();
+             Turnering::velg(w->List1, QStringLiteral(" Lag A"));
+             w->Text2->setText(QStringLiteral("Kari"));
+             return [w] { w->Command1->click(); };
+         }},
+        {"teams: delete a participant", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             DefLag* w = tu.deflag();
+             Turnering::velg(w->List1, QStringLiteral(" Lag A"));
+             Turnering::velg(w->List2, QStringLiteral("Per"));
+             return [w, &tu] {
+                 tu.msg.answer(MsgAnswer::Yes);
+                 w->SSCommand1->click();
+             };
+         }},
+        {"teams: delete a participant with Delete", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             DefLag* w = tu.deflag();
+             Turnering::velg(w->List1, QStringLiteral(" Lag A"));
+             Turnering::velg(w->List2, QStringLiteral("Per"));
+             return [w] { QTest::keyClick(w->List2, Qt::Key_Delete); };
+         }},
+        {"teams: rename a participant", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             DefLag* w = tu.deflag();
+             Turnering::velg(w->List1, QStringLiteral(" Lag A"));
+             Turnering::velg(w->List2, QStringLiteral("Per"));
+             w->Text1->setText(QStringLiteral("Pål"));
+             return [w] { w->SSCommand2->click(); };
+         }},
+        {"teams: store the pool options", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             DefLag* w = tu.deflag();
+             return [w] { w->C_LagrePuljedata->click(); };
+         }},
+        {"teams: type a class", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             DefLag* w = tu.deflag();
+             return [w] { QTest::keyClicks(w->Combo1->lineEdit(), QStringLiteral("X")); };
+         }},
+        {"teams: choose a type of game", Last, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             DefLag* w = tu.deflag();
+             return [w] { emit w->T_TypeSpill->activated(0); };
+         }},
+        {"teams: the next pool", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             // Leaving the pool writes the class shown.
+             tu.deflag()->Combo1->setEditText(QStringLiteral("Klasse 2"));
+             return [&tu] { tu.kommando("G_HPIL"); };
+         },
+         [](Turnering& tu) { QCOMPARE(tu.s.AktivPulje, 1); }},
+        {"results: store a result", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             frmSerieTabell* w = tu.resultatvindu();
+             w->Check1->setChecked(false);
+             w->Text1->setText(QStringLiteral("Lag C"));
+             w->Text2->setText(QStringLiteral("Lag D"));
+             w->Text3->setText(QStringLiteral("2"));
+             w->Text4->setText(QStringLiteral("1"));
+             return [w] { w->C_Resultat->click(); };
+         }},
+        {"results: take a result back", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             const qint64 id = tu.resultatId();
+             return [&tu, id] { QVERIFY(!Slett_Kampresultat(tu.s, tu.msg, id)); };
+         }},
+        {"results: referee by number", Last, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             frmSerieTabell* w = tu.resultatvindu();
+             w->Text6->setText(QStringLiteral("12"));
+             return [w] {
+                 QFocusEvent ut(QEvent::FocusOut, Qt::TabFocusReason);
+                 QApplication::sendEvent(w->Text6, &ut);
+             };
+         }},
+        {"results: referee from the list", Last, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             frmSerieTabell* w = tu.resultatvindu();
+             if (w->MSFlexGrid3->rowCount() < 2)
+                 qFatal("no referee listed");
+             return [w] { emit w->MSFlexGrid3->cellClicked(1, 0); };
+         }},
+        {"results: the refill for another pool", Last, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             frmSerieTabell* w = tu.resultatvindu();
+             return [w] { w->puljeByttet(); };
+         }},
+        {"results: the results list", Last, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             frmSerieTabell* w = tu.resultatvindu();
+             return [w] { w->C_KampRes[0]->click(); };
+         }},
+        {"configuration: points for a win", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             tu.kommando("OppsettKonfig");
+             Konfig* k = tu.h->konfigVindu();
+             return [k] { k->Option1->click(); };
+         },
+         [](Turnering& tu) {
+             // The option not stored is not shown either.
+             QVERIFY(tu.h->konfigVindu()->Option2->isChecked());
+             QCOMPARE(tu.s.SeierPoeng, 3);
+         }},
+        {"configuration: done recomputes the points", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             tu.kommando("OppsettKonfig");
+             Konfig* k = tu.h->konfigVindu();
+             tu.s.SeierPoengEndret = true;
+             return [k] { k->C_Ferdig->click(); };
+         },
+         [](Turnering& tu) { QVERIFY(tu.h->konfigVindu()->isVisible()); }},
+        {"save as", Last | DiskFull, "Kopi.bcd",
+         [](Turnering& tu) -> std::function<void()> {
+             tu.kommando("FilLagreFilSom");
+             auto* w = tu.h->findChild<TilFil*>(QStringLiteral("TilFil"));
+             w->TextBox->setText(QStringLiteral("Kopi"));
+             return [w] { w->SSCommand1[0]->click(); };
+         },
+         [](Turnering& tu) {
+             QVERIFY(!QFileInfo::exists(tu.t.path(QStringLiteral("Kopi.bcd"))));
+             QCOMPARE(tu.s.Databasefil, tu.t.path(QStringLiteral("Test.bcd")));
+         }},
+        {"import another tournament", Alle, "Mislykket import av data",
+         [](Turnering& tu) -> std::function<void()> {
+             {
+                 AppState annen;
+                 annen.dataFolder = tu.t.dir.path();
+                 annen.AntallPuljer = 2;
+                 kvtest::ScriptedMessages stille;
+                 if (Opprett_Ny_Database(annen, stille, tu.t.path(QStringLiteral("Annen.bcd"))) != CreateResult::Created)
+                     qFatal("no second tournament");
+                 annen.db().exec(QStringLiteral("INSERT INTO SerieTabell (Pulje, Nr, Lag) VALUES (1, 1, 'Lag X')"));
+             }
+             tu.kommando("FilImporter");
+             auto* w = tu.h->findChild<FraFil*>();
+             w->TextBox->setText(QStringLiteral("Annen.bcd"));
+             return [w, &tu] {
+                 tu.msg.answer(MsgAnswer::Yes);
+                 w->SSCommand1[0]->click();
+             };
+         }},
+    };
+    return r;
+}
+
+// The program's connection is left with no transaction open and writes again.
+void skriverIgjen(AppState& s)
+{
+    QVERIFY(!s.db().inTransaction());
+    s.db().transaction([&] { s.db().exec(QStringLiteral("UPDATE Versjon SET PHON=PHON")); });
+}
+
+} // namespace
+
+class TestFeilgrense : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        installerFullDisk();
+        forrigeHandterer = qInstallMessageHandler(tellUnnslapp);
+    }
+    void init() { unnslapp = 0; }
+    void cleanup()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->close();
+        QTest::qWait(5);
+    }
+
+    void mainEditsWithTheFileFailing_data();
+    void mainEditsWithTheFileFailing();
+    void everyCommandWithTheFileFailing_data();
+    void everyCommandWithTheFileFailing();
+    void errorTextsNameTheCauseInTheLanguage_data();
+    void errorTextsNameTheCauseInTheLanguage();
+    void anErrorThatEscapesAHandlerIsReported();
+    void anUnknownCommandIsInert();
+};
+
+void TestFeilgrense::mainEditsWithTheFileFailing_data()
+{
+    QTest::addColumn<int>("redigering");
+    QTest::addColumn<int>("svikt");
+    const auto& r = redigeringer();
+    for (int i = 0; i < int(r.size()); ++i)
+        for (Svikt s : {Trigger, Skrivebeskyttet, Last, DiskFull})
+            if (r[i].svikt & s)
+                QTest::addRow("%s, %s", r[i].navn, sviktNavn(s)) << i << int(s);
+}
+
+void TestFeilgrense::mainEditsWithTheFileFailing()
+{
+    QFETCH(int, redigering);
+    QFETCH(int, svikt);
+    const Redigering& r = redigeringer()[size_t(redigering)];
+    Turnering tu;
+    ModalLukker lukker;
+    const std::function<void()> gjor = r.forbered(tu);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY2(tu.msg.shown.empty(), qPrintable(tu.msg.texts().join(" / ")));
+    const QStringList for_ = innhold(tu.s.Databasefil);
+
+    Feil feil(Svikt(svikt), tu.s);
+    gjor();
+    QTest::qWait(5);
+    feil.slutt();
+
+    const QString venter = QString::fromUtf8(r.egenMelding ? r.egenMelding : motorTekst(Svikt(svikt)));
+    QVERIFY2(tu.msg.texts().join(QLatin1Char('\n')).contains(venter), qPrintable(tu.msg.texts().join(" / ")));
+    QCOMPARE(unnslapp, 0);
+    QCOMPARE(innhold(tu.s.Databasefil), for_);
+    QVERIFY(for_.last().endsWith(QLatin1String(": ok")));
+    if (r.etterpa)
+        r.etterpa(tu);
+    skriverIgjen(tu.s);
+}
+
+void TestFeilgrense::everyCommandWithTheFileFailing_data()
+{
+    QTest::addColumn<int>("svikt");
+    for (Svikt s : {Trigger, Skrivebeskyttet, Last, DiskFull})
+        QTest::addRow("%s", sviktNavn(s)) << int(s);
+}
+
+void TestFeilgrense::everyCommandWithTheFileFailing()
+{
+    QFETCH(int, svikt);
+    Turnering tu;
+    ModalLukker lukker;
+    const QStringList for_ = innhold(tu.s.Databasefil);
+    // The commands that read the tournament: they fail even when it is only locked.
+    const QStringList leser{"TdataGrunndata", "TdataInnleggingLag", "TdataInnleggRes", "Res", "G_Res"};
+
+    QList<QAction*> kommandoer;
+    for (QAction* a : tu.h->findChildren<QAction*>())
+        if (!a->objectName().isEmpty() && !a->menu() && a->isEnabled() && tu.h->kommando(a->objectName()) == a
+            && a->objectName() != QLatin1String("FilAvslutt"))
+            kommandoer.append(a);
+    QVERIFY(kommandoer.size() > 10);
+
+    Feil feil(Svikt(svikt), tu.s);
+    for (QAction* a : kommandoer) {
+        // A window left from the command before would be read as well.
+        for (QMdiSubWindow* sw : tu.h->mdiArea()->subWindowList())
+            sw->close();
+        tu.msg.clear();
+        a->trigger();
+        QTest::qWait(5);
+        if (svikt == Last && leser.contains(a->objectName()))
+            QVERIFY2(tu.msg.texts().join(QLatin1Char('\n')).contains(QLatin1String("database is locked")),
+                     qPrintable(a->objectName()));
+        QVERIFY2(unnslapp == 0, qPrintable(a->objectName()));
+    }
+    feil.slutt();
+
+    QCOMPARE(innhold(tu.s.Databasefil), for_);
+    skriverIgjen(tu.s);
+    // The program works on: the result window shows the pool.
+    frmSerieTabell* w = tu.resultatvindu();
+    QVERIFY(w);
+    QCOMPARE(w->List1->count(), 4);
+}
+
+void TestFeilgrense::errorTextsNameTheCauseInTheLanguage_data()
+{
+    QTest::addColumn<QString>("sprak");
+    QTest::addColumn<int>("feil");
+    QTest::addColumn<QString>("tekst");
+    const auto rad = [](const char* navn, const char* sprak, DbError e, const char* tekst) {
+        QTest::newRow(navn) << QString::fromUtf8(sprak) << int(e) << QString::fromUtf8(tekst);
+    };
+    rad("in use, Norsk", "Norsk", DbError::InUse,
+        "Handlingen ble ikke fullført.\nTurneringsfilen er i bruk av et annet program (for eksempel "
+        "sikkerhetskopiering eller synkronisering). Vent litt og prøv igjen.\n\n(3196: database is locked)");
+    rad("in use, English", "English", DbError::InUse,
+        "The operation was not completed.\nThe tournament file is in use by another program (a backup or a sync "
+        "client, for example). Wait a moment and try again.\n\n(3196: database is locked)");
+    rad("disk full, Dansk", "Dansk", DbError::DiskFull,
+        "Handlingen blev ikke fuldført.\nDisken er fuld. Frigør plads og prøv igen.\n\n(3026: database is locked)");
+    rad("read-only, Svensk", "Svensk", DbError::CannotOpen,
+        "Åtgärden slutfördes inte.\nTurneringsfilen kan inte skrivas till eller läsas. Den kan vara skrivskyddad."
+        "\n\n(3051: database is locked)");
+    rad("drive gone, Finnish", "Finnish", DbError::DiskIo,
+        "Toimintoa ei suoritettu loppuun.\nLevy, jolla turnaustiedosto on, ei vastaa. Se on ehkä irrotettu tai "
+        "yhteys on katkennut.\n\n(3043: database is locked)");
+    rad("other, Chinese reads English", "Chinese ", DbError::Other,
+        "The operation was not completed.\nAn error in the tournament file.\n\n(-1: database is locked)");
+    rad("unknown language reads Norwegian", "Klingon", DbError::FileNotFound,
+        "Handlingen ble ikke fullført.\nTurneringsfilen finnes ikke lenger.\n\n(3024: database is locked)");
+}
+
+void TestFeilgrense::errorTextsNameTheCauseInTheLanguage()
+{
+    QFETCH(QString, sprak);
+    QFETCH(int, feil);
+    QFETCH(QString, tekst);
+    QCOMPARE(feilTekst(sprak, DbException(DbError(feil), QStringLiteral("database is locked"))), tekst);
+    // The schedule engine's errors and any other are reported as well.
+    QVERIFY(feilTekst(sprak, ScheduleException(ScheduleError::TypeMismatch)).endsWith(QLatin1String("(13: Type mismatch)")));
+    QVERIFY(feilTekst(sprak, std::runtime_error("noe annet")).endsWith(QLatin1String("(noe annet)")));
+}
+
+void TestFeilgrense::anErrorThatEscapesAHandlerIsReported()
+{
+    // The application object's last net: an event handler that lets an error
+    // through is reported, and the event loop goes on.
+    auto* app = dynamic_cast<GuardedApplication*>(qApp);
+    QVERIFY(app);
+    AppState state;
+    state.Sprak = QStringLiteral("English");
+    kvtest::ScriptedMessages msg;
+    app->settRapportering(&state, &msg);
+    QObject mottaker;
+    QTimer::singleShot(0, &mottaker, [] { throw DbException(DbError::InUse, QStringLiteral("database is locked")); });
+    QTest::qWait(20);
+    app->settRapportering(nullptr, nullptr);
+    QCOMPARE(unnslapp, 1);
+    QCOMPARE(msg.texts().size(), 1);
+    QVERIFY(msg.last().text.startsWith(QLatin1String("The operation was not completed.\nThe tournament file is in use")));
+    unnslapp = 0;
+}
+
+void TestFeilgrense::anUnknownCommandIsInert()
+{
+    AppState state;
+    kvtest::ScriptedMessages msg;
+    Hovedmeny2 h(state, msg);
+    QTest::ignoreMessage(QtWarningMsg, "Hovedmeny2: no command named Finnes_ikke");
+    QAction* a = h.kommando(QStringLiteral("Finnes_ikke"));
+    QVERIFY(a);
+    QVERIFY(!a->isEnabled());
+    QVERIFY(!a->isVisible());
+    QVERIFY(a->associatedObjects().isEmpty());
+    QVERIFY(h.kommando(QStringLiteral("FilAvslutt")) != a);
+}
+
+int main(int argc, char** argv)
+{
+    GuardedApplication app(argc, argv);
+    TestFeilgrense test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_feilgrense.moc"
