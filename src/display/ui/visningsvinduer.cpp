@@ -9,6 +9,7 @@
 #include "display/ui/visresultatadmin.h"
 #include "display/ui/visresultater.h"
 #include "display/ui/vistabell.h"
+#include "printing/ui/printercanvas.h"
 #include "shell/ui/hovedmeny2.h"
 
 #include <QMdiArea>
@@ -82,7 +83,14 @@ W* Visningsvinduer::vis(Visning v)
     return w;
 }
 
-VisResultater* Visningsvinduer::visResultater() { return vis<VisResultater>(Visning::VisResultater); }
+VisResultater* Visningsvinduer::visResultater()
+{
+    const bool ny = !apent(Visning::VisResultater);
+    VisResultater* w = vis<VisResultater>(Visning::VisResultater);
+    if (ny && m_hovedmeny)
+        w->skriverflate = [h = m_hovedmeny] { return std::make_shared<PrinterCanvas>(h->skriver()); };
+    return w;
+}
 VisResultat1* Visningsvinduer::visResultat1() { return vis<VisResultat1>(Visning::VisResultat1); }
 VisResultat2* Visningsvinduer::visResultat2() { return vis<VisResultat2>(Visning::VisResultat2); }
 VisResultat3* Visningsvinduer::visResultat3() { return vis<VisResultat3>(Visning::VisResultat3); }

@@ -2,6 +2,8 @@
 
 #include "app/appstate.h"
 #include "app/language.h"
+#include "display/utskrift.h"
+#include "printing/canvas.h"
 #include "app/errorboundary.h"
 
 #include <QFrame>
@@ -293,6 +295,16 @@ void VisResultater::Fyll_Seks_Puljer_Fortlopende()
 
 void VisResultater::Print_Seks_Puljer()
 {
+    if (!skriverflate)
+        return;
+    const std::shared_ptr<Canvas> flate = skriverflate();
+    Visningsliste liste;
+    liste.puljeliste = m_puljeliste;
+    liste.sistePulje = m_sistePulje;
+    liste.startPosisjon = m_sidestart;
+    m_state.display.VisningPosisjon = kv::Print_Seks_Puljer(m_state, m_meldinger, *flate, liste,
+                                                            QDateTime(m_state.today(), QTime::currentTime()));
+    flate->close();
 }
 
 } // namespace kv

@@ -10,12 +10,16 @@
 #include "display/visningsside.h"
 
 #include <array>
+#include <functional>
+#include <memory>
 
 class QFrame;
 class QPushButton;
 class QRadioButton;
 
 namespace kv {
+
+class Canvas;
 
 class VisResultater : public Visningsvindu {
     Q_OBJECT
@@ -34,6 +38,9 @@ public:
     void Set_Timer();
     // The older fill: six pool numbers in a row from the window's page pool on.
     void Fyll_Seks_Puljer_Fortlopende();
+
+    // The surface Print_Seks_Puljer prints on: the system printer.
+    std::function<std::shared_ptr<Canvas>()> skriverflate;
 
     std::array<Visningsgrid*, 6> MSFlexGrid1{};
     QFrame* Frame1 = nullptr;
