@@ -1,6 +1,7 @@
 // The display windows as the public and the organiser see them, in Norsk,
-// English and "Chinese ", on a tournament of twelve pools: each window driven
-// to its page and, with KV_SKJERMBILDER set, written as a picture.
+// English and "Chinese ", on a tournament of twelve pools and one Full HD
+// screen: each window driven to its page and, with KV_SKJERMBILDER set, written
+// as a picture; the settings windows show every text whole.
 
 #include "display/ui/visreklame.h"
 #include "display/ui/visreklameadmin.h"
@@ -46,6 +47,11 @@ void TestVisningsbilder::bilder()
         d.VisPuljer[std::size_t(p)] = true;
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
     auto bilde = [&](QWidget& w, const QString& navn) { kvtest::bilde(w, navn + QLatin1Char('_') + tag); };
+    // The settings windows show their texts whole.
+    auto hele = [](QWidget& w) {
+        const QStringList klippet = kvtest::klippetTekst(w);
+        QVERIFY2(klippet.isEmpty(), qPrintable(klippet.join(QLatin1Char('\n'))));
+    };
 
     VisResultater* r = o.vinduer->visResultater();
     kvtest::aktiverVindu(*r);
@@ -88,12 +94,15 @@ void TestVisningsbilder::bilder()
     VisResultat_Admin* a = o.vinduer->visAdmin();
     kvtest::aktiverVindu(*a);
     bilde(*a, QStringLiteral("VisResultat_Admin"));
+    hele(*a);
     VisTabell* vt = o.vinduer->visTabell();
     kvtest::aktiverVindu(*vt);
     bilde(*vt, QStringLiteral("VisTabell"));
+    hele(*vt);
     VisReklame_Admin* ra = o.vinduer->visReklameAdmin();
     kvtest::aktiverVindu(*ra);
     bilde(*ra, QStringLiteral("VisReklame_Admin"));
+    hele(*ra);
 }
 
 int main(int argc, char** argv)
