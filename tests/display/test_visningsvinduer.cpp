@@ -180,6 +180,18 @@ void TestVisningsvinduer::adminStarterOgStopper()
     for (Visning v : {Visning::VisResultater, Visning::VisResultat3, Visning::VisResultat4, Visning::VisReklame})
         QVERIFY(!o.vinduer->apent(v));
 
+    // The starter of the displays with results, which nothing calls: "1 min."
+    // gives the three-pool one, any other interval the four-pool one.
+    o.vinduer->visResultat3();
+    a->Start_Visning_HD();
+    QVERIFY(o.vinduer->apent(Visning::VisResultat2));
+    QVERIFY(!o.vinduer->apent(Visning::VisResultat3));
+    a->Option[3]->click();
+    a->Start_Visning_HD();
+    QVERIFY(o.vinduer->apent(Visning::VisResultat1));
+    QVERIFY(!o.vinduer->apent(Visning::VisResultat2));
+    o.vinduer->lukk({Visning::VisResultat1});
+
     // The interval options set the external displays' interval at once.
     a->Option[3]->click();
     QCOMPARE(d.VisIntervall, 60000);
