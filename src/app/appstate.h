@@ -91,6 +91,12 @@ struct AppState {
     bool SkriftLast = false;         // printouts may not change the font size
     int Skriftstorrelse = 10;
     bool Liggende = false;
+    // Shared by the printouts: the left margin in twips that each sets before
+    // use, and the width by which number columns are moved left to end
+    // together, which the standings, results and cup printouts set (0 until
+    // one of them has run).
+    int Venstremarg = 0;
+    int Justeringsbredde = 0;
     double FontSize = 10;            // printer font size chosen in the font dialog
     QString Skriftnavn;              // printer font name chosen in the font dialog
     QString Utdata;                  // "Skjerm", "Printer" or "Lagre"

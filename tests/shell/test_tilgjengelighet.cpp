@@ -6,6 +6,8 @@
 #include "entry/ui/tdata.h"
 #include "files/ui/frafil.h"
 #include "files/ui/tilfil.h"
+#include "ranking/ui/hentranking.h"
+#include "ranking/ui/ranking.h"
 #include "shell/ui/konfigvindu.h"
 #include "shell/ui/sprakvindu.h"
 #include "shell/ui/strekkodetest.h"
@@ -51,6 +53,9 @@ void TestTilgjengelighet::inputsHaveAccessibleNames_data()
         << Lager([](auto& t) -> QWidget* { return new frmTestStrekkode(t.state, t.messages); });
     QTest::newRow("frmSerieTabell")
         << Lager([](auto& t) -> QWidget* { return new frmSerieTabell(t.state, t.messages); });
+    QTest::newRow("Ranking") << Lager([](auto& t) -> QWidget* { return new Ranking(t.state, t.messages); });
+    QTest::newRow("HentRanking") << Lager(
+        [](auto& t) -> QWidget* { return new HentRanking(t.state, t.messages, Rankingkilde::AnnenTurnering); });
 }
 
 void TestTilgjengelighet::inputsHaveAccessibleNames()

@@ -11,6 +11,7 @@ class Hovedmeny2;
 void kobleFilKommandoer(Hovedmeny2& h);        // tournament files and imports
 void kobleRegistreringKommandoer(Hovedmeny2& h); // basic data, teams, pool options
 void kobleResultatKommandoer(Hovedmeny2& h);   // results and standings
+void kobleRankingKommandoer(Hovedmeny2& h);    // ranking lists and seeding
 void kobleVisningKommandoer(Hovedmeny2& h);    // the public result display
 
 inline void kobleAlleKommandoer(Hovedmeny2& h)
@@ -18,6 +19,7 @@ inline void kobleAlleKommandoer(Hovedmeny2& h)
     kobleFilKommandoer(h);
     kobleRegistreringKommandoer(h);
     kobleResultatKommandoer(h);
+    kobleRankingKommandoer(h);
     kobleVisningKommandoer(h);
 }
 
