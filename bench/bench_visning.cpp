@@ -32,7 +32,8 @@ struct Turnering {
         kv::Database& db = state.db();
         db.transaction([&] {
             for (int p = 1; p <= 12; ++p) {
-                db.exec(QStringLiteral("UPDATE PuljeData SET TypeSpill='BOCCIA', Klasse='Senior' WHERE PuljeNr=?"), {p});
+                db.exec(QStringLiteral("UPDATE PuljeData SET TypeSpill='BOCCIA', Klasse='Senior' WHERE PuljeNr=?"),
+                        {p});
                 for (int i = 0; i < AntallLag; ++i)
                     db.exec(QStringLiteral("INSERT INTO SerieTabell (Pulje, Nr, Lag, Kamper, Seire, Uavgjort, Tap, "
                                            "HPoeng, BPoeng, Poeng, Sortering1, Sortering2) "
@@ -75,11 +76,13 @@ void baseline(benchmark::State& st, int puljer, bool resultater)
     sqlite3_stmt* data = nullptr;
     sqlite3_stmt* res = nullptr;
     sqlite3_prepare_v2(t.raw, "SELECT DISTINCT Pulje FROM SerieTabell WHERE Pulje BETWEEN 0 AND 50", -1, &med, nullptr);
-    sqlite3_prepare_v2(t.raw, "SELECT * FROM SerieTabell WHERE Pulje=? ORDER BY Poeng DESC, (HPoeng-BPoeng) DESC, "
-                              "HPoeng DESC, Sortering1 DESC, Nr ASC, rowid ASC", -1, &tabell, nullptr);
+    sqlite3_prepare_v2(t.raw,
+                       "SELECT * FROM SerieTabell WHERE Pulje=? ORDER BY Poeng DESC, (HPoeng-BPoeng) DESC, "
+                       "HPoeng DESC, Sortering1 DESC, Nr ASC, rowid ASC",
+                       -1, &tabell, nullptr);
     sqlite3_prepare_v2(t.raw, "SELECT Klasse, TypeSpill FROM PuljeData WHERE PuljeNr=?", -1, &data, nullptr);
-    sqlite3_prepare_v2(t.raw, "SELECT HLag, BLag, HPoeng, BPoeng FROM Resultater WHERE Pulje=? ORDER BY Nr DESC",
-                       -1, &res, nullptr);
+    sqlite3_prepare_v2(t.raw, "SELECT HLag, BLag, HPoeng, BPoeng FROM Resultater WHERE Pulje=? ORDER BY Nr DESC", -1,
+                       &res, nullptr);
     for (auto _ : st) {
         int rader = 0;
         while (sqlite3_step(med) == SQLITE_ROW)
@@ -101,10 +104,22 @@ void baseline(benchmark::State& st, int puljer, bool resultater)
         sqlite3_finalize(s);
 }
 
-void BM_SideSeksPuljer(benchmark::State& st) { side(st, kv::Sidevariant::VisResultater); }
-void BM_SideSeksPuljerBaseline(benchmark::State& st) { baseline(st, 6, false); }
-void BM_SideFirePuljerMedResultater(benchmark::State& st) { side(st, kv::Sidevariant::VisResultat2); }
-void BM_SideFirePuljerMedResultaterBaseline(benchmark::State& st) { baseline(st, 4, true); }
+void BM_SideSeksPuljer(benchmark::State& st)
+{
+    side(st, kv::Sidevariant::VisResultater);
+}
+void BM_SideSeksPuljerBaseline(benchmark::State& st)
+{
+    baseline(st, 6, false);
+}
+void BM_SideFirePuljerMedResultater(benchmark::State& st)
+{
+    side(st, kv::Sidevariant::VisResultat2);
+}
+void BM_SideFirePuljerMedResultaterBaseline(benchmark::State& st)
+{
+    baseline(st, 4, true);
+}
 
 } // namespace
 

@@ -23,10 +23,10 @@ int sideintervall(int valg);
 
 // The choices of the display administration window (VisResultat_Admin).
 struct VisResultatAdminValg {
-    int intervall = 2;               // Option1..Option4 as 1..4; "15 sek." in the design
-    bool fullHd4 = true;             // Option5 (four pools, VisResultat4); else Option6
-    bool fullHd6 = true;             // Option7 (six pools, VisResultat3); else Option8
-    bool automatiskFlytting = true;  // Check1 "Automatisk overflytting til ekstern skjerm"
+    int intervall = 2;              // Option1..Option4 as 1..4; "15 sek." in the design
+    bool fullHd4 = true;            // Option5 (four pools, VisResultat4); else Option6
+    bool fullHd6 = true;            // Option7 (six pools, VisResultat3); else Option8
+    bool automatiskFlytting = true; // Check1 "Automatisk overflytting til ekstern skjerm"
 };
 
 // The interval choice of the pool-choice window of the on-screen display (VisTabell):
@@ -37,9 +37,9 @@ struct VisTabellValg {
 
 // The choices of the information-text editor (VisReklame_Admin).
 struct VisReklameAdminValg {
-    QString tekst;        // the editor's Text1
-    int skrift = 3;       // Option1..Option6 as 1..6; "Font=36" in the design
-    int intervall = 1;    // Option7..Option10 as 1..4; "10 Sek." in the design
+    QString tekst;     // the editor's Text1
+    int skrift = 3;    // Option1..Option6 as 1..6; "Font=36" in the design
+    int intervall = 1; // Option7..Option10 as 1..4; "10 Sek." in the design
 
     // The size of the shown text: 26, 30, 36, 48, 60 or 72 points.
     int skriftstorrelse() const;
@@ -84,11 +84,16 @@ struct DisplayState {
 inline int sideintervall(int valg)
 {
     switch (valg) {
-    case 1: return 5000;
-    case 2: return 15000;
-    case 3: return 30000;
-    case 4: return 60000;
-    default: return 0;
+    case 1:
+        return 5000;
+    case 2:
+        return 15000;
+    case 3:
+        return 30000;
+    case 4:
+        return 60000;
+    default:
+        return 0;
     }
 }
 

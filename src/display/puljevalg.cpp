@@ -66,7 +66,7 @@ QString forHoyMelding(const QString& sprak, int antallPuljer)
 {
     return (norsk(sprak) ? QStringLiteral("Høyeste pulje kan ikke være større enn antall puljer (")
                          : QStringLiteral("The highest selected group can not be higher than number of groups ("))
-        + QString::number(antallPuljer) + QLatin1Char(')');
+           + QString::number(antallPuljer) + QLatin1Char(')');
 }
 
 QString provIgjen(const QString& sprak)

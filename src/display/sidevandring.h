@@ -39,10 +39,10 @@ int antallFelt(Sidevariant v);
 
 // What a grid or panel shows after a page.
 enum class Feltvisning {
-    Skjult,    // hidden
-    Pulje,     // the standings of `pulje`
-    Tittel,    // shown and titled with `pulje`, without rows (VisResultat1)
-    TomRamme,  // shown as an empty frame (VisResultat2)
+    Skjult,   // hidden
+    Pulje,    // the standings of `pulje`
+    Tittel,   // shown and titled with `pulje`, without rows (VisResultat1)
+    TomRamme, // shown as an empty frame (VisResultat2)
 };
 
 struct Sidefelt {

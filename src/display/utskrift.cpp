@@ -28,7 +28,7 @@ struct Oppsett {
     std::optional<Kolonne> klubb;
     Kolonne tall[5]; // matches, wins, draws, losses, scored/conceded
     Kolonne poeng;
-    double k[7];     // the numbers' places: matches .. points
+    double k[7]; // the numbers' places: matches .. points
 };
 
 const Oppsett Individuelt{{"Spiller", "Player", 0},
@@ -66,7 +66,7 @@ QString rtrim(QString s)
 
 class Utskrift {
 public:
-    Utskrift(const AppState& s, Canvas& c, const Visningsliste& l) : m_s(s), m_c(c), m_l(l) {}
+    Utskrift(const AppState& s, Canvas& c, const Visningsliste& l) : m_s(s), m_c(c), m_l(l) { }
 
     int kjor(const QDateTime& na);
 
@@ -95,7 +95,7 @@ int Utskrift::kjor(const QDateTime& na)
     // The alignment width by the printer's font, measured before the printout sets a size.
     const QString fontnavn = c.fontName();
     const bool smal = fontnavn == QLatin1String("Courier 10cpi") || fontnavn == QLatin1String("Courier New")
-        || fontnavn == QLatin1String("MS Sans Serif") || fontnavn == QLatin1String("System");
+                      || fontnavn == QLatin1String("MS Sans Serif") || fontnavn == QLatin1String("System");
     m_j = smal ? c.textWidth(QStringLiteral("x")) : 0;
     c.setFontSize(m_s.FontSize);
     if (m_s.Liggende) {

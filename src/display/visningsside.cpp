@@ -74,9 +74,9 @@ std::vector<QStringList> tabellceller(const Database& db, int pulje, Tabellorden
 
 std::vector<QStringList> resultatceller(const Database& db, int pulje)
 {
-    const Rows rader
-        = db.query(QStringLiteral("SELECT HLag, BLag, HPoeng, BPoeng FROM Resultater WHERE Pulje=? ORDER BY Nr DESC, rowid DESC"),
-                   {pulje});
+    const Rows rader = db.query(
+        QStringLiteral("SELECT HLag, BLag, HPoeng, BPoeng FROM Resultater WHERE Pulje=? ORDER BY Nr DESC, rowid DESC"),
+        {pulje});
     std::vector<QStringList> celler;
     celler.reserve(rader.size());
     int k = 0;

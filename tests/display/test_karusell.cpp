@@ -99,7 +99,8 @@ void TestKarusell::forsteOgAndreSide()
     kvtest::aktiverVindu(*r);
     QCOMPARE(viste(r->MSFlexGrid1), (QList<int>{1, 2, 3, 4, 5, 6}));
     Visningsgrid* g = r->MSFlexGrid1[0];
-    QCOMPARE(kvtest::rad(g, 0), (QStringList{"Pl", "Lag/Spillere i Pulje : 1   (BOCCIA)", "Kamper", "BallPoeng", "Poeng", ""}));
+    QCOMPARE(kvtest::rad(g, 0),
+             (QStringList{"Pl", "Lag/Spillere i Pulje : 1   (BOCCIA)", "Kamper", "BallPoeng", "Poeng", ""}));
     QCOMPARE(g->datarader(), 15);
     QCOMPARE(kvtest::rad(g, 1), (QStringList{"1", "Øystese", "14", "56-39", "26", ""}));
     QCOMPARE(r->MSFlexGrid1[2]->overskrift(1), QStringLiteral("Lag/Spillere i Pulje : 3   (FOTBALL)"));
@@ -432,14 +433,24 @@ void TestKarusell::tekster_data()
     QTest::addColumn<QString>("tabelltittel1");
     QTest::addColumn<QString>("tittel4");
     QTest::addColumn<QString>("karusell");
-    QTest::newRow("Dansk") << "Dansk" << "Vis Resultater på HD skærm 1920 x 1080" << "Hold/Spillere i Pulje : 1"
-                           << "Resultater i Pulje : 1" << "Vis Resultater på Full HD skærm 1920 x 1080"
+    QTest::newRow("Dansk") << "Dansk"
+                           << "Vis Resultater på HD skærm 1920 x 1080"
+                           << "Hold/Spillere i Pulje : 1"
+                           << "Resultater i Pulje : 1"
+                           << "Vis Resultater på Full HD skærm 1920 x 1080"
                            << "Stopp Resultat Karusell";
-    QTest::newRow("English") << "English" << "Show Resultats on HD screen 1920 x 1080" << "Teams/Players in group : 1"
-                             << "Results in Group : 1" << "Show Results on Full HD skjerm 1920 x 1800"
+    QTest::newRow("English") << "English"
+                             << "Show Resultats on HD screen 1920 x 1080"
+                             << "Teams/Players in group : 1"
+                             << "Results in Group : 1"
+                             << "Show Results on Full HD skjerm 1920 x 1800"
                              << "Stop Results Carusell";
-    QTest::newRow("Chinese") << "Chinese " << "Vis Resultat på HD skjerm 1920 x 1080" << "" << "Text2"
-                             << "Vis Resultater på Skjerm (1360 x 768)" << "Start Resultat Karusell";
+    QTest::newRow("Chinese") << "Chinese "
+                             << "Vis Resultat på HD skjerm 1920 x 1080"
+                             << ""
+                             << "Text2"
+                             << "Vis Resultater på Skjerm (1360 x 768)"
+                             << "Start Resultat Karusell";
 }
 
 void TestKarusell::tekster()
@@ -459,7 +470,8 @@ void TestKarusell::tekster()
     kvtest::aktiverVindu(*v1);
     QCOMPARE(v1->windowTitle(), tittel1);
     QCOMPARE(v1->MSFlexGrid1[0]->overskrift(1), puljetittel1);
-    QCOMPARE(v1->Text2[2]->text(), tabelltittel1.isEmpty() ? QString() : tabelltittel1.replace(QLatin1Char('1'), QLatin1Char('3')));
+    QCOMPARE(v1->Text2[2]->text(),
+             tabelltittel1.isEmpty() ? QString() : tabelltittel1.replace(QLatin1Char('1'), QLatin1Char('3')));
     QCOMPARE(v1->MSFlexGrid1[0]->datarader(), 15);
     VisResultat4* v4 = o.vinduer->visResultat4();
     QCOMPARE(v4->windowTitle(), tittel4);

@@ -78,47 +78,50 @@ void TestPuljevalg::evaluering_data()
     const QString en = QStringLiteral("English");
 
     // The administration window: a range is marked as typed, then cut.
-    QTest::newRow("admin 3-7") << ad << no << 12 << Puljer{} << false << "3-7" << fraTil(3, 7) << "3-7" << QStringList{};
-    QTest::newRow("admin 1-12") << ad << no << 12 << Puljer{} << false << "1-12" << fraTil(1, 12) << "1-12" << QStringList{};
-    QTest::newRow("admin 5-3 marks none") << ad << no << 12 << Puljer{} << false << "5-3" << Puljer{} << "5-3" << QStringList{};
-    QTest::newRow("admin 3-20 cut to 12") << ad << no << 12 << Puljer{} << false << "3-20" << fraTil(3, 14) << "3-12"
-                                          << QStringList{b_no(12)};
+    QTest::newRow("admin 3-7") << ad << no << 12 << Puljer{} << false << "3-7" << fraTil(3, 7) << "3-7"
+                               << QStringList{};
+    QTest::newRow("admin 1-12") << ad << no << 12 << Puljer{} << false << "1-12" << fraTil(1, 12) << "1-12"
+                                << QStringList{};
+    QTest::newRow("admin 5-3 marks none")
+        << ad << no << 12 << Puljer{} << false << "5-3" << Puljer{} << "5-3" << QStringList{};
+    QTest::newRow("admin 3-20 cut to 12")
+        << ad << no << 12 << Puljer{} << false << "3-20" << fraTil(3, 14) << "3-12" << QStringList{b_no(12)};
     QTest::newRow("admin list ignores the pool count") << ad << no << 12 << Puljer{} << false << "11,13,14,20,23"
                                                        << Puljer{11, 13, 14} << "11,13,14,20,23" << QStringList{};
-    QTest::newRow("admin list with a blank") << ad << no << 12 << Puljer{} << false << "11, 13" << Puljer{11, 13}
-                                             << "11, 13" << QStringList{};
-    QTest::newRow("admin range skips pools without rows") << ad << no << 12 << Puljer{4, 6} << false << "3-7"
-                                                          << Puljer{3, 5, 7} << "3-7" << QStringList{};
+    QTest::newRow("admin list with a blank")
+        << ad << no << 12 << Puljer{} << false << "11, 13" << Puljer{11, 13} << "11, 13" << QStringList{};
+    QTest::newRow("admin range skips pools without rows")
+        << ad << no << 12 << Puljer{4, 6} << false << "3-7" << Puljer{3, 5, 7} << "3-7" << QStringList{};
     for (const char* t : {"7", "1-3,5", "1-2-3", "-4", "3-", "abc", "", "70000-3", "1.5-3"})
         QTest::newRow(qPrintable(QStringLiteral("admin automatic \"%1\"").arg(QLatin1String(t))))
-            << ad << no << 12 << Puljer{5} << false << QString::fromLatin1(t) << Puljer{1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12}
-            << "1-12" << QStringList{A_no};
-    QTest::newRow("admin 5, keeps 5 unfiltered") << ad << no << 12 << Puljer{5} << false << "5," << Puljer{5} << "5,"
-                                                 << QStringList{PaNytt_no};
+            << ad << no << 12 << Puljer{5} << false << QString::fromLatin1(t)
+            << Puljer{1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12} << "1-12" << QStringList{A_no};
+    QTest::newRow("admin 5, keeps 5 unfiltered")
+        << ad << no << 12 << Puljer{5} << false << "5," << Puljer{5} << "5," << QStringList{PaNytt_no};
     QTest::newRow("admin ,5 marks none") << ad << no << 12 << Puljer{} << false << ",5" << Puljer{} << ",5"
                                          << QStringList{PaNytt_no};
-    QTest::newRow("admin list beyond 50") << ad << no << 12 << Puljer{} << false << "3,51" << Puljer{3} << "3,51"
-                                          << QStringList{PaNytt_no};
-    QTest::newRow("admin range beyond 50 stops unfiltered") << ad << no << 60 << Puljer{5} << false << "1-60"
-                                                            << fraTil(1, 50) << "1-60" << QStringList{Igjen_no};
-    QTest::newRow("admin automatic with 60 pools") << ad << no << 60 << Puljer{} << false << "x" << fraTil(1, 50)
-                                                   << "1-60" << QStringList{A_no, Igjen_no};
-    QTest::newRow("admin database error") << ad << no << 12 << Puljer{} << true << "1-5" << fraTil(1, 5) << "1-5"
-                                          << QStringList{Igjen_no};
+    QTest::newRow("admin list beyond 50")
+        << ad << no << 12 << Puljer{} << false << "3,51" << Puljer{3} << "3,51" << QStringList{PaNytt_no};
+    QTest::newRow("admin range beyond 50 stops unfiltered")
+        << ad << no << 60 << Puljer{5} << false << "1-60" << fraTil(1, 50) << "1-60" << QStringList{Igjen_no};
+    QTest::newRow("admin automatic with 60 pools")
+        << ad << no << 60 << Puljer{} << false << "x" << fraTil(1, 50) << "1-60" << QStringList{A_no, Igjen_no};
+    QTest::newRow("admin database error")
+        << ad << no << 12 << Puljer{} << true << "1-5" << fraTil(1, 5) << "1-5" << QStringList{Igjen_no};
     QTest::newRow("admin English") << ad << en << 12 << Puljer{} << false << "3-20" << fraTil(3, 14) << "3-12"
                                    << QStringList{b_en(12)};
-    QTest::newRow("admin Chinese automatic") << ad << "Chinese " << 12 << Puljer{} << false << "7" << fraTil(1, 12)
-                                             << "1-12" << QStringList{A_en};
-    QTest::newRow("admin Danish list fault") << ad << "Dansk" << 12 << Puljer{} << false << "1,,2" << Puljer{1}
-                                             << "1,,2" << QStringList{PaNytt_no};
-    QTest::newRow("admin Svensk range fault") << ad << "Svensk" << 60 << Puljer{} << false << "45-55" << fraTil(45, 50)
-                                              << "45-55" << QStringList{Again_en};
+    QTest::newRow("admin Chinese automatic")
+        << ad << "Chinese " << 12 << Puljer{} << false << "7" << fraTil(1, 12) << "1-12" << QStringList{A_en};
+    QTest::newRow("admin Danish list fault")
+        << ad << "Dansk" << 12 << Puljer{} << false << "1,,2" << Puljer{1} << "1,,2" << QStringList{PaNytt_no};
+    QTest::newRow("admin Svensk range fault")
+        << ad << "Svensk" << 60 << Puljer{} << false << "45-55" << fraTil(45, 50) << "45-55" << QStringList{Again_en};
 
     // The pool-choice window: a range is cut before it is marked.
     QTest::newRow("tabell 3-8") << vt << no << 12 << Puljer{5} << false << "3-8" << Puljer{3, 4, 6, 7, 8} << "3-8"
                                 << QStringList{};
-    QTest::newRow("tabell 1-30 as it opens") << vt << no << 12 << Puljer{} << false << "1-30" << fraTil(1, 12) << "1-12"
-                                             << QStringList{b_no(12)};
+    QTest::newRow("tabell 1-30 as it opens")
+        << vt << no << 12 << Puljer{} << false << "1-30" << fraTil(1, 12) << "1-12" << QStringList{b_no(12)};
     QTest::newRow("tabell 5 alone") << vt << no << 12 << Puljer{} << false << "5" << fraTil(1, 12) << "1-12"
                                     << QStringList{A_no};
     QTest::newRow("tabell empty") << vt << no << 12 << Puljer{} << false << "" << fraTil(1, 12) << "1-12"
@@ -127,10 +130,10 @@ void TestPuljevalg::evaluering_data()
                                   << QStringList{A_no};
     QTest::newRow("tabell 1-5-7") << vt << no << 12 << Puljer{} << false << "1-5-7" << fraTil(1, 12) << "1-12"
                                   << QStringList{A_no};
-    QTest::newRow("tabell 12-3 marks none") << vt << no << 12 << Puljer{} << false << "12-3" << Puljer{} << "12-3"
-                                            << QStringList{};
-    QTest::newRow("tabell 15-20 cut to 15-12") << vt << no << 12 << Puljer{} << false << "15-20" << Puljer{} << "15-12"
-                                               << QStringList{b_no(12)};
+    QTest::newRow("tabell 12-3 marks none")
+        << vt << no << 12 << Puljer{} << false << "12-3" << Puljer{} << "12-3" << QStringList{};
+    QTest::newRow("tabell 15-20 cut to 15-12")
+        << vt << no << 12 << Puljer{} << false << "15-20" << Puljer{} << "15-12" << QStringList{b_no(12)};
     QTest::newRow("tabell list") << vt << no << 12 << Puljer{13} << false << "11,13,14,21" << Puljer{11, 14}
                                  << "11,13,14,21" << QStringList{};
     QTest::newRow("tabell 1,2,") << vt << no << 12 << Puljer{2} << false << "1,2," << Puljer{1, 2} << "1,2,"
@@ -139,14 +142,14 @@ void TestPuljevalg::evaluering_data()
                                  << QStringList{PaNytt_no};
     QTest::newRow("tabell 60 in a list") << vt << no << 12 << Puljer{} << false << "3,60" << Puljer{3} << "3,60"
                                          << QStringList{PaNytt_no};
-    QTest::newRow("tabell range to 55 of 60") << vt << no << 60 << Puljer{45} << false << "40-55" << fraTil(40, 50)
-                                              << "40-55" << QStringList{PaNytt_no};
-    QTest::newRow("tabell pool 0 without teams") << vt << no << 12 << Puljer{} << false << "0-3" << Puljer{1, 2, 3}
-                                                 << "0-3" << QStringList{};
-    QTest::newRow("tabell Danish gets English") << vt << "Dansk" << 12 << Puljer{} << false << "1-30" << fraTil(1, 12)
-                                                << "1-12" << QStringList{b_en(12)};
-    QTest::newRow("tabell Finnish fault") << vt << "Finnish" << 12 << Puljer{} << false << "4,x" << Puljer{4} << "4,x"
-                                          << QStringList{Again_en};
+    QTest::newRow("tabell range to 55 of 60")
+        << vt << no << 60 << Puljer{45} << false << "40-55" << fraTil(40, 50) << "40-55" << QStringList{PaNytt_no};
+    QTest::newRow("tabell pool 0 without teams")
+        << vt << no << 12 << Puljer{} << false << "0-3" << Puljer{1, 2, 3} << "0-3" << QStringList{};
+    QTest::newRow("tabell Danish gets English")
+        << vt << "Dansk" << 12 << Puljer{} << false << "1-30" << fraTil(1, 12) << "1-12" << QStringList{b_en(12)};
+    QTest::newRow("tabell Finnish fault")
+        << vt << "Finnish" << 12 << Puljer{} << false << "4,x" << Puljer{4} << "4,x" << QStringList{Again_en};
 }
 
 void TestPuljevalg::evaluering()

@@ -38,7 +38,7 @@ void TestVisningsplassering::visningeneStarMaksimertPaEksternSkjerm()
     kvtest::Visningsoppsett o(3);
     QScreen* ekstern = QGuiApplication::screens().at(1);
     const QList<QWidget*> vinduer{o.vinduer->visResultat3(), o.vinduer->visResultat4(), o.vinduer->visResultat1(),
-                                  o.vinduer->visResultat2(), o.vinduer->visReklame(), o.vinduer->visResultater()};
+                                  o.vinduer->visResultat2(), o.vinduer->visReklame(),   o.vinduer->visResultater()};
     for (QWidget* w : vinduer) {
         QVERIFY2(w->isMaximized(), qPrintable(w->objectName()));
         QCOMPARE(w->screen(), ekstern);

@@ -57,9 +57,9 @@ void fyllLiten(kvtest::TempTournament& t)
 QImage tilBilde(const QString& pdf, const QString& base)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                         QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, base});
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
+             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, base});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return {};
     return QImage(base + QStringLiteral(".png"));
@@ -88,71 +88,71 @@ void TestVisningsutskrift::linjer()
     // M = w("xxxx") = 400; u = 11906 / 12, rounded = 992; the numbers at
     // k·u + w(word)/2, one w("1") further left above 9.
     KV_COMPARE_LINES(c.lines(), (QStringList{
-        "page 1 A4 portrait",
-        "font Arial 14 bold",
-        "text 400,336 \"Cup\"",
-        "font Arial 10",
-        "text 7406,336 \"              12-12-2026 kl. 1430\"",
-        "font Arial 10 bold",
-        "text 400,816 \"PULJE : \"",
-        "text 1200,816 \" 1 \"",
-        "text 1500,816 \"  -  Klasse: Senior\"",
-        "font Arial 10 bold underline",
-        "text 400,1056 \"Nr.\"",
-        "text 896,1056 \"Spiller\"",
-        "text 3372.8,1056 \"Lag\"",
-        "text 5654.4,1056 \"Kamper\"",
-        "text 6596.8,1056 \"Seire\"",
-        "text 7390.4,1056 \"Uavgj\"",
-        "text 8084.8,1056 \"Tap\"",
-        "text 8630.4,1056 \"Hjemme/Borte\"",
-        "text 10118.4,1056 \"Poeng\"",
-        "font Arial 10",
-        "text 400,1296 \" 1 \"",
-        "text 896,1296 \"Kari\"",
-        "text 3372.8,1296 \"Fana CK\"",
-        "text 5855.2,1296 \" 1 \"",
-        "text 6797.2,1296 \" 1 \"",
-        "text 7492,1296 \" 0 \"",
-        "text 8086,1296 \" 0 \"",
-        "text 8930.4,1296 \" 5 \"",
-        "text 9475.6,1296 \" 3 \"",
-        "text 10219.6,1296 \" 3 \"",
-        "text 10719.6,1296 \"*\"",
-        "text 400,1536 \" 2 \"",
-        "text 896,1536 \"Ola\"",
-        "text 5855.2,1536 \" 0 \"",
-        "text 6797.2,1536 \" 0 \"",
-        "text 7492,1536 \" 0 \"",
-        "text 8086,1536 \" 0 \"",
-        "text 8930.4,1536 \" 0 \"",
-        "text 9475.6,1536 \" 0 \"",
-        "text 10219.6,1536 \" 0 \"",
-        "font Arial 10 bold",
-        "text 400,2016 \"PULJE : \"",
-        "text 1200,2016 \" 3 \"",
-        "text 1500,2016 \"  -  Klasse: Damer\"",
-        "font Arial 10 bold underline",
-        "text 400,2256 \"Nr.\"",
-        "text 896,2256 \"Lag\"",
-        "text 4464,2256 \"Kamper\"",
-        "text 5555.2,2256 \"Seire\"",
-        "text 6348.8,2256 \"Uavgj.\"",
-        "text 7142.4,2256 \"Tap\"",
-        "text 7836.8,2256 \"Hjemme/Borte\"",
-        "text 9721.6,2256 \"Poeng\"",
-        "font Arial 10",
-        "text 400,2496 \" 1 \"",
-        "text 896,2496 \"Ørsta IL\"",
-        "text 4564.8,2496 \" 12 \"",
-        "text 5755.6,2496 \" 9 \"",
-        "text 6500,2496 \" 1 \"",
-        "text 7193.2,2496 \" 2 \"",
-        "text 8036.8,2496 \" 105 \"",
-        "text 8781.2,2496 \" 7 \"",
-        "text 9722.8,2496 \" 28 \"",
-        "end",
-    }));
+                                    "page 1 A4 portrait",
+                                    "font Arial 14 bold",
+                                    "text 400,336 \"Cup\"",
+                                    "font Arial 10",
+                                    "text 7406,336 \"              12-12-2026 kl. 1430\"",
+                                    "font Arial 10 bold",
+                                    "text 400,816 \"PULJE : \"",
+                                    "text 1200,816 \" 1 \"",
+                                    "text 1500,816 \"  -  Klasse: Senior\"",
+                                    "font Arial 10 bold underline",
+                                    "text 400,1056 \"Nr.\"",
+                                    "text 896,1056 \"Spiller\"",
+                                    "text 3372.8,1056 \"Lag\"",
+                                    "text 5654.4,1056 \"Kamper\"",
+                                    "text 6596.8,1056 \"Seire\"",
+                                    "text 7390.4,1056 \"Uavgj\"",
+                                    "text 8084.8,1056 \"Tap\"",
+                                    "text 8630.4,1056 \"Hjemme/Borte\"",
+                                    "text 10118.4,1056 \"Poeng\"",
+                                    "font Arial 10",
+                                    "text 400,1296 \" 1 \"",
+                                    "text 896,1296 \"Kari\"",
+                                    "text 3372.8,1296 \"Fana CK\"",
+                                    "text 5855.2,1296 \" 1 \"",
+                                    "text 6797.2,1296 \" 1 \"",
+                                    "text 7492,1296 \" 0 \"",
+                                    "text 8086,1296 \" 0 \"",
+                                    "text 8930.4,1296 \" 5 \"",
+                                    "text 9475.6,1296 \" 3 \"",
+                                    "text 10219.6,1296 \" 3 \"",
+                                    "text 10719.6,1296 \"*\"",
+                                    "text 400,1536 \" 2 \"",
+                                    "text 896,1536 \"Ola\"",
+                                    "text 5855.2,1536 \" 0 \"",
+                                    "text 6797.2,1536 \" 0 \"",
+                                    "text 7492,1536 \" 0 \"",
+                                    "text 8086,1536 \" 0 \"",
+                                    "text 8930.4,1536 \" 0 \"",
+                                    "text 9475.6,1536 \" 0 \"",
+                                    "text 10219.6,1536 \" 0 \"",
+                                    "font Arial 10 bold",
+                                    "text 400,2016 \"PULJE : \"",
+                                    "text 1200,2016 \" 3 \"",
+                                    "text 1500,2016 \"  -  Klasse: Damer\"",
+                                    "font Arial 10 bold underline",
+                                    "text 400,2256 \"Nr.\"",
+                                    "text 896,2256 \"Lag\"",
+                                    "text 4464,2256 \"Kamper\"",
+                                    "text 5555.2,2256 \"Seire\"",
+                                    "text 6348.8,2256 \"Uavgj.\"",
+                                    "text 7142.4,2256 \"Tap\"",
+                                    "text 7836.8,2256 \"Hjemme/Borte\"",
+                                    "text 9721.6,2256 \"Poeng\"",
+                                    "font Arial 10",
+                                    "text 400,2496 \" 1 \"",
+                                    "text 896,2496 \"Ørsta IL\"",
+                                    "text 4564.8,2496 \" 12 \"",
+                                    "text 5755.6,2496 \" 9 \"",
+                                    "text 6500,2496 \" 1 \"",
+                                    "text 7193.2,2496 \" 2 \"",
+                                    "text 8036.8,2496 \" 105 \"",
+                                    "text 8781.2,2496 \" 7 \"",
+                                    "text 9722.8,2496 \" 28 \"",
+                                    "end",
+                                }));
     QVERIFY(t.messages.shown.empty());
 }
 
@@ -163,12 +163,12 @@ void TestVisningsutskrift::gangen_data()
     QTest::addColumn<int>("start");
     QTest::addColumn<QList<int>>("skrevet");
     QTest::addColumn<int>("posisjon");
-    QTest::newRow("eight pools: six, then the entry after the sixth") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8} << QList<int>{}
-                                                                      << 1 << QList<int>{1, 2, 3, 4, 5, 6} << 7;
-    QTest::newRow("from the page on screen") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8} << QList<int>{} << 7
-                                             << QList<int>{7, 8} << 8;
-    QTest::newRow("pools without rows do not count") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9} << QList<int>{2, 4}
-                                                     << 1 << QList<int>{1, 3, 5, 6, 7, 8} << 9;
+    QTest::newRow("eight pools: six, then the entry after the sixth")
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8} << QList<int>{} << 1 << QList<int>{1, 2, 3, 4, 5, 6} << 7;
+    QTest::newRow("from the page on screen")
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8} << QList<int>{} << 7 << QList<int>{7, 8} << 8;
+    QTest::newRow("pools without rows do not count")
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9} << QList<int>{2, 4} << 1 << QList<int>{1, 3, 5, 6, 7, 8} << 9;
     QTest::newRow("none chosen") << QList<int>{} << QList<int>{} << 1 << QList<int>{} << 1;
     QTest::newRow("only pools without rows") << QList<int>{2, 4} << QList<int>{2, 4} << 1 << QList<int>{} << 2;
 }

@@ -43,8 +43,7 @@ QList<int> valgte(const DisplayState& d)
 
 // Types into the pool field and moves the focus to "Endre Valg", as a user
 // leaves the field.
-template <class W>
-void velgPuljer(W* w, const QString& tekst)
+template <class W> void velgPuljer(W* w, const QString& tekst)
 {
     kvtest::skriv(w->Text1, tekst);
     QTest::mouseClick(w->SSCommand5, Qt::LeftButton);
@@ -108,8 +107,12 @@ void TestVisningsvinduer::adminStartUtenTurnering_data()
     QTest::addColumn<QString>("sprak");
     QTest::addColumn<QString>("tittel");
     QTest::addColumn<QString>("tekst");
-    QTest::newRow("Norsk") << "Norsk" << "Resultater..." << "Du må åpne en Turnering først!";
-    QTest::newRow("Dansk") << "Dansk" << "Results..." << "You have to open a Tournament first!";
+    QTest::newRow("Norsk") << "Norsk"
+                           << "Resultater..."
+                           << "Du må åpne en Turnering først!";
+    QTest::newRow("Dansk") << "Dansk"
+                           << "Results..."
+                           << "You have to open a Tournament first!";
 }
 
 void TestVisningsvinduer::adminStartUtenTurnering()
@@ -212,16 +215,21 @@ void TestVisningsvinduer::adminTekster_data()
     QTest::addColumn<QString>("tittel");
     QTest::addColumn<QString>("knapp6");
     QTest::addColumn<QString>("ramme2");
-    QTest::newRow("Norsk") << "Norsk" << "Administrasjon Vis Resultat"
+    QTest::newRow("Norsk") << "Norsk"
+                           << "Administrasjon Vis Resultat"
                            << "Start visning av Resultat tabeller på ekstern skjerm\n6 puljer vises pr skjerm!"
                            << "Visning av Resultat-tabeller på denne skjerm";
-    QTest::newRow("English") << "English" << "Administrasjon Vis Resultat/Show Results"
+    QTest::newRow("English") << "English"
+                             << "Administrasjon Vis Resultat/Show Results"
                              << "Start Display of tables on external monitor\n6 groups pr screen!"
                              << "Display Results on this monitor";
-    QTest::newRow("Svensk") << "Svensk" << "Administrasjon Vis Resultat/Visa Resultat"
-                            << QString::fromUtf8("Starta visning av Resultat-tabeller på extern skãrm\n6 grupper visas pr skãrm!")
+    QTest::newRow("Svensk") << "Svensk"
+                            << "Administrasjon Vis Resultat/Visa Resultat"
+                            << QString::fromUtf8(
+                                   "Starta visning av Resultat-tabeller på extern skãrm\n6 grupper visas pr skãrm!")
                             << QString::fromUtf8("Visning av Resultat-tabeller på denna skãrm");
-    QTest::newRow("Chinese keeps the design") << "Chinese " << "Administrasjon Vis Resultat"
+    QTest::newRow("Chinese keeps the design") << "Chinese "
+                                              << "Administrasjon Vis Resultat"
                                               << "Start Visning av Resultat-tabeller på ekstern skjerm, 6 puljer"
                                               << "VisResultat";
 }
@@ -249,9 +257,10 @@ void TestVisningsvinduer::adminTekster()
                                 "som Resultater vises på skal være Skjerm 2"));
     // The evaluation's messages: English for every language but Norwegian.
     velgPuljer(a, QStringLiteral("x"));
-    QCOMPARE(o.t.messages.last().text, sprak == QLatin1String("Norsk")
-                                           ? QStringLiteral("Ugyldig format på pulje valg - Automatisk valg foretatt!")
-                                           : QStringLiteral("Invalid format for the selected group - Automatic selection done!"));
+    QCOMPARE(o.t.messages.last().text,
+             sprak == QLatin1String("Norsk")
+                 ? QStringLiteral("Ugyldig format på pulje valg - Automatisk valg foretatt!")
+                 : QStringLiteral("Invalid format for the selected group - Automatic selection done!"));
     kvtest::bilde(*a, QStringLiteral("VisResultat_Admin_") + sprak.trimmed());
     const QStringList klippet = kvtest::klippetTekst(*a);
     QVERIFY2(klippet.isEmpty(), qPrintable(klippet.join(QLatin1Char('\n'))));
@@ -360,9 +369,12 @@ void TestVisningsvinduer::infotekstSporsmalPaSprak_data()
 {
     QTest::addColumn<QString>("sprak");
     QTest::addColumn<QString>("sporsmal");
-    QTest::newRow("Dansk") << "Dansk" << "Ønsker du å overskrive eksisterende Info-tekst 3?";
-    QTest::newRow("Svensk") << "Svensk" << "Õnsker du att õverskriva eksisterande Info-text 3?";
-    QTest::newRow("Chinese asks in English") << "Chinese " << "Do you want to replace the existing Info-text 3?";
+    QTest::newRow("Dansk") << "Dansk"
+                           << "Ønsker du å overskrive eksisterende Info-tekst 3?";
+    QTest::newRow("Svensk") << "Svensk"
+                            << "Õnsker du att õverskriva eksisterande Info-text 3?";
+    QTest::newRow("Chinese asks in English") << "Chinese "
+                                             << "Do you want to replace the existing Info-text 3?";
 }
 
 void TestVisningsvinduer::infotekstSporsmalPaSprak()
@@ -465,7 +477,7 @@ void TestVisningsvinduer::enSkjerm()
     QScreen* primar = QGuiApplication::primaryScreen();
     QCOMPARE(QGuiApplication::screens().size(), 1);
     const QList<QWidget*> vinduer{o.vinduer->visResultat3(), o.vinduer->visResultat4(), o.vinduer->visResultat1(),
-                                  o.vinduer->visResultat2(), o.vinduer->visReklame(), o.vinduer->visResultater()};
+                                  o.vinduer->visResultat2(), o.vinduer->visReklame(),   o.vinduer->visResultater()};
     for (QWidget* w : vinduer) {
         QVERIFY2(w->isMaximized(), qPrintable(w->objectName()));
         QCOMPARE(w->screen(), primar);

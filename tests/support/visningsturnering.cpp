@@ -10,8 +10,9 @@ namespace kvtest {
 
 namespace {
 
-const char* const Navn[] = {"Ålesund BK", "Bærum IL", "Øystese", "Sæbø", "Tromsø", "Kjære Venner", "Førde",
-                            "Åsane", "Grønnåsen", "Høvik", "Lærdal", "Sørumsand", "Ørsta", "Vågå", "Bø"};
+const char* const Navn[]
+    = {"Ålesund BK", "Bærum IL", "Øystese", "Sæbø",      "Tromsø", "Kjære Venner", "Førde", "Åsane",
+       "Grønnåsen",  "Høvik",    "Lærdal",  "Sørumsand", "Ørsta",  "Vågå",         "Bø"};
 const char* const Spill[] = {"BOCCIA", "CURLING", "FOTBALL"};
 
 } // namespace

@@ -19,7 +19,8 @@ void kobleVisningKommandoer(Hovedmeny2& h)
         QAction* a = h.kommando(QString::fromLatin1(navn));
         if (!a)
             return;
-        QObject::connect(a, &QAction::triggered, &h, [&h, handling] { runGuarded(h.state(), h.meldinger(), handling); });
+        QObject::connect(a, &QAction::triggered, &h,
+                         [&h, handling] { runGuarded(h.state(), h.meldinger(), handling); });
         a->setEnabled(true);
     };
     // The small tool-bar button: the work windows that show the same tables

@@ -146,8 +146,8 @@ void Visningsgrid::settCelle(int rad, int kolonne, const QString& tekst)
         setItem(rad, kolonne, i);
     }
     i->setText(tekst);
-    const Qt::Alignment j = kolonne < int(m_kolonner.size()) ? m_kolonner[std::size_t(kolonne)].justering
-                                                             : Qt::Alignment(Qt::AlignLeft);
+    const Qt::Alignment j
+        = kolonne < int(m_kolonner.size()) ? m_kolonner[std::size_t(kolonne)].justering : Qt::Alignment(Qt::AlignLeft);
     i->setTextAlignment(j | Qt::AlignVCenter);
     const bool fast = rad == 0 || kolonne == 0;
     if (m_farget) {
@@ -170,8 +170,9 @@ void Visningsgrid::tilpass()
         int w;
         if (m_tilpass && sum > 0) {
             // The last column takes what rounding left over.
-            w = k + 1 == int(m_kolonner.size()) ? bredde - brukt
-                                                : int(std::floor(double(m_kolonner[std::size_t(k)].twips) * bredde / sum));
+            w = k + 1 == int(m_kolonner.size())
+                    ? bredde - brukt
+                    : int(std::floor(double(m_kolonner[std::size_t(k)].twips) * bredde / sum));
         } else {
             w = px(m_kolonner[std::size_t(k)].twips);
         }

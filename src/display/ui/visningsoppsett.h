@@ -22,7 +22,7 @@ int px(double twips);
 // follow the window's width and height and the fonts the smaller of the two.
 class Twipsoppsett {
 public:
-    explicit Twipsoppsett(QSize designTwips) : m_design(designTwips) {}
+    explicit Twipsoppsett(QSize designTwips) : m_design(designTwips) { }
 
     // punkt: the control's design font size (0 keeps its font).
     void legg(QWidget* w, const QRect& twips, double punkt = 0);

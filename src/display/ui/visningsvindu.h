@@ -39,7 +39,7 @@ protected:
     // A tick of Timer1.
     virtual void Timer1_Timer() = 0;
     // Closing: what the window does as it is unloaded.
-    virtual void Form_Unload() {}
+    virtual void Form_Unload() { }
 
     // The load chooses: maximised on the external screen, or a normal window at
     // pos on the primary screen.

@@ -62,8 +62,7 @@ void Visningsvinduer::lukk(std::initializer_list<Visning> vinduer)
     }
 }
 
-template <class W>
-W* Visningsvinduer::vis(Visning v)
+template <class W> W* Visningsvinduer::vis(Visning v)
 {
     auto* w = static_cast<W*>(apent(v));
     if (!w) {
@@ -91,14 +90,38 @@ VisResultater* Visningsvinduer::visResultater()
         w->skriverflate = [h = m_hovedmeny] { return std::make_shared<PrinterCanvas>(h->skriver()); };
     return w;
 }
-VisResultat1* Visningsvinduer::visResultat1() { return vis<VisResultat1>(Visning::VisResultat1); }
-VisResultat2* Visningsvinduer::visResultat2() { return vis<VisResultat2>(Visning::VisResultat2); }
-VisResultat3* Visningsvinduer::visResultat3() { return vis<VisResultat3>(Visning::VisResultat3); }
-VisResultat4* Visningsvinduer::visResultat4() { return vis<VisResultat4>(Visning::VisResultat4); }
-VisReklame* Visningsvinduer::visReklame() { return vis<VisReklame>(Visning::VisReklame); }
-VisTabell* Visningsvinduer::visTabell() { return vis<VisTabell>(Visning::VisTabell); }
-VisResultat_Admin* Visningsvinduer::visAdmin() { return vis<VisResultat_Admin>(Visning::VisResultat_Admin); }
-VisReklame_Admin* Visningsvinduer::visReklameAdmin() { return vis<VisReklame_Admin>(Visning::VisReklame_Admin); }
+VisResultat1* Visningsvinduer::visResultat1()
+{
+    return vis<VisResultat1>(Visning::VisResultat1);
+}
+VisResultat2* Visningsvinduer::visResultat2()
+{
+    return vis<VisResultat2>(Visning::VisResultat2);
+}
+VisResultat3* Visningsvinduer::visResultat3()
+{
+    return vis<VisResultat3>(Visning::VisResultat3);
+}
+VisResultat4* Visningsvinduer::visResultat4()
+{
+    return vis<VisResultat4>(Visning::VisResultat4);
+}
+VisReklame* Visningsvinduer::visReklame()
+{
+    return vis<VisReklame>(Visning::VisReklame);
+}
+VisTabell* Visningsvinduer::visTabell()
+{
+    return vis<VisTabell>(Visning::VisTabell);
+}
+VisResultat_Admin* Visningsvinduer::visAdmin()
+{
+    return vis<VisResultat_Admin>(Visning::VisResultat_Admin);
+}
+VisReklame_Admin* Visningsvinduer::visReklameAdmin()
+{
+    return vis<VisReklame_Admin>(Visning::VisReklame_Admin);
+}
 
 void Visningsvinduer::lukkArbeidsvinduer(std::initializer_list<const char*> navn)
 {

@@ -85,8 +85,7 @@ public:
     Klokke& klokke() { return m_klokke; }
 
 private:
-    template <class W>
-    W* vis(Visning v);
+    template <class W> W* vis(Visning v);
 
     AppState& m_state;
     MessageService& m_meldinger;

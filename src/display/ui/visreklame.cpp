@@ -30,8 +30,7 @@ QLineEdit* felt(QWidget* forelder, const char* navn, double punkt, bool ramme)
 
 // Each step of the activation runs on its own: one that fails leaves its part
 // of the window as it was, and the next step still runs.
-template <class F>
-void steg(F&& f)
+template <class F> void steg(F&& f)
 {
     try {
         f();

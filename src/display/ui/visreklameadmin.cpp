@@ -23,23 +23,49 @@ namespace kv {
 
 namespace {
 
-const LangText TekstTittel{"Vis Reklame Administrasjon", "Vis Reklame Administrasjon", "Show Advertising Administration", "Visa Reklam Administration", "Näytä mainoshallinto"};
-const LangText TekstSSCommand1{"Vis info-tekst på ekstern skjerm", "Show info-tekst på ekstern skærm", "Show info-text on external screen", "Visa info-tekst på ekstern skãrm", "Näytä infoteksti ulkoisella näytöllä"};
+const LangText TekstTittel{"Vis Reklame Administrasjon", "Vis Reklame Administrasjon",
+                           "Show Advertising Administration", "Visa Reklam Administration", "Näytä mainoshallinto"};
+const LangText TekstSSCommand1{"Vis info-tekst på ekstern skjerm", "Show info-tekst på ekstern skærm",
+                               "Show info-text on external screen", "Visa info-tekst på ekstern skãrm",
+                               "Näytä infoteksti ulkoisella näytöllä"};
 const LangText TekstSSCommand2{"Avbryt / Ferdig", "Afbryt / Ferdig", "Exit", "Ferdig", "Valmis"};
-const LangText TekstSSCommand3{"Lagre Info-tekst 1", "Gem Info-tekst 1", "Save Info-text 1", "Spara Info-tekst 1", "Tallenna tietoteksti 1"};
-const LangText TekstSSCommand4{"Lagre Info-tekst 2", "Gem Info-tekst 2", "Save Info-text 2", "Spara Info-tekst 2", "Tallenna tietoteksti 2"};
-const LangText TekstSSCommand5{"Lagre Info-test 3", "Gem Info-tekst 3", "Save Info-text 3", "Spara Info-test 3", "Tallenna tietoteksti 3"};
-const LangText TekstSSCommand6{"Hent Info-tekst 1", "Hent Info-tekst 1", "Get Info-text 1", "Hãmta Info-tekst 1", "Hanki tietoteksti 1"};
-const LangText TekstSSCommand7{"Hent Info-tekst 2", "Hent Info-tekst 2", "Get Info-text 2", "Hãmta Info-tekst 2", "Hanki tietoteksti 2"};
-const LangText TekstSSCommand8{"Hent Info-tekst 3", "Hent Info-tekst 3", "Get Info-text 3", "Hãmta Info-tekst 3", "Hanki tietoteksti 3"};
-const LangText TekstSSCommand9{"Slett tekstfeltet", "Slett tekstfeltet", "Delete Info-text field", "Radera tekstfãltet", "Poista tekstikenttä"};
-const LangText TekstSSCommand10{"Vis løpende 3 tekster", "Show løpende 3 tekster", "Show 3 texts continuesly", "Visa lõpande 3 tekster", "Näytä nykyiset 3 tekstiä"};
+const LangText TekstSSCommand3{"Lagre Info-tekst 1", "Gem Info-tekst 1", "Save Info-text 1", "Spara Info-tekst 1",
+                               "Tallenna tietoteksti 1"};
+const LangText TekstSSCommand4{"Lagre Info-tekst 2", "Gem Info-tekst 2", "Save Info-text 2", "Spara Info-tekst 2",
+                               "Tallenna tietoteksti 2"};
+const LangText TekstSSCommand5{"Lagre Info-test 3", "Gem Info-tekst 3", "Save Info-text 3", "Spara Info-test 3",
+                               "Tallenna tietoteksti 3"};
+const LangText TekstSSCommand6{"Hent Info-tekst 1", "Hent Info-tekst 1", "Get Info-text 1", "Hãmta Info-tekst 1",
+                               "Hanki tietoteksti 1"};
+const LangText TekstSSCommand7{"Hent Info-tekst 2", "Hent Info-tekst 2", "Get Info-text 2", "Hãmta Info-tekst 2",
+                               "Hanki tietoteksti 2"};
+const LangText TekstSSCommand8{"Hent Info-tekst 3", "Hent Info-tekst 3", "Get Info-text 3", "Hãmta Info-tekst 3",
+                               "Hanki tietoteksti 3"};
+const LangText TekstSSCommand9{"Slett tekstfeltet", "Slett tekstfeltet", "Delete Info-text field", "Radera tekstfãltet",
+                               "Poista tekstikenttä"};
+const LangText TekstSSCommand10{"Vis løpende 3 tekster", "Show løpende 3 tekster", "Show 3 texts continuesly",
+                                "Visa lõpande 3 tekster", "Näytä nykyiset 3 tekstiä"};
 const LangText TekstFrame1{"Intervall", "Intervall", "Intervall", "Intervall", "Intervalli"};
-const LangText TekstSSFrame1{"Visnings-størrelse", "Visnings-størrelse", "Display fontsize", "Visnings-storlek", "Impression Koko"};
-const LangText TekstLabel1{"Skriv inn ønsket tekst i det hvite feltet over, avslutt med å trykke 'Vis Info-tekst på ekstern skjerm' eller 'Lagre Info-tekst x'", "Skriv ind ønsket tekst i det hvite feltet over, afslutt med å trykke 'Show Info-tekst på ekstern skærm' eller 'Gem Info-tekst x'", "Write the text to be displayed in the white field above, then press 'Show Info-text on external screen' or 'Save Info-text x'", "Skriv inn  õnskat text i det vita fãltet õver, avsluta med att trycka 'Visa Info-tekst på ekstern skãrm' eller 'Spara Info-text x'", "Kirjoita haluamasi teksti yllä olevaan valkoiseen ruutuun. Lopeta painamalla 'Näytä tietoteksti ulkoisella näytöllä' tai 'Tallenna tietoteksti x'."};
-const LangText Sporsmal1{"Ønsker du å overskrive eksisterende Info-tekst 1?", "Ønsker du å overskrive eksisterende Info-tekst 1?", "Do you want to replace the existing Info-text 1?", "Õnsker du att õverskriva eksisterande Info-text 1?", "Haluatko korvata olemassa olevan Info-tekstin 1?"};
-const LangText Sporsmal2{"Ønsker du å overskrive eksisterende Info-tekst 2?", "Ønsker du å overskrive eksisterende Info-tekst 2?", "Do you want to replace the existing Info-text 2?", "Õnsker du att õverskriva eksisterande Info-text 2?", "Haluatko korvata olemassa olevan Info-tekstin 2?"};
-const LangText Sporsmal3{"Ønsker du å overskrive eksisterende Info-tekst 3?", "Ønsker du å overskrive eksisterende Info-tekst 3?", "Do you want to replace the existing Info-text 3?", "Õnsker du att õverskriva eksisterande Info-text 3?", "Haluatko korvata olemassa olevan Info-tekstin 3?"};
+const LangText TekstSSFrame1{"Visnings-størrelse", "Visnings-størrelse", "Display fontsize", "Visnings-storlek",
+                             "Impression Koko"};
+const LangText TekstLabel1{
+    "Skriv inn ønsket tekst i det hvite feltet over, avslutt med å trykke 'Vis Info-tekst på ekstern skjerm' eller 'Lagre Info-tekst x'",
+    "Skriv ind ønsket tekst i det hvite feltet over, afslutt med å trykke 'Show Info-tekst på ekstern skærm' eller 'Gem Info-tekst x'",
+    "Write the text to be displayed in the white field above, then press 'Show Info-text on external screen' or 'Save Info-text x'",
+    "Skriv inn  õnskat text i det vita fãltet õver, avsluta med att trycka 'Visa Info-tekst på ekstern skãrm' eller 'Spara Info-text x'",
+    "Kirjoita haluamasi teksti yllä olevaan valkoiseen ruutuun. Lopeta painamalla 'Näytä tietoteksti ulkoisella näytöllä' tai 'Tallenna tietoteksti x'."};
+const LangText Sporsmal1{
+    "Ønsker du å overskrive eksisterende Info-tekst 1?", "Ønsker du å overskrive eksisterende Info-tekst 1?",
+    "Do you want to replace the existing Info-text 1?", "Õnsker du att õverskriva eksisterande Info-text 1?",
+    "Haluatko korvata olemassa olevan Info-tekstin 1?"};
+const LangText Sporsmal2{
+    "Ønsker du å overskrive eksisterende Info-tekst 2?", "Ønsker du å overskrive eksisterende Info-tekst 2?",
+    "Do you want to replace the existing Info-text 2?", "Õnsker du att õverskriva eksisterande Info-text 2?",
+    "Haluatko korvata olemassa olevan Info-tekstin 2?"};
+const LangText Sporsmal3{
+    "Ønsker du å overskrive eksisterende Info-tekst 3?", "Ønsker du å overskrive eksisterende Info-tekst 3?",
+    "Do you want to replace the existing Info-text 3?", "Õnsker du att õverskriva eksisterande Info-text 3?",
+    "Haluatko korvata olemassa olevan Info-tekstin 3?"};
 
 QPushButton* knapp(QWidget* forelder, const QString& navn, const char* tekst)
 {
@@ -167,12 +193,16 @@ VisReklame_Admin::VisReklame_Admin(Visningsvinduer& vinduer, QWidget* eier)
             [this] { m_vinduer.state().display.reklameAdmin.tekst = Text1->toPlainText(); });
     MessageService& m = m_vinduer.meldinger();
     for (int i = 0; i < 3; ++i) {
-        connect(Lagre[std::size_t(i)], &QPushButton::clicked, this, [this, i, &m] { runGuarded(m_vinduer.state(), m, [this, i] { lagre(i + 1); }); });
-        connect(Hent[std::size_t(i)], &QPushButton::clicked, this, [this, i, &m] { runGuarded(m_vinduer.state(), m, [this, i] { hent(i + 1); }); });
+        connect(Lagre[std::size_t(i)], &QPushButton::clicked, this,
+                [this, i, &m] { runGuarded(m_vinduer.state(), m, [this, i] { lagre(i + 1); }); });
+        connect(Hent[std::size_t(i)], &QPushButton::clicked, this,
+                [this, i, &m] { runGuarded(m_vinduer.state(), m, [this, i] { hent(i + 1); }); });
     }
     connect(SSCommand9, &QPushButton::clicked, Text1, &QTextEdit::clear);
-    connect(SSCommand1, &QPushButton::clicked, this, [this, &m] { runGuarded(m_vinduer.state(), m, [this] { visPaEksternSkjerm(false); }); });
-    connect(SSCommand10, &QPushButton::clicked, this, [this, &m] { runGuarded(m_vinduer.state(), m, [this] { visPaEksternSkjerm(true); }); });
+    connect(SSCommand1, &QPushButton::clicked, this,
+            [this, &m] { runGuarded(m_vinduer.state(), m, [this] { visPaEksternSkjerm(false); }); });
+    connect(SSCommand10, &QPushButton::clicked, this,
+            [this, &m] { runGuarded(m_vinduer.state(), m, [this] { visPaEksternSkjerm(true); }); });
     connect(SSCommand2, &QPushButton::clicked, this, &QWidget::close);
 
     // Load: the texts of the language, then the questions.

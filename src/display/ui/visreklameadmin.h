@@ -40,7 +40,7 @@ public:
     QPushButton* SSCommand9 = nullptr;
     QLabel* Label1 = nullptr;
     QGroupBox* SSFrame1 = nullptr;
-    std::array<QRadioButton*, 6> Skrift{};    // Option1..Option6
+    std::array<QRadioButton*, 6> Skrift{}; // Option1..Option6
     QGroupBox* Frame1 = nullptr;
     std::array<QRadioButton*, 4> Intervall{}; // Option7..Option10
     QPushButton* SSCommand10 = nullptr;

@@ -133,7 +133,8 @@ VisResultat1::VisResultat1(AppState& state, MessageService& meldinger, Klokke& k
     SSCommand1 = knapp("SSCommand1", KarusellStart.no, 22000);
     C_FlerePuljer = knapp("C_FlerePuljer", FlerePuljer.no, 23300);
     C_OK = knapp("C_OK", StoppVisning.no, 24600);
-    connect(SSCommand1, &QPushButton::clicked, this, [this] { runGuarded(m_state, m_meldinger, [this] { SSCommand1_Click(); }); });
+    connect(SSCommand1, &QPushButton::clicked, this,
+            [this] { runGuarded(m_state, m_meldinger, [this] { SSCommand1_Click(); }); });
     connect(C_FlerePuljer, &QPushButton::clicked, this,
             [this] { runGuarded(m_state, m_meldinger, [this] { C_FlerePuljer_Click(); }); });
     connect(C_OK, &QPushButton::clicked, this, &QWidget::close);

@@ -13,8 +13,9 @@ namespace kv {
 
 namespace {
 
-const LangText Vindustittel{"Vis Resultater på Full HD skjerm 1920 x 1080", "Vis Resultater på Full HD skærm 1920 x 1080",
-                            "Show Results on Full HD skjerm 1920 x 1080", "Visa Resultat på Full HD skãrm 1920 x 1080",
+const LangText Vindustittel{"Vis Resultater på Full HD skjerm 1920 x 1080",
+                            "Vis Resultater på Full HD skærm 1920 x 1080", "Show Results on Full HD skjerm 1920 x 1080",
+                            "Visa Resultat på Full HD skãrm 1920 x 1080",
                             "Katso tulokset Full HD -näytöllä 1920 x 1080"};
 const LangText KarusellVedLast{"Start Resultat Karusell", "Start Resultat Karusell", "Start Result Carusell",
                                "Starta Resultat Karusell", "Alkutulosten karuselli"};
@@ -101,12 +102,14 @@ VisResultat2::VisResultat2(AppState& state, MessageService& meldinger, Klokke& k
         QFont gf(i == 3 ? QStringLiteral("Arial Narrow") : QStringLiteral("Arial"));
         gf.setPointSizeF(8.25);
         g->setFont(gf);
-        g->settFarger(bgr(0xE0E0E0), bgr(0x400000), bgr(0xC0C000), bgr(0x000040), i == 0 ? bgr(0x800000) : bgr(0xC0C0C0));
+        g->settFarger(bgr(0xE0E0E0), bgr(0x400000), bgr(0xC0C000), bgr(0x000040),
+                      i == 0 ? bgr(0x800000) : bgr(0xC0C0C0));
         m_oppsett.legg(g, QRect(grid1X[i], 1080, i == 2 ? 6825 : 6705, 4650));
         MSFlexGrid1[i] = g;
         Text1[i] = tittelfelt(p, QStringLiteral("Text1_%1").arg(i), QStringLiteral("Text1"), 12);
         m_oppsett.legg(Text1[i], QRect(text1X[i], 6000, 5000, 405));
-        auto* r = new Visningsgrid(QStringLiteral("MSFlexGrid2_%1").arg(i), {{450, m}, {2250, v}, {2250, v}, {800, m}}, p);
+        auto* r
+            = new Visningsgrid(QStringLiteral("MSFlexGrid2_%1").arg(i), {{450, m}, {2250, v}, {2250, v}, {800, m}}, p);
         QFont rf(QStringLiteral("Arial"));
         rf.setPointSizeF(i == 0 ? 8.25 : 9.75);
         r->setFont(rf);
@@ -124,8 +127,8 @@ VisResultat2::VisResultat2(AppState& state, MessageService& meldinger, Klokke& k
     bf.setBold(true);
     SSCommand1->setFont(bf);
     m_oppsett.legg(SSCommand1, QRect(28800, 19440, 2055, 855));
-    const QRect valgplass[] = {{31200, 19440, 855, 315}, {31200, 19920, 855, 255}, {32280, 19440, 855, 315},
-                               {32280, 19800, 855, 375}};
+    const QRect valgplass[]
+        = {{31200, 19440, 855, 315}, {31200, 19920, 855, 255}, {32280, 19440, 855, 315}, {32280, 19800, 855, 375}};
     for (int i = 0; i < 4; ++i) {
         auto* o = new QRadioButton(QString::fromUtf8(Intervaller[i].no), this);
         o->setObjectName(QStringLiteral("Option%1").arg(i + 1));
@@ -140,7 +143,8 @@ VisResultat2::VisResultat2(AppState& state, MessageService& meldinger, Klokke& k
     C_OK = new QPushButton(QStringLiteral("Ferdig"), this);
     C_OK->setObjectName(QStringLiteral("C_OK"));
     m_oppsett.legg(C_OK, QRect(35640, 19200, 1935, 1095));
-    connect(SSCommand1, &QPushButton::clicked, this, [this] { runGuarded(m_state, m_meldinger, [this] { SSCommand1_Click(); }); });
+    connect(SSCommand1, &QPushButton::clicked, this,
+            [this] { runGuarded(m_state, m_meldinger, [this] { SSCommand1_Click(); }); });
     connect(C_FlerePuljer, &QPushButton::clicked, this,
             [this] { runGuarded(m_state, m_meldinger, [this] { C_FlerePuljer_Click(); }); });
     connect(C_OK, &QPushButton::clicked, this, &QWidget::close);
@@ -261,10 +265,10 @@ void VisResultat2::fyll(bool panelvisning, Tabellorden orden)
             g->settOverskrift(2, norsk ? QStringLiteral("Kamper") : QStringLiteral("Matches"));
             g->settOverskrift(3, norsk ? QStringLiteral("BallPoeng") : QStringLiteral("Score"));
             g->settOverskrift(4, norsk ? QStringLiteral("Poeng") : QStringLiteral("Points"));
-            Text2[i]->setText((norsk ? QStringLiteral("Resultater i Pulje : ") : QStringLiteral("Results in Group : ")) + n);
-            Text1[i]->setText((norsk ? QStringLiteral("Kampresultater i Pulje : ")
-                                     : QStringLiteral("Matchresults in Group : "))
+            Text2[i]->setText((norsk ? QStringLiteral("Resultater i Pulje : ") : QStringLiteral("Results in Group : "))
                               + n);
+            Text1[i]->setText(
+                (norsk ? QStringLiteral("Kampresultater i Pulje : ") : QStringLiteral("Matchresults in Group : ")) + n);
         } else if (kjent(sprak)) {
             g->settOverskrift(0, QStringLiteral("Pl"));
             g->settOverskrift(1, tekst(sprak, Puljetittel) + n);

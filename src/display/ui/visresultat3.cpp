@@ -64,8 +64,8 @@ VisResultat3::VisResultat3(AppState& state, MessageService& meldinger, Klokke& k
     C_FlerePuljer = knapp("C_FlerePuljer", "Vis Flere Puljer", QRect(35040, 19440, 1455, 735));
     C_OK = knapp("C_OK", "Ferdig", QRect(36720, 19200, 855, 975));
     const char* valg[] = {"5 sek.", "15 sek.", "30 sek.", "1 min."};
-    const QRect valgplass[] = {{32760, 19440, 975, 255}, {32760, 19920, 975, 255}, {33840, 19440, 975, 255},
-                               {33840, 19800, 975, 255}};
+    const QRect valgplass[]
+        = {{32760, 19440, 975, 255}, {32760, 19920, 975, 255}, {33840, 19440, 975, 255}, {33840, 19800, 975, 255}};
     for (int i = 0; i < 4; ++i) {
         auto* o = new QRadioButton(QString::fromUtf8(valg[i]), this);
         o->setObjectName(QStringLiteral("Option%1").arg(i + 1));
@@ -74,7 +74,8 @@ VisResultat3::VisResultat3(AppState& state, MessageService& meldinger, Klokke& k
         Option[std::size_t(i)] = o;
     }
     Option[0]->setChecked(true);
-    connect(SSCommand1, &QPushButton::clicked, this, [this] { runGuarded(m_state, m_meldinger, [this] { SSCommand1_Click(); }); });
+    connect(SSCommand1, &QPushButton::clicked, this,
+            [this] { runGuarded(m_state, m_meldinger, [this] { SSCommand1_Click(); }); });
     connect(C_FlerePuljer, &QPushButton::clicked, this,
             [this] { runGuarded(m_state, m_meldinger, [this] { C_FlerePuljer_Click(); }); });
     connect(C_OK, &QPushButton::clicked, this, &QWidget::close);

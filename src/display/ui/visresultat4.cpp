@@ -82,10 +82,9 @@ VisResultat4::VisResultat4(AppState& state, MessageService& meldinger, Klokke& k
             m_oppsett.flytt(SSPanel[std::size_t(k)], QRect(lav[k], QSize(9000, 5000)));
     }
     d.VisIntervall = sideintervall(d.admin.intervall);
-    static const LangText Tittel{nullptr, "Vis Resultater på Full HD skærm 1920 x 1080",
-                                 "Show Results on Full HD skjerm 1920 x 1800",
-                                 "Visa Resultat på Full HD skãrm 1920 x 1080",
-                                 "Katso tulokset Full HD -näytöllä 1920 x 1080"};
+    static const LangText Tittel{
+        nullptr, "Vis Resultater på Full HD skærm 1920 x 1080", "Show Results on Full HD skjerm 1920 x 1800",
+        "Visa Resultat på Full HD skãrm 1920 x 1080", "Katso tulokset Full HD -näytöllä 1920 x 1080"};
     const Lang l = langOf(m_state.Sprak, Chinese::None);
     if (l != Lang::Norsk && l != Lang::Other)
         setWindowTitle(tekst(m_state.Sprak, Tittel));
@@ -175,7 +174,8 @@ void VisResultat4::Fyll_Seks_Puljer2()
         // The page timer waits while the message is up, so that messages do not pile up.
         const int intervall = Timer1().intervall();
         Timer1().settIntervall(0);
-        m_meldinger.show(MsgIcon::None, QString(), QStringLiteral("Velg: Innlegging Resultater først, prøv deretter på nytt!"));
+        m_meldinger.show(MsgIcon::None, QString(),
+                         QStringLiteral("Velg: Innlegging Resultater først, prøv deretter på nytt!"));
         if (isVisible())
             Timer1().settIntervall(intervall);
     }

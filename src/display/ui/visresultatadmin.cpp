@@ -29,27 +29,62 @@ namespace kv {
 namespace {
 
 // The texts set at each activation, by language.
-const LangText TekstTittel{"Administrasjon Vis Resultat", "Administrasjon Vis Resultat", "Administrasjon Vis Resultat/Show Results", "Administrasjon Vis Resultat/Visa Resultat", "Hallinnonäkymän tulos / Visa-tulos"};
-const LangText TekstLabel1{"Angi første og siste pulje som skal inngå, adskildt med bindestrek (f.eks 1-12), eller angi ønskede puljer med komma i mellom f.eks 11,13,16,22,23", "Angive første og siste pulje som skal indgå, adskildt med bindestrek (f.eks 1-12), eller angive ønskede puljer med komma i mellom f.eks 11,13,16,22,23", "Write first and last group to be shown, separated with - (ex. 1-12), or write the groups separated with comma ex.11,13,16,22,23", "Ange fõrsta och sista grupp som skall ingå, avskiljt med bindestreck (t.ex 1-12), eller angi õnskade grupper med komma i mellan t.ex 11,13,16,22,23", "Syötä ensimmäinen ja viimeinen sisällytettävä ryhmä erotettuna tavuviivoilla (esim. 1-12) tai määritä halutut ryhmät pilkuilla esimerkiksi 11,13,16,22,23 välillä"};
-const LangText TekstLabel2a{"For å kunne vise Resultater på egen (ekstern) skjerm må PC'en settes opp med en tilleggskjerm. Kople til den eksterne skjermen, Gå inn og endre 'Skjerminnstillinger'", "For å kunne vise Resultater på egen (ekstern) skærm må PC'en settes opp med en tilleggskærm. Kople til den eksterne skærmen, Gå ind og endre 'Skærminnstillinger'", "To be able to show results on an external monitor the PC has to be configured with an extra monitor/screen. Connect the extra monitor and change 'Screen options'", "Fõr att kunna visa Resultaten på egen (extern) skãrm måste PCen sättas upp med en tilleggskãrm. Kopla til den eksterna skãrmen, Gå inn och ãndra 'Skãrminnstãlningar'", "Jotta tulokset voidaan näyttää omalla (ulkoisella) näytöllä, tietokone on asetettava lisänäytöllä. Yhdistä ulkoiseen näyttöön, mene sisään ja muuta 'Näyttöasetukset'"};
-const LangText TekstLabel2b{" Velg opsjon: Utvid disse skjermene", " Velg opsjon: Utvid disse skærmene", " Choose option: Extend these screens", " Vãlj option: Utvidga dessa skãrmar", " Valitse vaihtoehto: Laajenna näitä näyttöjä"};
-const LangText TekstLabel2c{"Observer at den skjermen som Resultater vises på skal være Skjerm 2", "Observer at den skærmen som Resultater vises på skal være Skærm 2", "Observ that the screen to be used for external display has to be Screen 2", "Observer at den skãrmen som Resultat visas på skall vara Skãrm 2", "Huomaa, että näytön, jolla Tulokset näytetään, tulisi olla Näyttö 2"};
+const LangText TekstTittel{"Administrasjon Vis Resultat", "Administrasjon Vis Resultat",
+                           "Administrasjon Vis Resultat/Show Results", "Administrasjon Vis Resultat/Visa Resultat",
+                           "Hallinnonäkymän tulos / Visa-tulos"};
+const LangText TekstLabel1{
+    "Angi første og siste pulje som skal inngå, adskildt med bindestrek (f.eks 1-12), eller angi ønskede puljer med komma i mellom f.eks 11,13,16,22,23",
+    "Angive første og siste pulje som skal indgå, adskildt med bindestrek (f.eks 1-12), eller angive ønskede puljer med komma i mellom f.eks 11,13,16,22,23",
+    "Write first and last group to be shown, separated with - (ex. 1-12), or write the groups separated with comma ex.11,13,16,22,23",
+    "Ange fõrsta och sista grupp som skall ingå, avskiljt med bindestreck (t.ex 1-12), eller angi õnskade grupper med komma i mellan t.ex 11,13,16,22,23",
+    "Syötä ensimmäinen ja viimeinen sisällytettävä ryhmä erotettuna tavuviivoilla (esim. 1-12) tai määritä halutut ryhmät pilkuilla esimerkiksi 11,13,16,22,23 välillä"};
+const LangText TekstLabel2a{
+    "For å kunne vise Resultater på egen (ekstern) skjerm må PC'en settes opp med en tilleggskjerm. Kople til den eksterne skjermen, Gå inn og endre 'Skjerminnstillinger'",
+    "For å kunne vise Resultater på egen (ekstern) skærm må PC'en settes opp med en tilleggskærm. Kople til den eksterne skærmen, Gå ind og endre 'Skærminnstillinger'",
+    "To be able to show results on an external monitor the PC has to be configured with an extra monitor/screen. Connect the extra monitor and change 'Screen options'",
+    "Fõr att kunna visa Resultaten på egen (extern) skãrm måste PCen sättas upp med en tilleggskãrm. Kopla til den eksterna skãrmen, Gå inn och ãndra 'Skãrminnstãlningar'",
+    "Jotta tulokset voidaan näyttää omalla (ulkoisella) näytöllä, tietokone on asetettava lisänäytöllä. Yhdistä ulkoiseen näyttöön, mene sisään ja muuta 'Näyttöasetukset'"};
+const LangText TekstLabel2b{" Velg opsjon: Utvid disse skjermene", " Velg opsjon: Utvid disse skærmene",
+                            " Choose option: Extend these screens", " Vãlj option: Utvidga dessa skãrmar",
+                            " Valitse vaihtoehto: Laajenna näitä näyttöjä"};
+const LangText TekstLabel2c{"Observer at den skjermen som Resultater vises på skal være Skjerm 2",
+                            "Observer at den skærmen som Resultater vises på skal være Skærm 2",
+                            "Observ that the screen to be used for external display has to be Screen 2",
+                            "Observer at den skãrmen som Resultat visas på skall vara Skãrm 2",
+                            "Huomaa, että näytön, jolla Tulokset näytetään, tulisi olla Näyttö 2"};
 const LangText TekstLabel341{"Opsjon 1", "Opsjon 1", "Option 1", "Option 1", "Vaihtoehto 1"};
 const LangText TekstLabel342{"Opsjon 2", "Opsjon 2", "Option 2", "Option 2", "Vaihtoehto 2"};
-const LangText TekstSSFrame1{"Opsjoner for visning på ekstern skjerm", "Opsjoner for visning på ekstern skærm", "Options for display results on external monitor", "Optioner fõr visning på extern skãrm", "Vaihtoehdot ulkoiselle näytölle"};
-const LangText TekstSSFrame2{"Visning av Resultat-tabeller på denne skjerm", "Visning av Resultat-tabeller på denne skærm", "Display Results on this monitor", "Visning av Resultat-tabeller på denna skãrm", "Tulostaulukoiden näyttö tällä näytöllä"};
+const LangText TekstSSFrame1{"Opsjoner for visning på ekstern skjerm", "Opsjoner for visning på ekstern skærm",
+                             "Options for display results on external monitor", "Optioner fõr visning på extern skãrm",
+                             "Vaihtoehdot ulkoiselle näytölle"};
+const LangText TekstSSFrame2{"Visning av Resultat-tabeller på denne skjerm",
+                             "Visning av Resultat-tabeller på denne skærm", "Display Results on this monitor",
+                             "Visning av Resultat-tabeller på denna skãrm", "Tulostaulukoiden näyttö tällä näytöllä"};
 const LangText TekstSSCommand1{"Avslutt", "Avslutt", "EXIT", "Avsluta", "Poistuminen"};
-const LangText TekstSSCommand21{"Start visning av Resultat tabeller på ekstern skjerm", "Start fremvisning av Resultat-tabeller på ekstern skærm", "Start Display of tables on external monitor", "Starta visning av Resultat-tabeller på extern skãrm", "Aloita tulostaulukoiden näyttäminen ulkoisella näytöllä"};
-const LangText TekstSSCommand22{"6 puljer vises pr skjerm!", "6 puljer vises pr skærm!", "6 groups pr screen!", "6 grupper visas pr skãrm!", "6 ryhmää näytetään ruutua kohti!"};
-const LangText TekstSSCommand31{"Start visning av Resultat tabeller på ekstern skjerm", "Start fremvisning av Resultat tabeller på ekstern skærm", "Start Display of tables on external monitor", "Starta visning av Resultat tabeller på extern skãrm", "Aloita tulostaulukoiden näyttäminen ulkoinen näyttö"};
-const LangText TekstSSCommand32{"4 puljer vises pr skjerm!", "4 puljer vises pr skærm!", "4 groups pr screen!", "4 grupper visas pr skãrm!", "4 ryhmää näytetään ruutua kohti!"};
+const LangText TekstSSCommand21{
+    "Start visning av Resultat tabeller på ekstern skjerm", "Start fremvisning av Resultat-tabeller på ekstern skærm",
+    "Start Display of tables on external monitor", "Starta visning av Resultat-tabeller på extern skãrm",
+    "Aloita tulostaulukoiden näyttäminen ulkoisella näytöllä"};
+const LangText TekstSSCommand22{"6 puljer vises pr skjerm!", "6 puljer vises pr skærm!", "6 groups pr screen!",
+                                "6 grupper visas pr skãrm!", "6 ryhmää näytetään ruutua kohti!"};
+const LangText TekstSSCommand31{
+    "Start visning av Resultat tabeller på ekstern skjerm", "Start fremvisning av Resultat tabeller på ekstern skærm",
+    "Start Display of tables on external monitor", "Starta visning av Resultat tabeller på extern skãrm",
+    "Aloita tulostaulukoiden näyttäminen ulkoinen näyttö"};
+const LangText TekstSSCommand32{"4 puljer vises pr skjerm!", "4 puljer vises pr skærm!", "4 groups pr screen!",
+                                "4 grupper visas pr skãrm!", "4 ryhmää näytetään ruutua kohti!"};
 const LangText TekstSSCommand5{"Endre Valg", "Endre Valg", "Change your choice", "Ãndra Val", "Vaihda asetukset"};
-const LangText TekstSSCommand6{"Stopp visning på ekstern skjerm", "Stopp visning på ekstern skærm", "Stop display on external monitor", "Stoppa visning på extern skãrm", "Lopeta katseleminen ulkoisella näytöllä"};
-const LangText TekstSSCommand7{"Vis Reklametekst", "Show Reklametekst", "Show Advertising Text", "Visa Reklam tekst", "Näytä mainosteksti"};
-const LangText TekstCheck1{"Automatisk overflytting til ekstern skjerm", "Automatisk overflytting til ekstern skærm", "Automatic display on external monitor", "Automatisk overflytning til extern skãrm", "Automaattinen siirto ulkoiselle näytölle"};
+const LangText TekstSSCommand6{"Stopp visning på ekstern skjerm", "Stopp visning på ekstern skærm",
+                               "Stop display on external monitor", "Stoppa visning på extern skãrm",
+                               "Lopeta katseleminen ulkoisella näytöllä"};
+const LangText TekstSSCommand7{"Vis Reklametekst", "Show Reklametekst", "Show Advertising Text", "Visa Reklam tekst",
+                               "Näytä mainosteksti"};
+const LangText TekstCheck1{"Automatisk overflytting til ekstern skjerm", "Automatisk overflytting til ekstern skærm",
+                           "Automatic display on external monitor", "Automatisk overflytning til extern skãrm",
+                           "Automaattinen siirto ulkoiselle näytölle"};
 
 const char* const Label1Design = "Angi første og siste pulje som skal inngå, adskildt med bindestrek: (eks. 1-12), "
-                                  "eller angi ønskede puljer med komma i mellom f.eks 11,13,14,20,23";
+                                 "eller angi ønskede puljer med komma i mellom f.eks 11,13,14,20,23";
 const char* const FullHd = "Oppløsning på skjerm Full HD (1920 x 1080)";
 const char* const LavOpplosning = " Oppløsning på skjerm : 1024 x 768";
 
@@ -100,21 +135,25 @@ VisResultat_Admin::VisResultat_Admin(Visningsvinduer& vinduer, QWidget* eier)
 
     SSFrame2 = new QGroupBox(QStringLiteral("VisResultat"), this);
     SSFrame2->setObjectName(QStringLiteral("SSFrame2"));
-    SSCommand3 = knapp(SSFrame2, "SSCommand3", QStringLiteral("Start Visning av Resultat-tabeller på ekstern skjerm, 4 puljer"));
+    SSCommand3 = knapp(SSFrame2, "SSCommand3",
+                       QStringLiteral("Start Visning av Resultat-tabeller på ekstern skjerm, 4 puljer"));
     Option5 = valg(SSFrame2, "Option5", QString::fromUtf8(FullHd));
     Option6 = valg(SSFrame2, "Option6", QString::fromUtf8(LavOpplosning));
     auto* f2 = new QVBoxLayout(SSFrame2);
-    for (QWidget* w : {static_cast<QWidget*>(SSCommand3), static_cast<QWidget*>(Option5), static_cast<QWidget*>(Option6)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(SSCommand3), static_cast<QWidget*>(Option5), static_cast<QWidget*>(Option6)})
         f2->addWidget(w);
     Label3 = etikett(this, "Label3", QStringLiteral("Opsjon 1"));
 
     SSFrame4 = new QGroupBox(QStringLiteral("VisResultat"), this);
     SSFrame4->setObjectName(QStringLiteral("SSFrame4"));
-    SSCommand2 = knapp(SSFrame4, "SSCommand2", QStringLiteral("Start Visning av Resultat-tabeller på ekstern skjerm, 6 puljer"));
+    SSCommand2 = knapp(SSFrame4, "SSCommand2",
+                       QStringLiteral("Start Visning av Resultat-tabeller på ekstern skjerm, 6 puljer"));
     Option7 = valg(SSFrame4, "Option7", QString::fromUtf8(FullHd));
     Option8 = valg(SSFrame4, "Option8", QString::fromUtf8(LavOpplosning));
     auto* f4 = new QVBoxLayout(SSFrame4);
-    for (QWidget* w : {static_cast<QWidget*>(SSCommand2), static_cast<QWidget*>(Option7), static_cast<QWidget*>(Option8)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(SSCommand2), static_cast<QWidget*>(Option7), static_cast<QWidget*>(Option8)})
         f4->addWidget(w);
     Label4 = etikett(this, "Label4", QStringLiteral("Opsjon 2"));
     for (QRadioButton* o : {Option5, Option6, Option7, Option8})
@@ -128,8 +167,7 @@ VisResultat_Admin::VisResultat_Admin(Visningsvinduer& vinduer, QWidget* eier)
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
     const char* intervaller[] = {"5 sek.", "15 sek.", "30 sek.", "1 min."};
     for (int i = 0; i < 4; ++i) {
-        Option[std::size_t(i)] = valg(SSFrame1, "Option",
-                                      QString::fromUtf8(intervaller[i]));
+        Option[std::size_t(i)] = valg(SSFrame1, "Option", QString::fromUtf8(intervaller[i]));
         Option[std::size_t(i)]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
         Option[std::size_t(i)]->setFont(fet);
         bakgrunn(Option[std::size_t(i)], 0xC0E0FF);
@@ -215,9 +253,12 @@ VisResultat_Admin::VisResultat_Admin(Visningsvinduer& vinduer, QWidget* eier)
         });
     connect(Check1, &QCheckBox::toggled, this,
             [this](bool p) { m_vinduer.state().display.admin.automatiskFlytting = p; });
-    connect(SSCommand2, &QPushButton::clicked, this, [this, &m] { runGuarded(m_vinduer.state(), m, [this] { SSCommand2_Click(); }); });
-    connect(SSCommand3, &QPushButton::clicked, this, [this, &m] { runGuarded(m_vinduer.state(), m, [this] { SSCommand3_Click(); }); });
-    connect(SSCommand7, &QPushButton::clicked, this, [this, &m] { runGuarded(m_vinduer.state(), m, [this] { m_vinduer.visReklameAdmin(); }); });
+    connect(SSCommand2, &QPushButton::clicked, this,
+            [this, &m] { runGuarded(m_vinduer.state(), m, [this] { SSCommand2_Click(); }); });
+    connect(SSCommand3, &QPushButton::clicked, this,
+            [this, &m] { runGuarded(m_vinduer.state(), m, [this] { SSCommand3_Click(); }); });
+    connect(SSCommand7, &QPushButton::clicked, this,
+            [this, &m] { runGuarded(m_vinduer.state(), m, [this] { m_vinduer.visReklameAdmin(); }); });
     connect(SSCommand1, &QPushButton::clicked, this, &QWidget::close);
     Text1->installEventFilter(this);
     SSCommand1->installEventFilter(this);
@@ -317,7 +358,8 @@ bool VisResultat_Admin::turneringApen()
     if (!s.Databasefil.isEmpty())
         return true;
     const bool norsk = s.Sprak == SprakNorsk;
-    m_vinduer.meldinger().show(MsgIcon::Information, norsk ? QStringLiteral("Resultater...") : QStringLiteral("Results..."),
+    m_vinduer.meldinger().show(MsgIcon::Information,
+                               norsk ? QStringLiteral("Resultater...") : QStringLiteral("Results..."),
                                norsk ? QStringLiteral("Du må åpne en Turnering først!")
                                      : QStringLiteral("You have to open a Tournament first!"));
     return false;

@@ -85,8 +85,8 @@ VisResultater::VisResultater(AppState& state, MessageService& meldinger, Klokke&
     fp.setColor(QPalette::Window, bgr(0xC0C0C0));
     Frame1->setPalette(fp);
     m_oppsett.legg(Frame1, QRect(6120, 8400, 5175, 1695));
-    const QRect valgplass[] = {{1320, 240, 1200, 300}, {1320, 600, 1200, 300}, {1320, 960, 1200, 300},
-                               {1320, 1320, 1200, 300}};
+    const QRect valgplass[]
+        = {{1320, 240, 1200, 300}, {1320, 600, 1200, 300}, {1320, 960, 1200, 300}, {1320, 1320, 1200, 300}};
     for (int i = 0; i < 4; ++i) {
         auto* o = new QRadioButton(QString::fromUtf8(Intervaller[i].no), Frame1);
         o->setObjectName(QStringLiteral("Option%1").arg(i + 1));
@@ -108,11 +108,13 @@ VisResultater::VisResultater(AppState& state, MessageService& meldinger, Klokke&
     C_OK = knapp(this, "C_OK", StoppVisning.no, QRect(18600, 8640, 1335, 855));
     Frame1->hide();
 
-    connect(SSCommand1, &QPushButton::clicked, this, [this] { runGuarded(m_state, m_meldinger, [this] { SSCommand1_Click(); }); });
+    connect(SSCommand1, &QPushButton::clicked, this,
+            [this] { runGuarded(m_state, m_meldinger, [this] { SSCommand1_Click(); }); });
     connect(C_FlerePuljer, &QPushButton::clicked, this,
             [this] { runGuarded(m_state, m_meldinger, [this] { C_FlerePuljer_Click(); }); });
     connect(C_OK, &QPushButton::clicked, this, [this] { C_OK_Click(); });
-    connect(C_Print, &QPushButton::clicked, this, [this] { runGuarded(m_state, m_meldinger, [this] { Print_Seks_Puljer(); }); });
+    connect(C_Print, &QPushButton::clicked, this,
+            [this] { runGuarded(m_state, m_meldinger, [this] { Print_Seks_Puljer(); }); });
 
     // Load.
     setWindowTitle(m_state.TurneringNavn);
@@ -302,8 +304,8 @@ void VisResultater::Print_Seks_Puljer()
     liste.puljeliste = m_puljeliste;
     liste.sistePulje = m_sistePulje;
     liste.startPosisjon = m_sidestart;
-    m_state.display.VisningPosisjon = kv::Print_Seks_Puljer(m_state, m_meldinger, *flate, liste,
-                                                            QDateTime(m_state.today(), QTime::currentTime()));
+    m_state.display.VisningPosisjon
+        = kv::Print_Seks_Puljer(m_state, m_meldinger, *flate, liste, QDateTime(m_state.today(), QTime::currentTime()));
     flate->close();
 }
 

@@ -28,11 +28,24 @@ namespace kv {
 namespace {
 
 const LangText TekstTittel{"Vis Tabeller", "Vis Tabeller", "Show Results", "Visa Tabeller", "Näytä taulukot"};
-const LangText TekstLabel2{"Velg hvilke puljer som skal inngå i visningen", "Velg hvilke puljer som skal indgå i visningen", "Choose the groups to be shown", "Välj vilka grupper som skall inngå i visningen", "Vvalitse mitkä ryhmät sisällytetään näkymään"};
-const LangText TekstLabel1{"Angi første og siste pulje som skal inngå i visningen adskilt med bindestrek f.eks. 1-12, eller angi ønskede puljer med komma i mellom f.eks. 11,13,14,21", "Angive første og siste pulje som skal inngå i visningen adskilt med bindestrek f.eks. 1-12, eller angive ønskede puljer med komma i mellom f.eks. 11,13,14,21", "Write first and last group to be included separated with - f.ex. 1-12, or write the groups separated with comma f.ex. 11,13,14,21", "Ange första och sista grupp som skall ingå i visningen adskilt med bindestrek t.ex. 1-12, eller ange önskade grupper med komma i mellan t.ex. 11,13,14,21", "Määritä ensimmäinen ja viimeinen ryhmä, joka sisällytetään näkymään, erottuna esimerkiksi tavuviivalla. 1-12 tai määritä halutut ryhmät pilkuilla esim. 11,13,14,21"};
-const LangText TekstSSFrame1{"Opsjon for visning av tabeller", "Opsjon for visning av tabeller", "Options for showing the results", "Option för visning av tabeller", "Vaihtoehto taulukkojen näyttämiseen"};
+const LangText TekstLabel2{"Velg hvilke puljer som skal inngå i visningen",
+                           "Velg hvilke puljer som skal indgå i visningen", "Choose the groups to be shown",
+                           "Välj vilka grupper som skall inngå i visningen",
+                           "Vvalitse mitkä ryhmät sisällytetään näkymään"};
+const LangText TekstLabel1{
+    "Angi første og siste pulje som skal inngå i visningen adskilt med bindestrek f.eks. 1-12, eller angi ønskede puljer med komma i mellom f.eks. 11,13,14,21",
+    "Angive første og siste pulje som skal inngå i visningen adskilt med bindestrek f.eks. 1-12, eller angive ønskede puljer med komma i mellom f.eks. 11,13,14,21",
+    "Write first and last group to be included separated with - f.ex. 1-12, or write the groups separated with comma f.ex. 11,13,14,21",
+    "Ange första och sista grupp som skall ingå i visningen adskilt med bindestrek t.ex. 1-12, eller ange önskade grupper med komma i mellan t.ex. 11,13,14,21",
+    "Määritä ensimmäinen ja viimeinen ryhmä, joka sisällytetään näkymään, erottuna esimerkiksi tavuviivalla. 1-12 tai määritä halutut ryhmät pilkuilla esim. 11,13,14,21"};
+const LangText TekstSSFrame1{"Opsjon for visning av tabeller", "Opsjon for visning av tabeller",
+                             "Options for showing the results", "Option för visning av tabeller",
+                             "Vaihtoehto taulukkojen näyttämiseen"};
 const LangText TekstSSCommand5{"Endre Valg", "Endre Valg", "Change your choice", "Ändra Val", "Vaihda valintoja"};
-const LangText TekstSSCommand3{"Start fremvisning av Resultat tabeller på denne skjerm", "Start fremvisning av Resultat tabeller på denne skærm", "Start showing the Results at this screen", "Starta fremvisning av Resultat tabeller på denna skärm", "Aloita tulostaulukoiden näyttäminen tällä näytöllä"};
+const LangText TekstSSCommand3{
+    "Start fremvisning av Resultat tabeller på denne skjerm", "Start fremvisning av Resultat tabeller på denne skærm",
+    "Start showing the Results at this screen", "Starta fremvisning av Resultat tabeller på denna skärm",
+    "Aloita tulostaulukoiden näyttäminen tällä näytöllä"};
 const LangText TekstCommand1{"Avbryt", "Avbryt", "Exit", "Avbryta", "Peruuttaminen"};
 const LangText TekstOption1{"5 sek.", "5 sek.", "5 sec.", "5 sek.", "5 sek."};
 const LangText TekstOption2{"15 sek.", "15 sek.", "15 sec.", "15 sek.", "15 sek."};
@@ -65,9 +78,10 @@ VisTabell::VisTabell(Visningsvinduer& vinduer, QWidget* eier) : QWidget(eier, Qt
     Label2->setWordWrap(true);
     SSFrame1 = new QGroupBox(QStringLiteral("Opsjoner for visning på ekstern skjerm"), this);
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
-    Label1 = new QLabel(QStringLiteral("Angi første og siste pulje som skal inngå, adskildt med bindestrek: (eks. 1-12), "
-                                       "eller angi ønskede puljer med komma i mellom f.eks 11,13,14,20,23"),
-                        SSFrame1);
+    Label1
+        = new QLabel(QStringLiteral("Angi første og siste pulje som skal inngå, adskildt med bindestrek: (eks. 1-12), "
+                                    "eller angi ønskede puljer med komma i mellom f.eks 11,13,14,20,23"),
+                     SSFrame1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setFont(QFont(QStringLiteral("Arial"), 10));
@@ -124,7 +138,8 @@ VisTabell::VisTabell(Visningsvinduer& vinduer, QWidget* eier) : QWidget(eier, Qt
                 m_vinduer.state().display.visTabell.intervall = i + 1;
         });
     MessageService& m = m_vinduer.meldinger();
-    connect(SSCommand3, &QPushButton::clicked, this, [this, &m] { runGuarded(m_vinduer.state(), m, [this] { SSCommand3_Click(); }); });
+    connect(SSCommand3, &QPushButton::clicked, this,
+            [this, &m] { runGuarded(m_vinduer.state(), m, [this] { SSCommand3_Click(); }); });
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     Text1->installEventFilter(this);
 
