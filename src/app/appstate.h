@@ -8,6 +8,7 @@
 #include "app/schedulestate.h"
 #include "app/resultatstate.h"
 #include "app/dommerstate.h"
+#include "app/displaystate.h"
 #include "app/konfiginnstillinger.h"
 #include "app/cuptabellvalg.h"
 #include "app/tekster.h"
@@ -74,6 +75,8 @@ struct AppState {
 
     // Referees and the tournament report.
     DommerState dommer;
+    // The public result display: chosen pools, page position, settings choices.
+    DisplayState display;
 
     // Where tournaments are kept (the data folder), and the source of "today".
     QString dataFolder;

@@ -1,6 +1,17 @@
 // Every input control of every window carries an accessible name, so that
 // assistive technology and tools that drive the program can find it.
 
+#include "display/klokke.h"
+#include "display/ui/visningsvinduer.h"
+#include "display/ui/visreklame.h"
+#include "display/ui/visreklameadmin.h"
+#include "display/ui/visresultat1.h"
+#include "display/ui/visresultat2.h"
+#include "display/ui/visresultat3.h"
+#include "display/ui/visresultat4.h"
+#include "display/ui/visresultatadmin.h"
+#include "display/ui/visresultater.h"
+#include "display/ui/vistabell.h"
 #include "entry/ui/deflag.h"
 #include "entry/ui/nydbase.h"
 #include "entry/ui/tdata.h"
@@ -78,6 +89,30 @@ void TestTilgjengelighet::inputsHaveAccessibleNames_data()
     });
     QTest::newRow("HentRanking") << Lager(
         [](auto& t) -> QWidget* { return new HentRanking(t.state, t.messages, Rankingkilde::AnnenTurnering); });
+    QTest::newRow("VisResultater")
+        << Lager([](auto& t) -> QWidget* { return new VisResultater(t.state, t.messages, programklokke()); });
+    QTest::newRow("VisResultat1")
+        << Lager([](auto& t) -> QWidget* { return new VisResultat1(t.state, t.messages, programklokke()); });
+    QTest::newRow("VisResultat2")
+        << Lager([](auto& t) -> QWidget* { return new VisResultat2(t.state, t.messages, programklokke()); });
+    QTest::newRow("VisResultat3")
+        << Lager([](auto& t) -> QWidget* { return new VisResultat3(t.state, t.messages, programklokke()); });
+    QTest::newRow("VisResultat4")
+        << Lager([](auto& t) -> QWidget* { return new VisResultat4(t.state, t.messages, programklokke()); });
+    QTest::newRow("VisReklame")
+        << Lager([](auto& t) -> QWidget* { return new VisReklame(t.state, t.messages, programklokke()); });
+    // The settings windows of the display: their owner of the display windows goes with them.
+    const auto medEier = [](auto lag) {
+        return Lager([lag](kvtest::TempTournament& t) -> QWidget* {
+            auto* vinduer = new Visningsvinduer(t.state, t.messages, programklokke(), nullptr);
+            QWidget* w = lag(*vinduer);
+            vinduer->setParent(w);
+            return w;
+        });
+    };
+    QTest::newRow("VisResultat_Admin") << medEier([](Visningsvinduer& v) { return new VisResultat_Admin(v); });
+    QTest::newRow("VisTabell") << medEier([](Visningsvinduer& v) { return new VisTabell(v); });
+    QTest::newRow("VisReklame_Admin") << medEier([](Visningsvinduer& v) { return new VisReklame_Admin(v); });
 }
 
 void TestTilgjengelighet::inputsHaveAccessibleNames()

@@ -14,6 +14,7 @@ void kobleResultatKommandoer(Hovedmeny2& h);   // results and standings
 void kobleRankingKommandoer(Hovedmeny2& h);    // ranking lists and seeding
 void koblePrintKommandoer(Hovedmeny2& h);      // printed standings, results and cup tables
 void kobleDommerKommandoer(Hovedmeny2& h);     // referees and the tournament report
+void kobleVisningKommandoer(Hovedmeny2& h);    // the public result display
 
 inline void kobleAlleKommandoer(Hovedmeny2& h)
 {
@@ -23,6 +24,7 @@ inline void kobleAlleKommandoer(Hovedmeny2& h)
     kobleRankingKommandoer(h);
     koblePrintKommandoer(h);
     kobleDommerKommandoer(h);
+    kobleVisningKommandoer(h);
 }
 
 } // namespace kv

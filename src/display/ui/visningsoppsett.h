@@ -1,0 +1,89 @@
+#pragma once
+
+// The building blocks of the display windows: controls placed by their design
+// positions in twips, optionally scaled with the window, and the standings and
+// result grids with a fixed heading row and a fixed first column.
+
+#include <QColor>
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+#include <QTableWidget>
+
+#include <vector>
+
+namespace kv {
+
+// Pixels of a length in twips on a screen of 15 twips to the pixel.
+int px(double twips);
+
+// The design places of a window's controls. Applied at design size, each
+// control stands where the window design puts it; scaled, positions and sizes
+// follow the window's width and height and the fonts the smaller of the two.
+class Twipsoppsett {
+public:
+    explicit Twipsoppsett(QSize designTwips) : m_design(designTwips) { }
+
+    // punkt: the control's design font size (0 keeps its font).
+    void legg(QWidget* w, const QRect& twips, double punkt = 0);
+    // Gives a control another design place (a second layout).
+    void flytt(QWidget* w, const QRect& twips);
+    QRect designplass(const QWidget* w) const;
+    QSize designstorrelse() const { return {px(m_design.width()), px(m_design.height())}; }
+
+    void bruk(const QSize& flate, bool skaler);
+    double skala() const { return m_skala; }
+
+private:
+    struct Post {
+        QPointer<QWidget> w;
+        QRect twips;
+        double punkt = 0;
+    };
+    std::vector<Post> m_poster;
+    QSize m_design;
+    double m_skala = 1.0;
+};
+
+// A grid as the displays use it: row 0 the heading row, column 0 fixed, the
+// columns' design widths in twips. Rows are added as cells; nothing scrolls.
+class Visningsgrid : public QTableWidget {
+    Q_OBJECT
+public:
+    struct Kolonne {
+        int twips;
+        Qt::Alignment justering;
+    };
+    Visningsgrid(const QString& navn, std::vector<Kolonne> kolonner, QWidget* parent);
+
+    // Cells, text, the fixed cells with their text, and the grid lines.
+    void settFarger(const QColor& celle, const QColor& tekst, const QColor& fast, const QColor& fastTekst,
+                    const QColor& linjer);
+    // The columns fill the grid's width in the proportions of their design widths.
+    void settTilpass(bool tilpass);
+    void settKolonner(std::vector<Kolonne> kolonner);
+
+    // Empties the grid down to its heading row, whose cells are emptied too.
+    void tomTilOverskrift();
+    void settOverskrift(int kolonne, const QString& tekst);
+    QString overskrift(int kolonne) const;
+    void leggTilRad(const QStringList& celler);
+    QString celle(int rad, int kolonne) const;
+    // The rows below the heading.
+    int datarader() const { return rowCount() - 1; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void settCelle(int rad, int kolonne, const QString& tekst);
+    void tilpass();
+
+    std::vector<Kolonne> m_kolonner;
+    bool m_tilpass = false;
+    bool m_farget = false;
+    QColor m_celle, m_tekst, m_fast, m_fastTekst;
+};
+
+} // namespace kv

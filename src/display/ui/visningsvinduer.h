@@ -1,0 +1,98 @@
+#pragma once
+
+// The display windows of the program: each opened, brought forward or closed
+// here, so that the settings windows and the main window's commands reach them
+// by what they are rather than by looking for them. Every window is a top-level
+// window owned by the main window; a closed window is gone, and the next
+// opening loads it afresh.
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <initializer_list>
+
+class QWidget;
+
+namespace kv {
+
+struct AppState;
+class Hovedmeny2;
+class Klokke;
+class MessageService;
+class VisReklame;
+class VisReklame_Admin;
+class VisResultat1;
+class VisResultat2;
+class VisResultat3;
+class VisResultat4;
+class VisResultat_Admin;
+class VisResultater;
+class VisTabell;
+
+enum class Visning {
+    VisResultater,
+    VisResultat1,
+    VisResultat2,
+    VisResultat3,
+    VisResultat4,
+    VisReklame,
+    VisTabell,
+    VisResultat_Admin,
+    VisReklame_Admin,
+};
+
+class Visningsvinduer : public QObject {
+    Q_OBJECT
+public:
+    // eier: the window that owns the display windows (the main window), or none.
+    Visningsvinduer(AppState& state, MessageService& meldinger, Klokke& klokke, QWidget* eier);
+    ~Visningsvinduer() override;
+
+    // The main window whose work windows the starts close, when there is one.
+    void settHovedmeny(Hovedmeny2* h) { m_hovedmeny = h; }
+
+    // The open window, or nullptr.
+    QWidget* apent(Visning v) const;
+    VisResultater* visResultaterApent() const;
+    VisResultat3* visResultat3Apent() const;
+    VisResultat4* visResultat4Apent() const;
+    VisReklame* visReklameApent() const;
+
+    // Closes the open ones of these windows (each runs its own closing).
+    void lukk(std::initializer_list<Visning> vinduer);
+
+    // Shows the window, loading it when it is not open; an open one is brought
+    // forward and activated.
+    VisResultater* visResultater();
+    VisResultat1* visResultat1();
+    VisResultat2* visResultat2();
+    VisResultat3* visResultat3();
+    VisResultat4* visResultat4();
+    VisReklame* visReklame();
+    VisTabell* visTabell();
+    VisResultat_Admin* visAdmin();
+    VisReklame_Admin* visReklameAdmin();
+
+    // The main window's work windows of these names close (the result entry,
+    // the match setup, the team entry and the change window).
+    void lukkArbeidsvinduer(std::initializer_list<const char*> navn);
+    // The main window goes to its normal (not maximised) state.
+    void hovedvinduNormalt();
+
+    AppState& state() { return m_state; }
+    MessageService& meldinger() { return m_meldinger; }
+    Klokke& klokke() { return m_klokke; }
+
+private:
+    template <class W> W* vis(Visning v);
+
+    AppState& m_state;
+    MessageService& m_meldinger;
+    Klokke& m_klokke;
+    QPointer<QWidget> m_eier;
+    Hovedmeny2* m_hovedmeny = nullptr; // owns these windows
+    std::array<QPointer<QWidget>, 9> m_vinduer;
+};
+
+} // namespace kv
