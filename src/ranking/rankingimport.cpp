@@ -183,15 +183,15 @@ void visFeil(MessageService& msg)
 Importutfall Importer_Rankinglister(AppState& state, MessageService& msg, Rankingkilde kilde, const QString& mappe,
                                     const QString& filnavn)
 {
-    state.Katalog = mappe.endsWith(QLatin1Char('/')) ? mappe : mappe + QLatin1Char('/');
-    state.Filnavn = filnavn;
-    state.files.Importfil = state.Katalog + filnavn;
+    // The folder and file become the program's choice only when the import goes ahead.
+    const QString katalog = mappe.endsWith(QLatin1Char('/')) ? mappe : mappe + QLatin1Char('/');
+    const QString importfil = katalog + filnavn;
 
     Rows ranking, klasser;
     try {
-        const QFileInfo fil(state.files.Importfil);
+        const QFileInfo fil(importfil);
         if (filnavn.isEmpty() || !fil.exists() || !fil.isFile())
-            throw DbException(DbError::FileNotFound, QStringLiteral("No such file: ") + state.files.Importfil);
+            throw DbException(DbError::FileNotFound, QStringLiteral("No such file: ") + importfil);
         const auto k = apneImportKilde(fil.absoluteFilePath());
         if (!k->harTabell(QStringLiteral("Ranking")) || !k->harTabell(QStringLiteral("Ranking_KlData")))
             throw DbException(DbError::TableMissing, QStringLiteral("The ranking tables are missing"));
@@ -205,6 +205,9 @@ Importutfall Importer_Rankinglister(AppState& state, MessageService& msg, Rankin
     if (!msg.ask(Tittel, QString::fromUtf8("Dersom du fortsetter vil eksisterende rankinglister slettes,\r"
                                            "Ønsker du å fortsette?")))
         return Importutfall::Avbrutt;
+    state.Katalog = katalog;
+    state.Filnavn = filnavn;
+    state.files.Importfil = importfil;
 
     Telling telling;
     try {

@@ -24,8 +24,8 @@ enum class Importutfall {
 // and read before the question is asked. Then both tables are replaced in one
 // transaction. A value that does not fit its field leaves the field empty;
 // when any did, or a row could not be added, one message says how many.
-// Katalog (ending in "/"), Filnavn and Importfil of the state are set to the
-// file imported from.
+// Once the question is answered Yes, Katalog (ending in "/"), Filnavn and
+// Importfil of the state are set to the file imported from.
 Importutfall Importer_Rankinglister(AppState& state, MessageService& msg, Rankingkilde kilde, const QString& mappe,
                                     const QString& filnavn);
 

@@ -806,13 +806,17 @@ void TestRanking::importFromAnotherTournament()
                                     QStringLiteral("Annen.bcd")),
              Importutfall::Importert);
     QCOMPARE(dump(tu.db), en);
-    // No to the question changes nothing.
+    // No to the question changes nothing, the folder and file of the file windows neither.
     tu.db.exec(QStringLiteral("DELETE FROM Ranking"));
     const QStringList for_ = dump(tu.db);
+    tu.s.Katalog = QStringLiteral("/en/annen/mappe/");
+    tu.s.files.Importfil = QString();
     QCOMPARE(Importer_Rankinglister(tu.s, tu.msg, Rankingkilde::AnnenTurnering, kilde.dir.path(),
                                     QStringLiteral("Annen.bcd")),
              Importutfall::Avbrutt);
     QCOMPARE(dump(tu.db), for_);
+    QCOMPARE(tu.s.Katalog, QStringLiteral("/en/annen/mappe/"));
+    QCOMPARE(tu.s.files.Importfil, QString());
 }
 
 void TestRanking::importFromTheFederationsFile()
@@ -865,6 +869,7 @@ void TestRanking::failedImportsChangeNothing()
     if (fil == QLatin1String("mappe.rlt"))
         QVERIFY(QDir(tu.t.dir.path()).mkdir(fil));
     const QStringList for_ = dump(tu.db);
+    tu.s.Katalog = QStringLiteral("/en/annen/mappe/");
     tu.msg.answer(MsgAnswer::Yes);
     QCOMPARE(Importer_Rankinglister(tu.s, tu.msg, Rankingkilde::Forbundet, tu.t.dir.path(), fil), Importutfall::Feilet);
     // No question: one message of failure.
@@ -873,6 +878,7 @@ void TestRanking::failedImportsChangeNothing()
     QCOMPARE(tu.msg.last().title, QStringLiteral("Slette Rankinglister"));
     QCOMPARE(tu.msg.last().text, QStringLiteral("Mislykket import av rankinglister.\nIngen rankinglister er endret."));
     QCOMPARE(dump(tu.db), for_);
+    QCOMPARE(tu.s.Katalog, QStringLiteral("/en/annen/mappe/"));
 }
 
 QTEST_MAIN(TestRanking)

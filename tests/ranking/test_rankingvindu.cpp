@@ -5,6 +5,7 @@
 
 #include "app/tournamentfile.h"
 #include "database/database.h"
+#include "files/importkilde.h"
 #include "files/ui/fillister.h"
 #include "ranking/klassedata.h"
 #include "ranking/ui/hentranking.h"
@@ -136,6 +137,7 @@ private slots:
     void aDatabaseErrorShowsOneMessage();
     void importWindows();
     void importWindowStartsInAFolderThatExists();
+    void importErrorsStopAtTheBoundary();
     void pictures();
 };
 
@@ -719,6 +721,40 @@ void TestRankingVindu::importWindowStartsInAFolderThatExists()
     // No question when the chosen name is no file; the window stays.
     w.SSCommand1_Click(0);
     QCOMPARE(tu.msg.texts(), QStringList{"Mislykket import av rankinglister.\nIngen rankinglister er endret."});
+}
+
+void TestRankingVindu::importErrorsStopAtTheBoundary()
+{
+    Turnering tu;
+    tu.rad(1, 1, "Gammel", "Spiller", 1, 0);
+    // A federation file whose reader fails with an error of its own.
+    QFile fil(tu.t.path(QStringLiteral("forbund.rlt")));
+    QVERIFY(fil.open(QIODevice::WriteOnly));
+    fil.write(QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2048, '\0'));
+    fil.close();
+    settJetLeser([](const QString&) -> std::unique_ptr<ImportKilde> { throw std::runtime_error("leseren feilet"); });
+    tu.s.Katalog = tu.t.dir.path();
+    HentRanking w(tu.s, tu.msg, Rankingkilde::Forbundet);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    kvtest::velg(w.FileListBox, "forbund.rlt");
+    const auto forsok = [&](const std::function<void()>& handling) {
+        tu.msg.clear();
+        bool slapp = false;
+        try {
+            handling();
+        } catch (...) {
+            slapp = true;
+        }
+        settJetLeser({});
+        QVERIFY2(!slapp, "an error went past the window");
+        QCOMPARE(tu.msg.shown.size(), size_t(1));
+        QVERIFY(w.isVisible());
+        QCOMPARE(kolonne(tu.db, "SELECT ForNavn FROM Ranking"), QStringList{"Gammel"});
+    };
+    forsok([&] { klikk(w.SSCommand1[0]); });
+    settJetLeser([](const QString&) -> std::unique_ptr<ImportKilde> { throw std::runtime_error("leseren feilet"); });
+    forsok([&] { emit w.FileListBox->itemDoubleClicked(w.FileListBox->item(0)); });
 }
 
 void TestRankingVindu::pictures()

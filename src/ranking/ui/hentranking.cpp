@@ -3,6 +3,7 @@
 #include "app/appstate.h"
 #include "app/messageservice.h"
 #include "files/ui/fillister.h"
+#include "shell/ui/guarded.h"
 #include "shell/ui/ventepeker.h"
 
 #include <QApplication>
@@ -37,7 +38,8 @@ HentRanking::HentRanking(AppState& state, MessageService& meldinger, Rankingkild
     DriveDropDown = f.DriveDropDown;
     for (int i = 0; i < 2; ++i) {
         SSCommand1[i] = f.SSCommand1[i];
-        connect(SSCommand1[i], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+        connect(SSCommand1[i], &QPushButton::clicked, this,
+                guarded(m_state, m_meldinger, [this, i] { SSCommand1_Click(i); }));
     }
     // OK carries a picture and no text.
     SSCommand1[0]->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
@@ -61,10 +63,11 @@ HentRanking::HentRanking(AppState& state, MessageService& meldinger, Rankingkild
     connect(DriveDropDown, &Stasjonsliste::stasjonValgt, this,
             [this](const QString& rot) { velgStasjon(DirsBox, DriveDropDown, m_meldinger, rot); });
     connect(TextBox, &QLineEdit::textChanged, this, [this](const QString& t) { m_state.Filnavn = t; });
-    connect(FileListBox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) {
-        TextBox->setText(i->text());
-        SSCommand1_Click(0);
-    });
+    connect(FileListBox, &QListWidget::itemDoubleClicked, this,
+            guarded(m_state, m_meldinger, [this](QListWidgetItem* i) {
+                TextBox->setText(i->text());
+                SSCommand1_Click(0);
+            }));
     TextBox->installEventFilter(this);
 
     TextBox->setEnabled(true);
