@@ -11,12 +11,14 @@ class Hovedmeny2;
 void kobleFilKommandoer(Hovedmeny2& h);        // tournament files and imports
 void kobleRegistreringKommandoer(Hovedmeny2& h); // basic data, teams, pool options
 void kobleResultatKommandoer(Hovedmeny2& h);   // results and standings
+void kobleKampoppsettKommandoer(Hovedmeny2& h); // the match-setup window and the courts
 
 inline void kobleAlleKommandoer(Hovedmeny2& h)
 {
     kobleFilKommandoer(h);
     kobleRegistreringKommandoer(h);
     kobleResultatKommandoer(h);
+    kobleKampoppsettKommandoer(h);
 }
 
 } // namespace kv
