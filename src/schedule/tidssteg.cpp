@@ -31,7 +31,7 @@ QString tidSteg(qint64 tid, int steg, bool opp)
 std::optional<QString> minuttSteg(const QString& tekst, bool opp)
 {
     const double v = Val(tekst) + (opp ? 5 : -5);
-    if (v < 0 || v > 200)
+    if (opp ? v > 200 : v < 0)
         return std::nullopt;
     return QString::number(v);
 }

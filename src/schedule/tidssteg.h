@@ -17,7 +17,9 @@ namespace kv {
 QString tidSteg(qint64 tid, int steg, bool opp);
 
 // One step of 5 minutes up or down from the number the text begins with,
-// written without leading zeros; none when the step would leave 0 to 200.
+// written without leading zeros; none when a step up would pass 200 or a step
+// down would pass below 0. A value outside 0 to 200 thus stays until a step
+// moves it towards the range.
 std::optional<QString> minuttSteg(const QString& tekst, bool opp);
 
 } // namespace kv
