@@ -10,6 +10,7 @@
 #include "entry/ui/tdata.h"
 #include "files/ui/frafil.h"
 #include "files/ui/tilfil.h"
+#include "schedule/ui/frmkampoppsett.h"
 #include "shell/ui/hjelpevindu.h"
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/konfigvindu.h"
@@ -142,6 +143,7 @@ void TestSkjermbilder::windows_data()
              return kommando<DefLag>("TdataInnleggingLag")(h);
          }},
         {"frmSerieTabell", kommando<frmSerieTabell>("TdataInnleggRes")},
+        {"frmKampOppsett", kommando<frmKampOppsett>("VisKampOppsett")},
         {"FraFil", kommando<FraFil>("Fil")},
         {"TilFil", kommando<TilFil>("FilLagreFilSom")},
         {"frmTestStrekkode", kommando<frmTestStrekkode>("HjelpTestStrekkode")},

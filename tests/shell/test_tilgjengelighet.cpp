@@ -6,6 +6,8 @@
 #include "entry/ui/tdata.h"
 #include "files/ui/frafil.h"
 #include "files/ui/tilfil.h"
+#include "schedule/ui/baner.h"
+#include "schedule/ui/frmkampoppsett.h"
 #include "shell/ui/konfigvindu.h"
 #include "shell/ui/sprakvindu.h"
 #include "shell/ui/strekkodetest.h"
@@ -51,6 +53,9 @@ void TestTilgjengelighet::inputsHaveAccessibleNames_data()
         << Lager([](auto& t) -> QWidget* { return new frmTestStrekkode(t.state, t.messages); });
     QTest::newRow("frmSerieTabell")
         << Lager([](auto& t) -> QWidget* { return new frmSerieTabell(t.state, t.messages); });
+    QTest::newRow("frmKampOppsett")
+        << Lager([](auto& t) -> QWidget* { return new frmKampOppsett(t.state, t.messages); });
+    QTest::newRow("Baner") << Lager([](auto& t) -> QWidget* { return new Baner(t.state, t.messages); });
 }
 
 void TestTilgjengelighet::inputsHaveAccessibleNames()
