@@ -8,6 +8,7 @@
 #include "app/schedulestate.h"
 #include "app/resultatstate.h"
 #include "app/konfiginnstillinger.h"
+#include "app/cuptabellvalg.h"
 #include "app/tekster.h"
 #include "app/tournament.h"
 
@@ -87,8 +88,16 @@ struct AppState {
     bool SkriftLast = false;         // printouts may not change the font size
     int Skriftstorrelse = 10;
     bool Liggende = false;
+    // Shared by the printouts: the left margin in twips that each sets before
+    // use, and the width by which number columns are moved left to end
+    // together, which the standings, results and cup printouts set (0 until
+    // one of them has run).
+    int Venstremarg = 0;
+    int Justeringsbredde = 0;
     double FontSize = 10;            // printer font size chosen in the font dialog
     QString Skriftnavn;              // printer font name chosen in the font dialog
+    bool MedKampresultater = false;  // printed standings are followed by each pool's results
+    CupTabellvalg cupTabell;         // what the cup table window shows, for its printout
     QString Utdata;                  // "Skjerm", "Printer" or "Lagre"
     int Teller = 0;                  // the places counted by the last refill of the standings grid, plus one
     int Svar = 0;                    // answer of the last question box (1 OK, 2 Cancel, 6 Yes, 7 No)

@@ -17,8 +17,15 @@ class QString;
 
 namespace kv {
 
+enum class DbCause;
 struct AppState;
 class MessageService;
+
+// The cause of a failure of the database layer in the program's words, in the
+// language sprak ("Chinese " reads English): the short words that follow
+// "Cause:" where a message names the file. feilTekst() tells the same causes
+// as what stopped an operation on the open tournament.
+QString kortArsak(const QString& sprak, DbCause cause);
 
 // The text that reports e in the language sprak: what happened, its cause, and
 // the engine's own words for the record. "Chinese " reads English.

@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "database/schema.h"
 #include "app/appstate.h"
+#include "app/errorboundary.h"
 #include "app/language.h"
 #include "app/messageservice.h"
 #include "app/numtext.h"
@@ -21,68 +22,35 @@ QString first50(const QString& s)
     return s.left(50).trimmed();
 }
 
-// The message of a failed creation: for an existing file the fixed text
-// followed by ours with the file; for any other failure the file and the
+// The fixed text of a message with our file and cause below it: one failure,
+// one box.
+QString medFilfeil(const QString& fast, const QString& sprak, const QString& path, const DbException& e)
+{
+    return fast + QStringLiteral("\n\n") + filfeilTekst(sprak, path, e);
+}
+
+// The message of a failed creation: for an existing file the fixed text with
+// the file and the cause below it; for any other failure the file and the
 // cause under the creation's title.
 void showCreateError(const QString& sprak, MessageService& msg, const QString& path, const DbException& e)
 {
     if (e.error() == DbError::DatabaseExists) {
         msg.show(MsgIcon::Warning, QStringLiteral("Konvertere gammelt filformat"),
-                 QString::fromUtf8("Feil ved opprettelse av ny database.\n"
-                                   "Database med samme navn finnes fra før.\n"
-                                   "Slett denne først og prøv igjen!"));
-        visFilfeil(sprak, msg, path, e);
+                 medFilfeil(QString::fromUtf8("Feil ved opprettelse av ny database.\n"
+                                              "Database med samme navn finnes fra før.\n"
+                                              "Slett denne først og prøv igjen!"),
+                            sprak, path, e));
     } else {
         msg.show(MsgIcon::Critical, QStringLiteral("Feil ved opprettelse av ny database"), filfeilTekst(sprak, path, e));
     }
 }
 
-void showOpenError(MessageService& msg)
+void showOpenError(const QString& sprak, MessageService& msg, const QString& path, const DbException& e)
 {
     msg.show(MsgIcon::Warning, QString(),
-             QString::fromUtf8("Feil ved åpning av databasen, den kan f.eks. være skrivebeskyttet!!\n"
-                               "Kontrollér status på database-filen ved hjelp av Explorer/Utforsker"));
-}
-
-LangText aarsak(DbCause cause)
-{
-    switch (cause) {
-    case DbCause::NotFound:
-        return {"filen finnes ikke", "filen findes ikke", "the file does not exist", "filen finns inte",
-                "tiedostoa ei ole olemassa"};
-    case DbCause::FolderMissing:
-        return {"mappen finnes ikke", "mappen findes ikke", "the folder does not exist", "mappen finns inte",
-                "kansiota ei ole olemassa"};
-    case DbCause::Exists:
-        return {"en fil med samme navn finnes fra før", "en fil med samme navn findes allerede",
-                "a file of the same name already exists", "en fil med samma namn finns redan",
-                "samanniminen tiedosto on jo olemassa"};
-    case DbCause::NoAccess:
-        return {"filen eller mappen er skrivebeskyttet (ingen skrivetilgang)",
-                "filen eller mappen er skrivebeskyttet (ingen skriveadgang)",
-                "the file or its folder is read-only (no permission to write)",
-                "filen eller mappen är skrivskyddad (ingen skrivbehörighet)",
-                "tiedosto tai kansio on kirjoitussuojattu (ei kirjoitusoikeutta)"};
-    case DbCause::DiskFull:
-        return {"disken er full", "disken er fuld", "the disk is full", "disken är full", "levy on täynnä"};
-    case DbCause::InUse:
-        return {"filen er i bruk av et annet program", "filen er i brug af et andet program",
-                "the file is in use by another program", "filen används av ett annat program",
-                "tiedosto on toisen ohjelman käytössä"};
-    case DbCause::NotADatabase:
-        return {"filen er ikke en turneringsfil", "filen er ikke en turneringsfil", "the file is not a tournament file",
-                "filen är inte en turneringsfil", "tiedosto ei ole turnaustiedosto"};
-    case DbCause::Damaged:
-        return {"filen er skadet", "filen er beskadiget", "the file is damaged", "filen är skadad",
-                "tiedosto on vioittunut"};
-    case DbCause::IoError:
-        return {"filen kunne ikke leses eller skrives", "filen kunne ikke læses eller skrives",
-                "the file could not be read or written", "filen kunde inte läsas eller skrivas",
-                "tiedostoa ei voitu lukea tai kirjoittaa"};
-    case DbCause::Unknown:
-        break;
-    }
-    return {"ukjent feil", "ukendt fejl", "unknown error", "okänt fel", "tuntematon virhe"};
+             medFilfeil(QString::fromUtf8("Feil ved åpning av databasen, den kan f.eks. være skrivebeskyttet!!\n"
+                                          "Kontrollér status på database-filen ved hjelp av Explorer/Utforsker"),
+                        sprak, path, e));
 }
 
 } // namespace
@@ -91,7 +59,7 @@ QString filfeilTekst(const QString& sprak, const QString& fil, const DbException
 {
     static const LangText mal{"Fil: %1\nÅrsak: %2", "Fil: %1\nÅrsag: %2", "File: %1\nCause: %2",
                               "Fil: %1\nOrsak: %2", "Tiedosto: %1\nSyy: %2"};
-    QString grunn = tekst(sprak, aarsak(e.cause()));
+    QString grunn = kortArsak(sprak, e.cause());
     // A failure the program cannot name keeps the engine's words beside ours.
     if (e.cause() == DbCause::Unknown && !e.message().isEmpty())
         grunn += QStringLiteral(" (") + e.message() + QLatin1Char(')');
@@ -320,8 +288,7 @@ bool Apne_Database(AppState& state, MessageService& msg, const QString& path)
         // leaves the open tournament as it was.
         versjon = forsteVersjon(*db);
     } catch (const DbException& e) {
-        showOpenError(msg);
-        visFilfeil(state.Sprak, msg, path, e);
+        showOpenError(state.Sprak, msg, path, e);
         return false;
     }
     state.Databasefil = path;

@@ -59,8 +59,8 @@ void Lagre_Turnering_Ny_Database(AppState& state, Database& db, const NewDatabas
 // Opens the tournament at path (it becomes state.Databasefil), brings an older schema up to date and reads the
 // tournament header. A file that does not show itself a tournament (a table
 // Versjon with DatabaseID) is refused before anything is written to it. On
-// failure the program stays as it was and the message is shown, followed by
-// the file and the cause; returns whether the tournament is open.
+// failure the program stays as it was and the message is shown with the file
+// and the cause below it; returns whether the tournament is open.
 bool Apne_Database(AppState& state, MessageService& msg, const QString& path);
 
 // Our words for a failure of the database layer on a file: the file and the

@@ -70,11 +70,4 @@ Melding meldingBekreftNyDatabase(const QString& sprak, const QString& navn)
             QStringLiteral("Confirm that you will create a new database named : ") + navn, MsgButtons::OkCancel};
 }
 
-Melding meldingDatabaseFinnesAllerede(const QString& sprak)
-{
-    if (norsk(sprak))
-        return {MsgIcon::None, QString(), QStringLiteral("En database med samme navn finnes allerede, velg nytt navn!")};
-    return {MsgIcon::None, QString(), QStringLiteral("A database with the same name already exists, choose another name!")};
-}
-
 } // namespace kv

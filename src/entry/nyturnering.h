@@ -32,7 +32,5 @@ NavnSjekk sjekkNyttTurneringsnavn(const AppState& state, const QString& navn, QS
 Melding meldingNavnFinnes(const QString& sprak);
 Melding meldingUgyldigFilnavn(const QString& sprak);
 Melding meldingBekreftNyDatabase(const QString& sprak, const QString& navn);
-// The new-tournament command's answer to a database that exists after all.
-Melding meldingDatabaseFinnesAllerede(const QString& sprak);
 
 } // namespace kv

@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "app/appstate.h"
 #include "app/language.h"
+#include "app/sammenligning.h"
 #include "shell/pulje.h"
 #include "standings/standings.h"
 
@@ -46,7 +47,7 @@ std::optional<PuljeOpsjoner> lesPuljeOpsjoner(Database& db, int pulje)
 
 QString klasseTFor(const QString& typeSpill, Underdeling valgt)
 {
-    const QString t = typeSpill.toUpper();
+    const QString t = sport(typeSpill);
     if (t == QLatin1String("BOCCIA"))
         return valgt == Underdeling::Valg1 ? QStringLiteral("SENIOR") : QStringLiteral("JUNIOR");
     if (t == QLatin1String("CURLING")) {
@@ -67,12 +68,14 @@ void lagrePuljeOpsjoner(AppState& state, Database& db, int pulje, const PuljeVal
                                "WHERE PuljeNr=?"),
                 {valg.klasse, valg.spilleform, valg.typeSpill, valg.tieBreak,
                  klasseTFor(valg.typeSpill, valg.underdeling), pulje});
+        // The points follow the type of game in the same transaction.
+        if (state.tournamentOpen())
+            beregnPoeng(state, pulje);
     });
     // The current pool's settings follow what was stored, as a pool switch
     // would read them: the result window and the main window show them at once.
     if (pulje == state.AktivPulje)
         lesPuljeInnstillinger(state);
-    Beregn_Poeng(state, pulje);
     emit state.tournament.poolDataChanged(pulje);
 }
 

@@ -44,10 +44,11 @@ struct PuljeValg {
 };
 
 // Saves the options into the pool's row (added when missing) and recomputes the
-// pool's points, since the type of game decides the points for a win. For the
-// current pool, AktivTypeSpill, AktivKlasse, Spilleform and TieBreakAktiv are
-// read again from the row, as a pool switch reads them. Each of these writes
-// announces the pool's change (poolDataChanged).
+// pool's points, since the type of game decides the points for a win: both in
+// one transaction, so that a failure (DbException) leaves both as they were.
+// For the current pool, AktivTypeSpill, AktivKlasse, Spilleform and
+// TieBreakAktiv are read again from the row, as a pool switch reads them. Each
+// of these writes announces the pool's change (poolDataChanged).
 void lagrePuljeOpsjoner(AppState& state, Database& db, int pulje, const PuljeValg& valg);
 
 // Writes the class at once (the class box writes on every change); for the

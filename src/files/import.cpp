@@ -5,6 +5,7 @@
 #include "app/appstate.h"
 #include "app/filenames.h"
 #include "app/messageservice.h"
+#include "app/tournamentfile.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -37,10 +38,24 @@ QVariant jaNei(const QVariant& v)
 
 // ---- the referee list
 
-void visDommerFeil(MessageService& msg)
+// The file and the cause when the database layer failed on the file itself
+// (missing, read-only, in use, full disk, damaged, of another kind); empty for
+// what the data held (a text too long, a number out of range, a table missing).
+QString filfeil(const AppState& state, const QString& fil, const DbException& e)
+{
+    return e.cause() == DbCause::Unknown ? QString() : filfeilTekst(state.Sprak, fil, e);
+}
+
+// A failure message of the imports, with the file and the cause below it.
+QString medFilfeil(const QString& tekst, const QString& tillegg)
+{
+    return tillegg.isEmpty() ? tekst : tekst + QStringLiteral("\n\n") + tillegg;
+}
+
+void visDommerFeil(MessageService& msg, const QString& tillegg = {})
 {
     msg.show(MsgIcon::Warning, QStringLiteral("Dommerfil"),
-             QString::fromUtf8("Oppdatering av Dommerfil mislyktes!!\nIngen dommere er endret."));
+             medFilfeil(QString::fromUtf8("Oppdatering av Dommerfil mislyktes!!\nIngen dommere er endret."), tillegg));
 }
 
 // ---- another tournament
@@ -55,11 +70,12 @@ QString importTittel(const AppState& state)
     return norsk(state) ? QStringLiteral("Import av turneringsdata") : QStringLiteral("Import of Tournament data");
 }
 
-void visImportFeil(const AppState& state, MessageService& msg)
+void visImportFeil(const AppState& state, MessageService& msg, const QString& tillegg = {})
 {
-    msg.show(MsgIcon::Information, importTittel(state),
-             norsk(state) ? QStringLiteral("Mislykket import av data\nFunksjonen ble helt eller delvis avbrutt pga feil ved import")
-                          : QStringLiteral("Import of data failed\nThe function was terminated due to an error!"));
+    const QString tekst =
+        norsk(state) ? QStringLiteral("Mislykket import av data\nFunksjonen ble helt eller delvis avbrutt pga feil ved import")
+                     : QStringLiteral("Import of data failed\nThe function was terminated due to an error!");
+    msg.show(MsgIcon::Information, importTittel(state), medFilfeil(tekst, tillegg));
 }
 
 // The tables the import reads, as the source spells them or not.
@@ -120,15 +136,18 @@ ImportUtfall Importer_Dommerliste(AppState& state, MessageService& msg, const st
                  QStringLiteral("Ugyldig fil valgt, Kun fil ved navn KV_Dommer.rst kan benyttes!!"));
         return ImportUtfall::Avvist;
     }
+    if (!state.tournamentOpen()) {
+        visDommerFeil(msg);
+        return ImportUtfall::Feilet;
+    }
     // The list is read whole before anything is asked or deleted.
     Rows liste;
+    const QString listefil = state.Katalog + state.Filnavn;
     try {
-        if (!state.tournamentOpen())
-            throw DbException(DbError::CannotOpen, QStringLiteral("No tournament is open"));
-        const auto kilde = apneImportKilde(state.Katalog + state.Filnavn);
+        const auto kilde = apneImportKilde(listefil);
         liste = kilde->rader(QStringLiteral("Dommere"));
-    } catch (const DbException&) {
-        visDommerFeil(msg);
+    } catch (const DbException& e) {
+        visDommerFeil(msg, filfeil(state, listefil, e));
         return ImportUtfall::Feilet;
     }
 
@@ -160,8 +179,8 @@ ImportUtfall Importer_Dommerliste(AppState& state, MessageService& msg, const st
             db.exec(QStringLiteral("UPDATE Versjon SET PHON=? WHERE rowid=(SELECT min(rowid) FROM Versjon)"),
                     {kortDatoTekst(siste)});
         });
-    } catch (const DbException&) {
-        visDommerFeil(msg);
+    } catch (const DbException& e) {
+        visDommerFeil(msg, filfeil(state, state.Databasefil, e));
         return ImportUtfall::Feilet;
     }
     if (visDommere)
@@ -170,7 +189,7 @@ ImportUtfall Importer_Dommerliste(AppState& state, MessageService& msg, const st
     return ImportUtfall::Ferdig;
 }
 
-ImportUtfall Importer_Data_AnnenDB(AppState& state, MessageService& msg, const std::function<void()>& etterImport)
+ImportUtfall Importer_Data_AnnenDB(AppState& state, MessageService& msg)
 {
     FileState& f = state.files;
     f.Importfil = state.Katalog + state.Filnavn;
@@ -202,7 +221,7 @@ ImportUtfall Importer_Data_AnnenDB(AppState& state, MessageService& msg, const s
             msg.show(MsgIcon::Information, importTittel(state),
                      norsk(state) ? QStringLiteral("Finner ingen data \n") : QStringLiteral("Cannot find any data \n"));
         else
-            visImportFeil(state, msg);
+            visImportFeil(state, msg, filfeil(state, f.Importfil, e));
         return ImportUtfall::Feilet;
     }
 
@@ -273,8 +292,8 @@ ImportUtfall Importer_Data_AnnenDB(AppState& state, MessageService& msg, const s
                             {r.value(u"Puljer")});
             }
         });
-    } catch (const DbException&) {
-        visImportFeil(state, msg);
+    } catch (const DbException& e) {
+        visImportFeil(state, msg, filfeil(state, state.Databasefil, e));
         return ImportUtfall::Feilet;
     }
     // Every pool's teams, settings, schedules and results are new.
@@ -283,8 +302,6 @@ ImportUtfall Importer_Data_AnnenDB(AppState& state, MessageService& msg, const s
     emit t.poolDataChanged(0);
     emit t.scheduleStored(0);
     emit t.resultsChanged(0);
-    if (etterImport)
-        etterImport();
     msg.show(MsgIcon::Warning, QString(),
              norsk(state) ? QString::fromUtf8("Import av data fullført!") : QStringLiteral("Import of data complete!"));
     return ImportUtfall::Ferdig;

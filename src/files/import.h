@@ -31,9 +31,9 @@ ImportUtfall Importer_Dommerliste(AppState& state, MessageService& msg, const st
 // The teams, pool settings, participants, schedules, ranking lists and number
 // of pools of the tournament named by state.Katalog and state.Filnavn replace
 // those of the open one; standings start from zero, results are emptied. The
-// change of every pool is announced through state.tournament.
-// etterImport runs after the import and before the done message.
-ImportUtfall Importer_Data_AnnenDB(AppState& state, MessageService& msg, const std::function<void()>& etterImport = {});
+// change of every pool is announced through state.tournament before the done
+// message.
+ImportUtfall Importer_Data_AnnenDB(AppState& state, MessageService& msg);
 
 // A date as the older files and our own keep it (a date value, or a text such
 // as "2024-01-05", "2024-01-05 00:00:00" or "05.01.2024"); invalid when none.

@@ -84,8 +84,10 @@ std::unique_ptr<ImportKilde> apneImportKilde(const QString& path)
     const QFileInfo fi(path);
     if (path.isEmpty() || !fi.exists())
         throw DbException(DbError::FileNotFound, QStringLiteral("File not found: ") + path);
-    if (!fi.isFile() || !fi.isReadable())
-        throw DbException(DbError::CannotOpen, QStringLiteral("Cannot open: ") + path);
+    if (!fi.isFile())
+        throw DbException(DbError::CannotOpen, QStringLiteral("Not a file: ") + path, DbCause::NotADatabase);
+    if (!fi.isReadable())
+        throw DbException(DbError::CannotOpen, QStringLiteral("Cannot open: ") + path, DbCause::NoAccess);
     switch (filformatForFil(path)) {
     case Filformat::SQLite:
         return std::make_unique<SqliteKilde>(Database::open(path, Database::Mode::ReadOnly));
@@ -96,7 +98,7 @@ std::unique_ptr<ImportKilde> apneImportKilde(const QString& path)
     case Filformat::Ukjent:
         break;
     }
-    throw DbException(DbError::CannotOpen, QStringLiteral("Not a database: ") + path);
+    throw DbException(DbError::CannotOpen, QStringLiteral("Not a database: ") + path, DbCause::NotADatabase);
 }
 
 } // namespace kv

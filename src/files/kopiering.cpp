@@ -17,7 +17,8 @@ namespace {
 
 enum class Melding { IngenFil, UgyldigFormat, Ferdig, Finnes, TilSegSelv };
 
-void vis(const AppState& state, MessageService& msg, Melding m)
+// Shows the message, with tillegg below it; false when the language has none.
+bool vis(const AppState& state, MessageService& msg, Melding m, const QString& tillegg = {})
 {
     static const LangText tittel{"Kopiering av Turnering", "Kopiering av Turnering", "Copy of Tournament",
                                  "Kopiering av Turnering", "Kopio turnauksesta"};
@@ -40,11 +41,15 @@ void vis(const AppState& state, MessageService& msg, Melding m)
     };
     const Lang lang = langOf(state.Sprak);
     if (lang == Lang::Other)
-        return;
+        return false;
     // Finnish has no done message.
     if (m == Melding::Ferdig && lang == Lang::Finnish)
-        return;
-    msg.show(MsgIcon::Information, tekst(state.Sprak, tittel), tekst(state.Sprak, tekster[static_cast<int>(m)]));
+        return false;
+    QString t = tekst(state.Sprak, tekster[static_cast<int>(m)]);
+    if (!tillegg.isEmpty())
+        t += QStringLiteral("\n\n") + tillegg;
+    msg.show(MsgIcon::Information, tekst(state.Sprak, tittel), t);
+    return true;
 }
 
 } // namespace
@@ -84,10 +89,11 @@ bool Kopier_Turnering(AppState& state, MessageService& msg, const QString& navnI
     try {
         state.db().backupTo(maal);
     } catch (const DbException& e) {
-        // A folder that may not be written to is the permission error of a copy.
-        if (e.cause() == DbCause::NoAccess)
-            vis(state, msg, Melding::TilSegSelv);
-        visFilfeil(state.Sprak, msg, maal, e);
+        // A folder that may not be written to is the permission error of a
+        // copy: its message, with the file and the cause below it.
+        if (e.cause() != DbCause::NoAccess
+            || !vis(state, msg, Melding::TilSegSelv, filfeilTekst(state.Sprak, maal, e)))
+            visFilfeil(state.Sprak, msg, maal, e);
         return false;
     }
     std::unique_ptr<Database> kopi;

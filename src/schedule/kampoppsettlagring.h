@@ -53,7 +53,7 @@ enum class LagreUtfall { Lagret, IkkeOverskrevet, Avvist };
 // `AntallKamper`, each court is 1 to `AntallBaner` and each time has at most
 // 8 characters. When the pool already has stored rows it asks whether to
 // overwrite them (the answer goes to `Svar`); "No" changes nothing. Rows of
-// other pools stay.
+// other pools stay. A stored schedule is announced (scheduleStored).
 LagreUtfall Lagre_Kampoppsett(AppState& app, MessageService& msg, const std::vector<ManuellKamp>& rader);
 
 // Rebuilds the normal setup of the print list (match numbers 1 to

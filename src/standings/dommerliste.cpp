@@ -4,6 +4,7 @@
 #include "app/appstate.h"
 #include "app/language.h"
 #include "app/numtext.h"
+#include "app/sammenligning.h"
 #include "standings/standings.h"
 
 #include <algorithm>
@@ -17,18 +18,19 @@ const QString Curling = QStringLiteral("CURLING");
 const QString Handball = QString::fromUtf8("HÅNDBALL");
 const QString Fotball = QStringLiteral("FOTBALL");
 
-QString puljensTypeSpill(const Database& db, int pulje)
+// The pool's sport, by the program's one rule (sport()).
+QString puljensSport(const Database& db, int pulje)
 {
     const auto r = db.first(QStringLiteral("SELECT TypeSpill FROM PuljeData WHERE PuljeNr=? ORDER BY rowid"), {pulje});
-    return r ? r->text(u"TypeSpill") : QString();
+    return sport(r ? r->text(u"TypeSpill") : QString());
 }
 
-QString puljensTypeSpill(const AppState& state)
+QString puljensSport(const AppState& state)
 {
-    return puljensTypeSpill(state.db(), state.AktivPulje);
+    return puljensSport(state.db(), state.AktivPulje);
 }
 
-// The qualification column of a sport as the grid knows it (exact, as stored).
+// The qualification column of a sport (as sport() gives it) in the grid.
 QString gridKolonne(const QString& typeSpill)
 {
     if (typeSpill == Boccia)
@@ -98,15 +100,16 @@ Dommerrad Sett_Dommerliste_Overskrift(const QString& sprak, const QString& typeS
         {Lang::Finnish, "Erotuomarit", {"CURLING", "BOCCIA", "FOTBOLL", "HANDBOLL"}, "Ant."},
     };
     forrige[0] = QStringLiteral("Nr.");
+    const QString listet = sport(typeSpill);
     const Lang l = langOf(sprak, Chinese::None);
     for (const Sprakrad& s : tabell) {
         if (s.lang != l)
             continue;
         const QString ord = QString::fromUtf8(s.ord);
         forrige[1] = ord;
-        for (const char* sport : s.sporter)
-            if (typeSpill == QString::fromUtf8(sport))
-                forrige[1] = ord + QStringLiteral(" (") + typeSpill + QLatin1Char(')');
+        for (const char* navn : s.sporter)
+            if (listet == QString::fromUtf8(navn))
+                forrige[1] = ord + QStringLiteral(" (") + listet + QLatin1Char(')');
         forrige[2] = QString::fromUtf8(s.antall);
     }
     return forrige;
@@ -114,7 +117,7 @@ Dommerrad Sett_Dommerliste_Overskrift(const QString& sprak, const QString& typeS
 
 Dommerliste Fyll_Dommerliste(const Database& db, int pulje, const QString& sprak, const Dommerrad& forrigeOverskrift)
 {
-    const QString typeSpill = puljensTypeSpill(db, pulje);
+    const QString typeSpill = puljensSport(db, pulje);
     const QString kolonne = gridKolonne(typeSpill);
     Dommerliste d;
     Rows dommere;
@@ -177,7 +180,7 @@ DommerOppslag Hent_Dommer_Nummer(AppState& state, const QString& nummerTekst)
         return {DommerUtfall::IkkeFunnet, {}, {}};
     state.resultat.DommerNr = int(nr);
     return treff(state.db().query(QStringLiteral("SELECT * FROM Dommere WHERE DommerNR=?")
-                                      + sportsVilkar(oppslagsKolonne(puljensTypeSpill(state)))
+                                      + sportsVilkar(oppslagsKolonne(puljensSport(state)))
                                       + QStringLiteral(" ORDER BY rowid"),
                                   {nr}));
 }
@@ -188,7 +191,7 @@ DommerOppslag Hent_Dommer_Navn(AppState& state, const QString& navnTekst, const 
         return {};
     const QString navn = navnTekst.trimmed();
     const qsizetype komma = navn.indexOf(QLatin1Char(','));
-    const QString vilkar = sportsVilkar(oppslagsKolonne(puljensTypeSpill(state)));
+    const QString vilkar = sportsVilkar(oppslagsKolonne(puljensSport(state)));
     // Names reach the database as values; it compares them without regard to case.
     if (komma < 0)
         return treff(state.db().query(QStringLiteral("SELECT * FROM Dommere WHERE ") + norsk(u"Dommer_ENavn")

@@ -6,6 +6,7 @@
 #include "app/messageservice.h"
 #include "app/numtext.h"
 #include "app/sammenligning.h"
+#include "app/tournamentfile.h"
 #include "standings/serietabellvisning.h"
 
 #include <algorithm>
@@ -57,6 +58,16 @@ qint64 finnLag(const Rows& rader, const QString& lag)
         if (sammeNavn(r.text(u"Lag"), lag))
             return r.toLong(u"rid");
     throw DbException(DbError::NoCurrentRecord, QStringLiteral("No current record."));
+}
+
+// Why a result could not be stored or taken back: the file and the cause in
+// our words, and the engine's own words beside them.
+QString filOgArsak(const AppState& state, const DbException& e)
+{
+    QString t = filfeilTekst(state.Sprak, state.Databasefil, e);
+    if (e.cause() != DbCause::Unknown)
+        t += QStringLiteral(" (") + e.message() + QLatin1Char(')');
+    return t;
 }
 
 bool liktPlassert(const Row& a, const Row& b)
@@ -190,7 +201,7 @@ bool registrerResultat(AppState& state, MessageService& msg, const Kampresultat&
                                          "The result is not stored, nothing has been changed:",
                                          "Resultatet har inte sparats, inget har ändrats:",
                                          "Tulosta ei tallennettu, mitään ei muutettu:"})
-                         + QStringLiteral("\r\n") + e.message());
+                         + QStringLiteral("\r\n") + filOgArsak(state, e));
         }
         return false;
     }
@@ -358,7 +369,7 @@ bool Slett_Kampresultat(AppState& state, MessageService& msg, qint64 resultatId)
                                          "The match was not deleted, nothing has been changed:",
                                          "Matchen raderades inte, inget har ändrats:",
                                          "Ottelua ei poistettu, mitään ei muutettu:"})
-                         + QStringLiteral("\r\n") + e.message());
+                         + QStringLiteral("\r\n") + filOgArsak(state, e));
         }
         return false;
     }
@@ -390,6 +401,8 @@ std::vector<TabellRad> lesSerieTabell(const Database& db, int pulje, bool etterP
         t.id = r.toLong(u"rid");
         t.nr = r.toInt(u"Nr");
         t.lag = r.text(u"Lag");
+        if (!r.isNull(u"Lag2"))
+            t.lag2 = r.text(u"Lag2");
         t.kamper = r.toInt(u"Kamper");
         t.seire = r.toInt(u"Seire");
         t.uavgjort = r.toInt(u"Uavgjort");

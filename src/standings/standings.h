@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace kv {
@@ -57,9 +58,10 @@ bool registrerResultat(AppState& state, MessageService& msg, const Kampresultat&
 
 // Recomputes the points of one pool, or of every pool when pulje is 0, with the
 // points for a win of each pool's sport: W x (wins + tie-breaks won) + 1 x the
-// draws not decided by a tie-break. All or nothing; reports nothing.
+// draws not decided by a tie-break. All or nothing: on failure it throws
+// DbException with the points as they were.
 void Beregn_Poeng(AppState& state, int pulje);
-// The same, throwing DbException, for callers that run it in their own transaction.
+// The same without a transaction of its own, for callers that run it in theirs.
 void beregnPoeng(AppState& state, int pulje);
 
 // Head-to-head keys Sortering1 / Sortering2 of the level neighbours of pool
@@ -97,6 +99,7 @@ struct TabellRad {
     qint64 id = 0;
     int nr = 0;
     QString lag;
+    std::optional<QString> lag2;  // a player's club; none when it is null
     int kamper = 0, seire = 0, uavgjort = 0, tap = 0, hPoeng = 0, bPoeng = 0, poeng = 0;
     int sortering1 = 0;
     QString sortering2, tbS, tbT;

@@ -279,12 +279,12 @@ void TestDatabase::creationRefusesAnExistingFile()
     AppState other;
     kvtest::ScriptedMessages msg;
     QCOMPARE(Opprett_Ny_Database(other, msg, file), CreateResult::Exists);
-    QCOMPARE(msg.texts(), (QStringList{QString::fromUtf8("Feil ved opprettelse av ny database.\nDatabase med samme navn "
-                                                         "finnes fra før.\nSlett denne først og prøv igjen!"),
-                                       fileError(file, QString::fromUtf8("en fil med samme navn finnes fra før"))}));
-    QCOMPARE(msg.shown[0].icon, MsgIcon::Warning);
-    QCOMPARE(msg.shown[0].title, QStringLiteral("Konvertere gammelt filformat"));
-    QCOMPARE(msg.last().title, QStringLiteral("Turneringsfil"));
+    // One box: the fixed text, and below it the file and the cause.
+    QCOMPARE(msg.texts(), QStringList{QString::fromUtf8("Feil ved opprettelse av ny database.\nDatabase med samme navn "
+                                                        "finnes fra før.\nSlett denne først og prøv igjen!\n\n")
+                                      + fileError(file, QString::fromUtf8("en fil med samme navn finnes fra før"))});
+    QCOMPARE(msg.last().icon, MsgIcon::Warning);
+    QCOMPARE(msg.last().title, QStringLiteral("Konvertere gammelt filformat"));
     QCOMPARE(fileHash(file), before);
     QVERIFY(!other.tournamentOpen());
 
@@ -466,10 +466,10 @@ void TestDatabase::badFilesAreRefusedUntouched()
     AppState& s = open.state;
     const QString wasOpen = s.Databasefil;
     QVERIFY(!Apne_Database(s, open.messages, file));
-    QCOMPARE(open.messages.texts(), (QStringList{openError, fileError(file, cause)}));
-    QCOMPARE(open.messages.shown[0].icon, MsgIcon::Warning);
+    // One box: the fixed text, and below it the file and the cause.
+    QCOMPARE(open.messages.texts(), QStringList{openError + "\n\n" + fileError(file, cause)});
     QCOMPARE(open.messages.last().icon, MsgIcon::Warning);
-    QCOMPARE(open.messages.last().title, QStringLiteral("Turneringsfil"));
+    QCOMPARE(open.messages.last().title, QString());
     QCOMPARE(s.Databasefil, wasOpen);
     QCOMPARE(s.db().path(), wasOpen);
     QCOMPARE(s.TurneringNavn, QStringLiteral("Kvelmora"));
@@ -809,9 +809,8 @@ void TestDatabase::failedUpgradeLeavesTheFileAsItWas()
     AppState s;
     kvtest::ScriptedMessages msg;
     QVERIFY(!Apne_Database(s, msg, file));
-    QCOMPARE(msg.shown.size(), size_t(2));
-    QCOMPARE(msg.shown[0].text, openError);
-    QVERIFY(msg.last().text.startsWith(QString::fromUtf8("Fil: %1\nÅrsak: ").arg(file)));
+    QCOMPARE(msg.shown.size(), size_t(1));
+    QVERIFY(msg.last().text.startsWith(openError + QString::fromUtf8("\n\nFil: %1\nÅrsak: ").arg(file)));
     QCOMPARE(fileHash(file), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Gammel.bcd"});
     QCOMPARE(PlainSqlite(file).rows("pragma user_version"), QStringList{"0"});

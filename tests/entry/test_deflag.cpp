@@ -2,6 +2,7 @@
 // pool switch, the Enter key and the texts.
 
 #include "entry/lag.h"
+#include "entry/puljeopsjoner.h"
 #include "entry/ui/deflag.h"
 #include "shell/pulje.h"
 #include "support/fixtures.h"
@@ -108,10 +109,13 @@ private slots:
     void participantWithOuterBlanksIsRenamedAndDeleted();
     void savingPoolOptions_data();
     void savingPoolOptions();
+    void poolOptionsAndTheirPointsTogether();
     void choosingATypeOfGame();
     void classIsWrittenAtOnce();
     void typeOfGameIsCutWhenLeft();
     void neverSavedPoolShowsEmptyOptions();
+    void storedOptionsShownByTheSport_data();
+    void storedOptionsShownByTheSport();
     void poolSwitchWritesBackAndLoadsTheNewPool();
     void individualPlay();
     void texts_data();
@@ -703,6 +707,7 @@ void TestDefLag::savingPoolOptions_data()
     QTest::newRow("Curling women") << "CURLING" << false << "Option2" << false << "DAMER" << 7;
     QTest::newRow("other") << "ANDRE" << false << "Option2" << false << "" << 5;
     QTest::newRow("boccia typed small") << "boccia" << true << "Option2" << false << "JUNIOR" << 7;
+    QTest::newRow("boccia typed with blanks") << " Boccia " << true << "Option2" << false << "JUNIOR" << 7;
 }
 
 void TestDefLag::savingPoolOptions()
@@ -748,6 +753,27 @@ void TestDefLag::savingPoolOptions()
     QCOMPARE(o.db.scalar("SELECT Poeng FROM SerieTabell WHERE Lag='Lag A'").toInt(), poeng);
     // The pool's other rows are untouched.
     QVERIFY(o.db.one("SELECT Klasse FROM PuljeData WHERE PuljeNr=2").text(u"Klasse").isEmpty());
+}
+
+// The options and the points they give are stored together or not at all:
+// a recount that fails leaves the pool's row as it was, and nothing is
+// announced.
+void TestDefLag::poolOptionsAndTheirPointsTogether()
+{
+    Oppsett o;
+    o.db.exec("INSERT INTO SerieTabell (Pulje, Nr, Lag, Seire, Uavgjort, Poeng) VALUES (1, 1, 'Lag A', 2, 1, 0)");
+    const QVariantList for_ = o.db.one("SELECT * FROM PuljeData WHERE PuljeNr=1").values();
+    o.db.exec("CREATE TRIGGER kv_feil BEFORE UPDATE ON SerieTabell BEGIN SELECT RAISE(ABORT, 'kv-testfeil'); END");
+    QSignalSpy endret(&o.s.tournament, &Tournament::poolDataChanged);
+    const PuljeValg valg{QStringLiteral("BOCCIA"), QStringLiteral("Klasse 3")};
+    QVERIFY_THROWS_EXCEPTION(DbException, lagrePuljeOpsjoner(o.s, o.db, 1, valg));
+    QCOMPARE(o.db.one("SELECT * FROM PuljeData WHERE PuljeNr=1").values(), for_);
+    QCOMPARE(endret.size(), 0);
+
+    o.db.exec("DROP TRIGGER kv_feil");
+    lagrePuljeOpsjoner(o.s, o.db, 1, valg);
+    QCOMPARE(o.db.scalar("SELECT Poeng FROM SerieTabell").toInt(), 7);
+    QCOMPARE(endret.size(), 1);
 }
 
 void TestDefLag::choosingATypeOfGame()
@@ -826,6 +852,32 @@ void TestDefLag::typeOfGameIsCutWhenLeft()
     w.T_TypeSpill->setEditText("Golf");
     w.NyttLag->setFocus();
     QCOMPARE(o.s.files.Lagposter[1].TypeSpill, QStringLiteral("Golf      "));
+}
+
+void TestDefLag::storedOptionsShownByTheSport_data()
+{
+    QTest::addColumn<QString>("typeSpill");
+    QTest::newRow("as offered") << "CURLING";
+    QTest::newRow("as typed") << " curling ";
+}
+
+// The activation and the pool switch know the stored sport by one rule.
+void TestDefLag::storedOptionsShownByTheSport()
+{
+    QFETCH(QString, typeSpill);
+    Oppsett o;
+    for (int p : {1, 2})
+        o.db.exec("UPDATE PuljeData SET TypeSpill=?, Klasse='Klasse 1', Klasse_T='DAMER', Tie_Break=0 WHERE PuljeNr=?",
+                  {typeSpill, p});
+    DefLag w(o.s, o.t.messages);
+    vis(w);
+    for (int steg : {1, 2}) {
+        if (steg == 2)
+            byttPulje(w, o.s, 2);
+        QCOMPARE(w.Option1->text(), QStringLiteral("Herrer"));
+        QVERIFY(w.Option3->isVisibleTo(&w));
+        QVERIFY(w.Option2->isChecked());
+    }
 }
 
 void TestDefLag::neverSavedPoolShowsEmptyOptions()

@@ -233,9 +233,9 @@ void TestRegistreringFlyt::anExistingDatabaseSendsTheUserBackToTheName()
              (QStringList{"Er du sikker du vil lage en database ved navn : Vinter",
                           QString::fromUtf8("Feil ved opprettelse av ny database.\n"
                                             "Database med samme navn finnes fra før.\n"
-                                            "Slett denne først og prøv igjen!"),
-                          QString::fromUtf8("Fil: %1\nÅrsak: en fil med samme navn finnes fra før").arg(msg.sti),
-                          "En database med samme navn finnes allerede, velg nytt navn!"}));
+                                            "Slett denne først og prøv igjen!\n\n"
+                                            "Fil: %1\nÅrsak: en fil med samme navn finnes fra før")
+                              .arg(msg.sti)}));
     QCOMPARE(msg.last().buttons, MsgButtons::Ok);
     QVERIFY(state.Databasefil.isEmpty());
     QVERIFY(!h.finnVindu<Tdata>());

@@ -138,10 +138,10 @@ private slots:
         QTest::addColumn<QStringList>("tekster");
         const QString feil = QString::fromUtf8("Feil ved åpning av databasen, den kan f.eks. være skrivebeskyttet!!\n"
                                                "Kontrollér status på database-filen ved hjelp av Explorer/Utforsker");
-        // Followed by the file (%1: the folder) and the cause.
-        const QString borte = QString::fromUtf8("Fil: %1/%2\nÅrsak: filen finnes ikke");
-        QTest::newRow("the pattern") << "*.bcd" << QStringList{feil, borte.arg("%1", "*.bcd")};
-        QTest::newRow("missing") << "Borte.bcd" << QStringList{feil, borte.arg("%1", "Borte.bcd")};
+        // In the same box, the file (%1: the folder) and the cause below.
+        const QString borte = feil + QString::fromUtf8("\n\nFil: %1/%2\nÅrsak: filen finnes ikke");
+        QTest::newRow("the pattern") << "*.bcd" << QStringList{borte.arg("%1", "*.bcd")};
+        QTest::newRow("missing") << "Borte.bcd" << QStringList{borte.arg("%1", "Borte.bcd")};
         QTest::newRow("not a database") << "notat.txt" << QStringList{QStringLiteral("UKjent Filversjon")};
         QTest::newRow("missing older file") << "Borte.BCA" << QStringList{QStringLiteral("Den angitte 'Path' finnes ikke")};
     }
@@ -255,14 +255,12 @@ private slots:
         w->show();
         QSignalSpy dommere(w.data(), &FraFil::dommerlisteImportert);
         QSignalSpy cupApnet(w.data(), &FraFil::cupturneringApnet);
-        QSignalSpy importert(w.data(), &FraFil::dataImportert);
         QSignalSpy apnet(w.data(), &FraFil::turneringApnet);
         w->TextBox->setText(fil);
         m.t.messages.answer(MsgAnswer::Yes);
         QTest::mouseClick(w->SSCommand1[0], Qt::LeftButton);
         QCOMPARE(dommere.size(), int(hendelse == QLatin1String("dommere")));
         QCOMPARE(cupApnet.size(), int(hendelse == QLatin1String("cup")));
-        QCOMPARE(importert.size(), int(hendelse == QLatin1String("import")));
         QCOMPARE(apnet.size(), int(hendelse == QLatin1String("apnet")));
         if (hendelse == QLatin1String("cup")) {
             QCOMPARE(m.s.Databasefil, m.t.path(QStringLiteral("Vinter.BCD")));

@@ -226,17 +226,30 @@ private slots:
     {
         QTest::addColumn<QString>("slag");
         QTest::addColumn<int>("svar"); // messages before the failure message
-        QTest::newRow("missing file") << "missing" << 0;
-        QTest::newRow("not a database") << "garbage" << 0;
-        QTest::newRow("no referee table") << "notable" << 0;
-        QTest::newRow("number too large") << "overflow" << 1;
-        QTest::newRow("name too long") << "long" << 1;
+        // Below the failure message, when a file failed: the file (%1: the folder) and the cause.
+        QTest::addColumn<QString>("filfeil");
+        const QString liste = QString::fromUtf8("Fil: %1/KV_Dommere.rst\nÅrsak: ");
+        QTest::newRow("missing file") << "missing" << 0 << liste + QStringLiteral("filen finnes ikke");
+        QTest::newRow("not a database") << "garbage" << 0 << liste + QStringLiteral("filen er ikke en turneringsfil");
+        QTest::newRow("no referee table") << "notable" << 0 << QString();
+        QTest::newRow("number too large") << "overflow" << 1 << QString();
+        QTest::newRow("name too long") << "long" << 1 << QString();
+        QTest::newRow("tournament in use") << "inuse" << 1
+                                           << QString::fromUtf8("Fil: %1/Test.bcd\nÅrsak: filen er i bruk av et annet program");
     }
     void refereeListFailuresChangeNothing()
     {
         QFETCH(QString, slag);
         QFETCH(int, svar);
+        QFETCH(QString, filfeil);
         Turnering t;
+        // Another program holds the tournament file for writing.
+        std::unique_ptr<Database> annet;
+        if (slag == QLatin1String("inuse")) {
+            lagDommerliste(t.liste(), {{1, QStringLiteral("A"), QStringLiteral("B"), 0, 0, 0, 0, QVariant(), 0}});
+            annet = Database::open(t.state.Databasefil);
+            annet->exec(QStringLiteral("BEGIN IMMEDIATE"));
+        }
         if (slag == QLatin1String("garbage")) {
             QFile f(t.liste());
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -254,7 +267,9 @@ private slots:
         QCOMPARE(Importer_Dommerliste(t.state, t.messages), ImportUtfall::Feilet);
         QCOMPARE(int(t.messages.shown.size()), svar + 1);
         QCOMPARE(t.messages.last().text,
-                 QString::fromUtf8("Oppdatering av Dommerfil mislyktes!!\nIngen dommere er endret."));
+                 QString::fromUtf8("Oppdatering av Dommerfil mislyktes!!\nIngen dommere er endret.")
+                     + (filfeil.isEmpty() ? QString() : QStringLiteral("\n\n") + filfeil.replace("%1", t.dir.path())));
+        annet.reset();
         QCOMPARE(dump(t.state.db()), for_);
     }
 
@@ -263,10 +278,14 @@ private slots:
     void importCopiesEachTable()
     {
         ToTurneringer t;
-        bool etter = false;
+        // The new data are announced before the done message.
+        size_t viste = 0;
+        QObject mottaker;
+        QObject::connect(&t.mal.state.tournament, &Tournament::resultsChanged, &mottaker,
+                         [&] { viste = t.mal.messages.shown.size(); });
         t.mal.messages.answer(MsgAnswer::Yes);
-        QCOMPARE(Importer_Data_AnnenDB(t.mal.state, t.mal.messages, [&] { etter = true; }), ImportUtfall::Ferdig);
-        QVERIFY(etter);
+        QCOMPARE(Importer_Data_AnnenDB(t.mal.state, t.mal.messages), ImportUtfall::Ferdig);
+        QCOMPARE(viste, size_t(1));
         QCOMPARE(t.mal.state.files.Importfil, t.mal.path(QStringLiteral("Kilde.bcd")));
         const auto& m = t.mal.messages.shown;
         QCOMPARE(m.size(), size_t(2));
@@ -376,8 +395,16 @@ private slots:
         QTest::newRow("the open tournament en") << "self" << "English"
                                                 << QStringList{QStringLiteral(
                                                        "You cannot import data from the open tournament!")};
+        // A failed file is named below the message (%1: the folder), with its cause.
         QTest::newRow("no ranking table") << "noranking" << "Norsk" << QStringList{feil};
-        QTest::newRow("not a database") << "garbage" << "Norsk" << QStringList{feil};
+        QTest::newRow("not a database") << "garbage" << "Norsk"
+                                        << QStringList{feil + QString::fromUtf8("\n\nFil: %1/Tull.bcd\nÅrsak: filen er "
+                                                                                "ikke en turneringsfil")};
+        QTest::newRow("tournament in use") << "inuse" << "English"
+                                           << QStringList{sporsmal, QStringLiteral("Import of data failed\nThe function was "
+                                                                                   "terminated due to an error!\n\n"
+                                                                                   "File: %1/Mal.bcd\nCause: the file is "
+                                                                                   "in use by another program")};
         QTest::newRow("no ranking table en") << "noranking" << "Svensk"
                                              << QStringList{QStringLiteral("Import of data failed\nThe function was "
                                                                            "terminated due to an error!")};
@@ -417,9 +444,18 @@ private slots:
             t.k().exec(QStringLiteral("UPDATE Ranking SET Klubb=? WHERE Nr=1"), {QString(51, u'k')});
         }
         const QStringList for_ = dump(t.d());
+        // Another program holds the tournament file for writing.
+        std::unique_ptr<Database> annet;
+        if (slag == QLatin1String("inuse")) {
+            annet = Database::open(s.Databasefil);
+            annet->exec(QStringLiteral("BEGIN IMMEDIATE"));
+        }
         t.mal.messages.answer(slag == QLatin1String("no") ? MsgAnswer::No : MsgAnswer::Yes);
         const ImportUtfall u = Importer_Data_AnnenDB(s, t.mal.messages);
+        annet.reset();
         QCOMPARE(u, slag == QLatin1String("no") ? ImportUtfall::Kansellert : ImportUtfall::Feilet);
+        for (QString& tekst : tekster)
+            tekst.replace(QStringLiteral("%1"), t.mal.dir.path());
         QCOMPARE(t.mal.messages.texts(), tekster);
         QCOMPARE(dump(t.d()), for_);
     }

@@ -280,10 +280,10 @@ private slots:
 
         QCOMPARE(Konverter_Gammel_Filversjon(s, o.t.messages).utfall, Konvertering::Avbrutt);
         QCOMPARE(o.t.messages.texts(),
-                 (QStringList{QString::fromUtf8("Feil ved opprettelse av ny database.\nDatabase med samme navn finnes "
-                                                "fra før.\nSlett denne først og prøv igjen!"),
-                              QString::fromUtf8("Fil: %1\nÅrsak: en fil med samme navn finnes fra før")
-                                  .arg(o.path(QStringLiteral("Vinter.BCD")))}));
+                 QStringList{QString::fromUtf8("Feil ved opprettelse av ny database.\nDatabase med samme navn finnes "
+                                               "fra før.\nSlett denne først og prøv igjen!\n\n"
+                                               "Fil: %1\nÅrsak: en fil med samme navn finnes fra før")
+                                 .arg(o.path(QStringLiteral("Vinter.BCD")))});
         QCOMPARE(o.t.messages.shown[0].title, QStringLiteral("Konvertere gammelt filformat"));
         QVERIFY(gammel.open(QIODevice::ReadOnly));
         QCOMPARE(gammel.readAll(), QByteArray("not to be touched"));

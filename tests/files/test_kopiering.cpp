@@ -125,7 +125,8 @@ private slots:
     }
 
     // A copy the database layer cannot make is never silent: the copy's own
-    // message where it has one, then the file and the cause.
+    // message where it has one, with the file and the cause below it in the
+    // same box.
     void aFailedCopyNamesTheFileAndTheCause_data()
     {
         QTest::addColumn<QString>("sprak");
@@ -146,7 +147,7 @@ private slots:
              "File: %1\nCause: the file or its folder is read-only (no permission to write)"},
         };
         for (const auto& r : ro)
-            QTest::newRow(r[0]) << r[0] << "lesbar" << QStringList{QString::fromUtf8(r[1]), QString::fromUtf8(r[2])};
+            QTest::newRow(r[0]) << r[0] << "lesbar" << QStringList{QString::fromUtf8(r[1]) + "\n\n" + QString::fromUtf8(r[2])};
         QTest::newRow("missing folder") << "Norsk" << "mangler"
                                         << QStringList{QString::fromUtf8("Fil: %1\nÅrsak: mappen finnes ikke")};
         QTest::newRow("missing folder en") << "English" << "mangler"
@@ -174,7 +175,15 @@ private slots:
             tekst = tekst.arg(maal);
         QCOMPARE(t.messages.texts(), tekster);
         QVERIFY(!t.messages.texts().join(QLatin1Char('\n')).contains(QLatin1String("unable to open")));
-        QCOMPARE(t.messages.last().icon, MsgIcon::Warning);
+        if (mappe == QLatin1String("lesbar")) {
+            QCOMPARE(t.messages.last().icon, MsgIcon::Information);
+            QCOMPARE(t.messages.last().title, sprak == QLatin1String("English") || sprak == QLatin1String("Chinese ")
+                                                  ? QStringLiteral("Copy of Tournament")
+                                                  : sprak == QLatin1String("Finnish") ? QStringLiteral("Kopio turnauksesta")
+                                                                                       : QStringLiteral("Kopiering av Turnering"));
+        } else {
+            QCOMPARE(t.messages.last().icon, MsgIcon::Warning);
+        }
         QVERIFY(!QFileInfo::exists(maal));
         QCOMPARE(s.Databasefil, original);
         QCOMPARE(s.db().path(), original);

@@ -16,13 +16,14 @@
 #include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/konfigvindu.h"
+#include "shell/ui/start.h"
 #include "standings/standings.h"
 #include "standings/ui/frmserietabell.h"
 #include "support/fixtures.h"
+#include "support/gui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -247,27 +248,6 @@ void tellUnnslapp(QtMsgType type, const QMessageLogContext& ctx, const QString& 
     forrigeHandterer(type, ctx, tekst);
 }
 
-// Closes whatever modal window is up, so that a command that waits on one returns.
-class ModalLukker {
-public:
-    ModalLukker()
-    {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                if (auto* d = qobject_cast<QDialog*>(w))
-                    d->reject();
-                else
-                    w->close();
-            }
-        });
-        m_timer.start();
-    }
-
-private:
-    QTimer m_timer;
-};
-
 // A tournament with four Boccia teams in pool 1, a participant, a referee, one
 // stored result and a point total that recomputing changes, open in the main
 // window.
@@ -361,6 +341,14 @@ const std::vector<Redigering>& redigeringer()
              w->T_A_Puljer->setText(QStringLiteral("4"));
              return [w] { w->Command1->click(); };
          }},
+        {"basic data: cancel", Last, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             tu.kommando("TdataGrunndata");
+             auto* w = tu.h->finnVindu<Tdata>();
+             return [w] { w->C_Avbryt->click(); };
+         }},
+        {"start: the tournament named on the command line", Last, nullptr,
+         [](Turnering& tu) -> std::function<void()> { return [&tu] { visApnetTurnering(*tu.h); }; }},
         {"teams: add a team", Alle, nullptr,
          [](Turnering& tu) -> std::function<void()> {
              DefLag* w = tu.deflag();
@@ -574,7 +562,7 @@ void TestFeilgrense::mainEditsWithTheFileFailing()
     QFETCH(int, svikt);
     const Redigering& r = redigeringer()[size_t(redigering)];
     Turnering tu;
-    ModalLukker lukker;
+    kvtest::ModalLukker lukker;
     const std::function<void()> gjor = r.forbered(tu);
     QVERIFY(!QTest::currentTestFailed());
     QVERIFY2(tu.msg.shown.empty(), qPrintable(tu.msg.texts().join(" / ")));
@@ -606,7 +594,7 @@ void TestFeilgrense::everyCommandWithTheFileFailing()
 {
     QFETCH(int, svikt);
     Turnering tu;
-    ModalLukker lukker;
+    kvtest::ModalLukker lukker;
     const QStringList for_ = innhold(tu.s.Databasefil);
     // The commands that read the tournament: they fail even when it is only locked.
     const QStringList leser{"TdataGrunndata", "TdataInnleggingLag", "TdataInnleggRes", "Res", "G_Res"};

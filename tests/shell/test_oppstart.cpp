@@ -167,10 +167,12 @@ void TestOppstart::commandLineFile()
     if (r == Kommandolinjefil::IkkeApnet && filnavn.endsWith(".BCA"))
         QCOMPARE(t.messages.shown.size(), size_t(1));
     if (r == Kommandolinjefil::IkkeApnet && filnavn.endsWith(".bcd")) {
-        // The open's message, then the file and the cause.
-        QCOMPARE(t.messages.shown.size(), size_t(2));
-        QCOMPARE(t.messages.last().text,
-                 QString::fromUtf8("Fil: %1\nÅrsak: filen finnes ikke").arg(t.path(filnavn)));
+        // The open's message with the file and the cause below it, in one box.
+        QCOMPARE(t.messages.shown.size(), size_t(1));
+        QVERIFY(t.messages.last().text.endsWith(
+            QString::fromUtf8("!!\nKontrollér status på database-filen ved hjelp av Explorer/Utforsker\n\n"
+                              "Fil: %1\nÅrsak: filen finnes ikke")
+                .arg(t.path(filnavn))));
     }
 }
 

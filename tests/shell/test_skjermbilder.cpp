@@ -11,6 +11,8 @@
 #include "files/ui/frafil.h"
 #include "files/ui/tilfil.h"
 #include "schedule/ui/frmkampoppsett.h"
+#include "ranking/ui/hentranking.h"
+#include "ranking/ui/ranking.h"
 #include "shell/ui/hjelpevindu.h"
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/konfigvindu.h"
@@ -26,6 +28,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <functional>
@@ -144,6 +148,16 @@ void TestSkjermbilder::windows_data()
          }},
         {"frmSerieTabell", kommando<frmSerieTabell>("TdataInnleggRes")},
         {"frmKampOppsett", kommando<frmKampOppsett>("VisKampOppsett")},
+        {"Ranking", kommando<Ranking>("G_Ranking")},
+        {"HentRanking2",
+         [](Hovedmeny2& h) -> QWidget* {
+             h.state().konfig.rankingImport = true;
+             h.kommando(QStringLiteral("G_Ranking"))->trigger();
+             auto* r = h.findChild<Ranking*>();
+             r->Option6->click();
+             r->SSCommand2->click();
+             return h.findChild<HentRanking*>();
+         }},
         {"FraFil", kommando<FraFil>("Fil")},
         {"TilFil", kommando<TilFil>("FilLagreFilSom")},
         {"frmTestStrekkode", kommando<frmTestStrekkode>("HjelpTestStrekkode")},

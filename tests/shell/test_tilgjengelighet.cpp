@@ -8,6 +8,8 @@
 #include "files/ui/tilfil.h"
 #include "schedule/ui/baner.h"
 #include "schedule/ui/frmkampoppsett.h"
+#include "ranking/ui/hentranking.h"
+#include "ranking/ui/ranking.h"
 #include "shell/ui/konfigvindu.h"
 #include "shell/ui/sprakvindu.h"
 #include "shell/ui/strekkodetest.h"
@@ -56,6 +58,9 @@ void TestTilgjengelighet::inputsHaveAccessibleNames_data()
     QTest::newRow("frmKampOppsett")
         << Lager([](auto& t) -> QWidget* { return new frmKampOppsett(t.state, t.messages); });
     QTest::newRow("Baner") << Lager([](auto& t) -> QWidget* { return new Baner(t.state, t.messages); });
+    QTest::newRow("Ranking") << Lager([](auto& t) -> QWidget* { return new Ranking(t.state, t.messages); });
+    QTest::newRow("HentRanking") << Lager(
+        [](auto& t) -> QWidget* { return new HentRanking(t.state, t.messages, Rankingkilde::AnnenTurnering); });
 }
 
 void TestTilgjengelighet::inputsHaveAccessibleNames()

@@ -16,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLibraryInfo>
@@ -291,7 +290,7 @@ void TestVinduer::qtsOwnButtonsFollowTheLanguage()
         vist.append(box.button(b)->text().remove(QLatin1Char('&')));
     QCOMPARE(vist, knapper);
     box.setText(QStringLiteral("Kvelmora"));
-    QVERIFY(box.grab().save(QDir::temp().filePath(QStringLiteral("kvelmora-qtknapper-%1.png").arg(sprak))));
+    kvtest::bilde(box, QStringLiteral("qtknapper-%1").arg(sprak));
     brukQtOversettelse(QStringLiteral("English"));
 }
 

@@ -427,6 +427,17 @@ void TestFrmSerieTabell::pickListsWorkByKeysAndAssistiveTechnology()
     liste->child(0)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QCOMPARE(w.Text1->text() + '-' + w.Text2->text(), QStringLiteral("Beta-Alfa"));
 
+    // A drag with the mouse across the list picks nothing on its way.
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.Option1->setChecked(true);
+    auto midt = [&](int rad) { return w.List1->visualItemRect(w.List1->item(rad)).center(); };
+    QTest::mousePress(w.List1->viewport(), Qt::LeftButton, {}, midt(3));
+    QTest::mouseMove(w.List1->viewport(), midt(2));
+    QTest::mouseMove(w.List1->viewport(), midt(1));
+    QTest::mouseRelease(w.List1->viewport(), Qt::LeftButton, {}, midt(1));
+    QCOMPARE(w.Text1->text() + '-' + w.Text2->text(), QStringLiteral("Beta-Alfa"));
+    QVERIFY(w.Option1->isChecked());
+
     // The referee grid: the arrows move to a row, Enter or space takes its referee.
     w.MSFlexGrid3->setFocus();
     w.MSFlexGrid3->setCurrentCell(0, 0);
@@ -1160,7 +1171,7 @@ void TestFrmSerieTabell::followsChangesMadeElsewhere()
     QCOMPARE(w.List1->count(), 4);
     emit tu.s.tournament.teamsChanged(0);
     QCOMPARE(w.List1->count(), 5);
-    w.grab().save(QStringLiteral("/tmp/frmSerieTabell_oppdatert.png"));
+    bilde(w, QStringLiteral("frmSerieTabell_oppdatert"));
 
     QCOMPARE(Opprett_Ny_Database(tu.s, tu.msg, tu.t.path("Annen.bcd")), CreateResult::Created);
     QVERIFY(w.isHidden());

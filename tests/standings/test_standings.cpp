@@ -110,6 +110,8 @@ private slots:
     void theSameTeamOnEveryPath();
     void volleyballByOneRule_data();
     void volleyballByOneRule();
+    void refereesOfTheSportByOneRule_data();
+    void refereesOfTheSportByOneRule();
     void readModelsOfAnotherPoolLeaveTheState();
 };
 
@@ -342,8 +344,25 @@ void TestStandings::failureMidRegistrationLeavesNothing()
                                "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
     QVERIFY(!reg(t, "B", "A", "3", "0"));
     QCOMPARE(alt(s.db()), for_);
-    QCOMPARE(t.messages.last().text, QStringLiteral("Resultatet er ikke lagret, ingenting er endret:\r\ndisk full"));
+    QCOMPARE(t.messages.last().text, QString::fromUtf8("Resultatet er ikke lagret, ingenting er endret:\r\n"
+                                                       "Fil: %1\nÅrsak: ukjent feil (disk full)")
+                                         .arg(s.Databasefil));
     s.db().exec(QStringLiteral("DROP TRIGGER feil"));
+
+    // Another program holds the file: the file and the cause in our words,
+    // when a result is stored and when one is taken back.
+    {
+        auto annet = Database::open(s.Databasefil);
+        annet->exec(QStringLiteral("BEGIN IMMEDIATE"));
+        const QString iBruk =
+            QString::fromUtf8("Fil: %1\nÅrsak: filen er i bruk av et annet program (database is locked)").arg(s.Databasefil);
+        QVERIFY(!reg(t, "B", "A", "3", "0"));
+        QCOMPARE(t.messages.last().text,
+                 QString::fromUtf8("Resultatet er ikke lagret, ingenting er endret:\r\n") + iBruk);
+        QVERIFY(!Slett_Kampresultat(s, t.messages, resultaterIPulje(s.db(), 1).front().id));
+        QCOMPARE(t.messages.last().text, QString::fromUtf8("Kampen ble ikke slettet, ingenting er endret:\r\n") + iBruk);
+    }
+    QCOMPARE(alt(s.db()), for_);
 
     // A sum past the 16-bit limit: refused with its own message, nothing stored.
     s.Sprak = QStringLiteral("English");
@@ -628,6 +647,50 @@ void TestStandings::volleyballByOneRule()
     QCOMPARE(s.db().scalar(QStringLiteral("SELECT count(*) FROM SETResultat")).toInt(), volleyball ? 1 : 0);
     if (typeSpill != QLatin1String("BOCCIA"))
         QCOMPARE(s.db().scalar(QStringLiteral("SELECT Poeng FROM SerieTabell WHERE Lag='A'")).toInt(), volleyball ? 2 : 3);
+}
+
+void TestStandings::refereesOfTheSportByOneRule_data()
+{
+    QTest::addColumn<QString>("typeSpill");
+    QTest::addColumn<QString>("dommer"); // the referee of the sport listed and found; empty: none listed
+    QTest::addColumn<QString>("overskrift");
+    QTest::newRow("as offered") << "BOCCIA" << "7" << "Dommer (BOCCIA, 1 stk)";
+    QTest::newRow("as typed") << " Boccia  " << "7" << "Dommer (BOCCIA, 1 stk)";
+    QTest::newRow("lower case") << "curling" << "9" << "Dommer (CURLING, 1 stk)";
+    QTest::newRow("handball, lower case") << QString::fromUtf8("håndball") << "11"
+                                          << QString::fromUtf8("Dommer (HÅNDBALL, 1 stk)");
+    QTest::newRow("another sport") << "VOLLEYBALL" << "" << "Dommer (, 0 stk)";
+}
+
+// The referee grid and the look-ups know the pool's sport by the one rule
+// (trimmed, upper case), as the points for a win do.
+void TestStandings::refereesOfTheSportByOneRule()
+{
+    QFETCH(QString, typeSpill);
+    QFETCH(QString, dommer);
+    QFETCH(QString, overskrift);
+    TempTournament t;
+    AppState& s = t.state;
+    lagPulje(s, 1, {"A", "B"}, typeSpill);
+    brukPulje(s, 1);
+    for (const auto& [nr, kolonne] : {std::pair{7, "Dommer_Boccia"}, std::pair{9, "Dommer_Curling"},
+                                      std::pair{11, "Dommer_Handball"}})
+        s.db().exec(QStringLiteral("INSERT INTO Dommere (DommerNR, Dommer_FNavn, Dommer_ENavn, %1) "
+                                   "VALUES (?, 'Per', ?, -1)")
+                        .arg(QLatin1String(kolonne)),
+                    {nr, QStringLiteral("Dommer %1").arg(nr)});
+
+    const Dommerliste d = Fyll_Dommerliste(s.db(), 1, QStringLiteral("Norsk"));
+    QCOMPARE(d.rader.size(), size_t(dommer.isEmpty() ? 0 : 1));
+    if (!dommer.isEmpty())
+        QCOMPARE(d.rader.front().at(0), dommer);
+    QCOMPARE(d.overskrift[1], overskrift);
+    // The look-up by number finds only the sport's referee; without a sport of
+    // the grid's, any referee.
+    for (const QString nr : {"7", "9", "11"}) {
+        const DommerOppslag o = Hent_Dommer_Nummer(s, nr);
+        QCOMPARE(o.utfall == DommerUtfall::Funnet, dommer.isEmpty() || nr == dommer);
+    }
 }
 
 // Pool 2's grid, results and referees, built while pool 1 is the current

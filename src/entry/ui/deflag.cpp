@@ -8,6 +8,7 @@
 #include "app/filenames.h"
 #include "app/language.h"
 #include "app/numtext.h"
+#include "app/sammenligning.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -611,8 +612,8 @@ void DefLag::lastOpsjoner(bool somTypevalg)
         } else {
             Combo1->setEditText(o->klasse);
             Text2->clear();
-            // Only the exact stored words are recognised here.
-            if (o->typeSpill == QLatin1String("BOCCIA")) {
+            const QString type = sport(o->typeSpill);
+            if (type == QLatin1String("BOCCIA")) {
                 Option3->setVisible(false);
                 Option1->setText(QStringLiteral("Senior"));
                 Option2->setText(QStringLiteral("Junior"));
@@ -620,7 +621,7 @@ void DefLag::lastOpsjoner(bool somTypevalg)
                     Option1->setChecked(true);
                 else if (o->klasseT == QLatin1String("JUNIOR"))
                     Option2->setChecked(true);
-            } else if (o->typeSpill == QLatin1String("CURLING")) {
+            } else if (type == QLatin1String("CURLING")) {
                 Option3->setVisible(true);
                 Option1->setText(QStringLiteral("Herrer"));
                 Option2->setText(QStringLiteral("Damer"));
@@ -648,7 +649,7 @@ void DefLag::visUnderdeling(const QString& typeSpill, const QString& klasseT)
 {
     Option1->setText(QStringLiteral("Senior"));
     Option2->setText(QStringLiteral("Junior"));
-    const QString type = typeSpill.toUpper();
+    const QString type = sport(typeSpill);
     const QString t = klasseT.toUpper();
     if (type == QLatin1String("BOCCIA")) {
         Option3->setVisible(false);

@@ -1,7 +1,6 @@
 #include "shell/ui/kommandoer.h"
 
 #include "app/tournamentfile.h"
-#include "entry/nyturnering.h"
 #include "entry/ui/deflag.h"
 #include "entry/ui/nydbase.h"
 #include "entry/ui/tdata.h"
@@ -53,7 +52,7 @@ void nyTurnering(Hovedmeny2& h)
             return;
         switch (Opprett_Ny_Database(s, h.meldinger(), navn.databasefil())) {
         case CreateResult::Exists:
-            vis(h.meldinger(), meldingDatabaseFinnesAllerede(s.Sprak));
+            // The creation has said so, with the file: the name is asked again.
             continue;
         case CreateResult::Failed:
             return;

@@ -162,7 +162,7 @@ Tdata::Tdata(AppState& state, MessageService& meldinger, QWidget* parent)
     for (QLineEdit* e : {Visturnering, T_Dato, T_Sted})
         e->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, guarded(m_state, m_meldinger, [this] { lagre(); }));
-    connect(C_Avbryt, &QPushButton::clicked, this, &Tdata::avbryt);
+    connect(C_Avbryt, &QPushButton::clicked, this, guarded(m_state, m_meldinger, [this] { avbryt(); }));
 
     settTekster();
 }

@@ -175,7 +175,7 @@ void FraFil::SSCommand1_Click(int index)
             if (Apne_Valgt_Cupturnering(m_state, m_meldinger))
                 emit cupturneringApnet();
         } else if (m_state.GammelFilversjon) {
-            Importer_Data_AnnenDB(m_state, m_meldinger, [this] { emit dataImportert(); });
+            Importer_Data_AnnenDB(m_state, m_meldinger);
         } else if (Apne_Valgt_Turnering(m_state, m_meldinger)) {
             emit turneringApnet();
         }

@@ -45,8 +45,6 @@ signals:
     void cupturneringApnet();
     // The referees were replaced: the referee window shows the new list.
     void dommerlisteImportert();
-    // Another tournament's data came in: the result window must read them anew.
-    void dataImportert();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

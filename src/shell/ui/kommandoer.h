@@ -12,6 +12,8 @@ void kobleFilKommandoer(Hovedmeny2& h);        // tournament files and imports
 void kobleRegistreringKommandoer(Hovedmeny2& h); // basic data, teams, pool options
 void kobleResultatKommandoer(Hovedmeny2& h);   // results and standings
 void kobleKampoppsettKommandoer(Hovedmeny2& h); // the match-setup window and the courts
+void kobleRankingKommandoer(Hovedmeny2& h);    // ranking lists and seeding
+void koblePrintKommandoer(Hovedmeny2& h);      // printed standings, results and cup tables
 
 inline void kobleAlleKommandoer(Hovedmeny2& h)
 {
@@ -19,6 +21,8 @@ inline void kobleAlleKommandoer(Hovedmeny2& h)
     kobleRegistreringKommandoer(h);
     kobleResultatKommandoer(h);
     kobleKampoppsettKommandoer(h);
+    kobleRankingKommandoer(h);
+    koblePrintKommandoer(h);
 }
 
 } // namespace kv

@@ -40,7 +40,8 @@ QPixmap splashBilde()
 
 void visApnetTurnering(Hovedmeny2& w)
 {
-    w.turneringApnet();
+    if (!runGuarded(w.state(), w.meldinger(), [&w] { w.turneringApnet(); }))
+        return;
     QAction* res = w.kommando(QStringLiteral("TdataInnleggRes"));
     if (!w.state().Cupmodus && res && res->isEnabled())
         res->trigger();
@@ -86,7 +87,7 @@ int kjorKvelmora(QApplication& app)
     if (args.size() > 1) {
         // Messages of the opening must not stand behind the splash window.
         splash.hide();
-        apnet = w.apneKommandolinjefil && w.apneKommandolinjefil(args.at(1));
+        runGuarded(state, meldinger, [&] { apnet = w.apneKommandolinjefil && w.apneKommandolinjefil(args.at(1)); });
     }
     w.show();
     splash.finish(&w);

@@ -379,10 +379,11 @@ void frmSerieTabell::lagKontroller()
     // Assistive technology picks a team with the toggle action of its entry,
     // which selects the entry without making it the current one; keys and
     // clicks move the current entry with the selection and pick by Enter,
-    // space or the click itself.
+    // space or the click itself. A drag with the mouse, which selects ahead of
+    // the current entry too, picks nothing on its way.
     connect(List1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this](const QItemSelection& valgt) {
         const QModelIndexList nye = valgt.indexes();
-        if (nye.size() == 1 && nye.first() != List1->currentIndex())
+        if (nye.size() == 1 && nye.first() != List1->currentIndex() && QGuiApplication::mouseButtons() == Qt::NoButton)
             velgLag(nye.first().data().toString());
     });
     connect(Text3, &QLineEdit::textChanged, this, [this] { poengEndret(1); });
