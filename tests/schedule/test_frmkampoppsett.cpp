@@ -235,6 +235,8 @@ private slots:
     void storingOnCloseAndByTheButton();
     void valuesThatCannotBeStored();
     void refusedComputationStoresNothing();
+    void poolWithoutRow();
+    void cupMode();
     void loadingCascades();
     void sheetOptionsInVersjon();
     void typeOfGameAndClass();
@@ -652,6 +654,44 @@ void TestFrmKampOppsett::refusedComputationStoresNothing()
     QVERIFY(v.s.schedule.OppsettLaget);
     QCOMPARE(v.rader("KampOppsett"), 0);
     QVERIFY(v.w->List1->count() > 0);
+}
+
+void TestFrmKampOppsett::poolWithoutRow()
+{
+    Vindu v;
+    QVERIFY(!QTest::currentTestFailed());
+    v.s.db().exec(QStringLiteral("DELETE FROM PuljeData WHERE PuljeNr = 1"));
+    v.s.files.LagreUnderSammeNavn = false;
+    // The switch and closing store nothing and load nothing.
+    v.w->O_Returoppsett->click();
+    QVERIFY(v.w->O_Normaloppsett->isChecked() && !v.s.schedule.Innstillinger.Returoppsett);
+    v.lukk();
+    QCOMPARE(v.s.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PuljeData WHERE PuljeNr = 1")).toInt(), 0);
+    QVERIFY(!v.s.files.LagreUnderSammeNavn);
+    // "Lagre Puljedata" adds the row.
+    v.apne();
+    v.w->SSCommand5->click();
+    QCOMPARE(v.felt("NStartTid1"), QStringLiteral("1000"));
+}
+
+void TestFrmKampOppsett::cupMode()
+{
+    Vindu v(QStringLiteral("Norsk"), [](Vindu& v) {
+        v.s.Cupmodus = true;
+        v.s.db().exec(QStringLiteral("UPDATE CupPuljeData SET CupTypeSpill = 'CURLING', CupKlasse = 'Junior' "
+                                     "WHERE PuljeNr = 1"));
+        kvtest::Bygger(v.t).kampoppsett(2, {{.nr = 1, .hLag = "Nord", .bLag = "Syd", .tid = "1000"}});
+    });
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(v.w->windowTitle(), QStringLiteral("Kampoppsett Cup"));
+    QCOMPARE(v.w->T_TypeSpill->currentText(), QStringLiteral("CURLING"));
+    QCOMPARE(v.w->Klasse->text(), QStringLiteral("Junior"));
+    v.msg.clear();
+    v.w->SSCommand1->click();
+    // The cup round is listed; no table of a series pool is emptied.
+    QCOMPARE(v.rader("KampOppsett"), 1);
+    v.lukk();
+    QCOMPARE(v.felt("TypeSpill"), QStringLiteral("BOCCIA"));
 }
 
 void TestFrmKampOppsett::loadingCascades()
