@@ -39,6 +39,40 @@ struct ScheduleSettings {
     // a pool go to its own court (court 1), the rest to court 2.
     bool ToPuljerDelt = false;
     QString Kamper1;
+    QString PuljeValg;                                      // the two pools, "p, q"
+    QString ToPuljerBaner = QStringLiteral("1,2,3");        // the three courts
+
+    // The pool as the window shows it, for the headings of listings, printouts
+    // and referee sheets.
+    QString TypeSpill;
+    QString Klasse;
+    // The pool's free text, printed below the schedule.
+    QString FriTekst;
+    // "Fri tekst skal skrives ut på dommerskjema": the free text on the
+    // referee sheets too.
+    bool FriTekstPaDommerskjema = false;
+    // Printouts on A5 paper instead of A4.
+    bool A5 = false;
+
+    // Referee sheets.
+    bool Dommerkort23 = false;                  // the sheets of the joint setup of two pools
+    bool AlleKamper = false;                    // the range is every match of the setup
+    QString ForsteKamp = QStringLiteral("1");   // first and last match of the range
+    QString SisteKamp = QStringLiteral("1");
+    int ValgtBane = 0;                          // the sheets of court 1 to 6 only; 0 every court
+    bool SorterPaBane = false;                  // sheets ordered by court number, else by match time
+    bool UtenEkstraOmganger = false;            // sheets without extra ends
+    bool EndreFarger = false;                   // the team colours may be changed
+    bool EndreOmganger = false;                 // the number of ends may be changed
+    int OmgangerBoccia = 4;                     // ends on a Boccia sheet: 4 or 6
+    int OmgangerCurling = 4;                    // ends on a Curling sheet: 4 or 6
+    bool CurlingGulBla = true;                  // Curling colours blue and yellow, else red and white
+    bool TomtDommerskjema = false;              // empty sheets
+    bool Deltakernavn = false;                  // the participants' names on the sheets
+    // The colour words of the home and the away team that a sheet prints
+    // before " lag" (" team").
+    QString Hjemmefarge;
+    QString Bortefarge;
 };
 
 } // namespace kv

@@ -10,6 +10,7 @@
 #include "entry/ui/tdata.h"
 #include "files/ui/frafil.h"
 #include "files/ui/tilfil.h"
+#include "schedule/ui/frmkampoppsett.h"
 #include "ranking/ui/hentranking.h"
 #include "ranking/ui/ranking.h"
 #include "referees/epost.h"
@@ -157,6 +158,7 @@ void TestSkjermbilder::windows_data()
              return kommando<DefLag>("TdataInnleggingLag")(h);
          }},
         {"frmSerieTabell", kommando<frmSerieTabell>("TdataInnleggRes")},
+        {"frmKampOppsett", kommando<frmKampOppsett>("VisKampOppsett")},
         {"Ranking", kommando<Ranking>("G_Ranking")},
         {"HentRanking2",
          [](Hovedmeny2& h) -> QWidget* {

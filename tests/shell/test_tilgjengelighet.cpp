@@ -17,6 +17,8 @@
 #include "entry/ui/tdata.h"
 #include "files/ui/frafil.h"
 #include "files/ui/tilfil.h"
+#include "schedule/ui/baner.h"
+#include "schedule/ui/frmkampoppsett.h"
 #include "ranking/ui/hentranking.h"
 #include "ranking/ui/ranking.h"
 #include "referees/epost.h"
@@ -78,6 +80,9 @@ void TestTilgjengelighet::inputsHaveAccessibleNames_data()
         << Lager([](auto& t) -> QWidget* { return new frmTestStrekkode(t.state, t.messages); });
     QTest::newRow("frmSerieTabell")
         << Lager([](auto& t) -> QWidget* { return new frmSerieTabell(t.state, t.messages); });
+    QTest::newRow("frmKampOppsett")
+        << Lager([](auto& t) -> QWidget* { return new frmKampOppsett(t.state, t.messages); });
+    QTest::newRow("Baner") << Lager([](auto& t) -> QWidget* { return new Baner(t.state, t.messages); });
     QTest::newRow("Ranking") << Lager([](auto& t) -> QWidget* { return new Ranking(t.state, t.messages); });
     QTest::newRow("Dommer") << Lager([](auto& t) -> QWidget* { return new Dommer(t.state, t.messages, {}); });
     QTest::newRow("TilDommerFil")

@@ -11,6 +11,7 @@ class Hovedmeny2;
 void kobleFilKommandoer(Hovedmeny2& h);        // tournament files and imports
 void kobleRegistreringKommandoer(Hovedmeny2& h); // basic data, teams, pool options
 void kobleResultatKommandoer(Hovedmeny2& h);   // results and standings
+void kobleKampoppsettKommandoer(Hovedmeny2& h); // the match-setup window and the courts
 void kobleRankingKommandoer(Hovedmeny2& h);    // ranking lists and seeding
 void koblePrintKommandoer(Hovedmeny2& h);      // printed standings, results and cup tables
 void kobleDommerKommandoer(Hovedmeny2& h);     // referees and the tournament report
@@ -21,6 +22,7 @@ inline void kobleAlleKommandoer(Hovedmeny2& h)
     kobleFilKommandoer(h);
     kobleRegistreringKommandoer(h);
     kobleResultatKommandoer(h);
+    kobleKampoppsettKommandoer(h);
     kobleRankingKommandoer(h);
     koblePrintKommandoer(h);
     kobleDommerKommandoer(h);

@@ -1,0 +1,1184 @@
+#include "schedule/ui/frmkampoppsett.h"
+
+#include "app/appstate.h"
+#include "app/errorboundary.h"
+#include "app/language.h"
+#include "app/messageservice.h"
+#include "app/numtext.h"
+#include "database/database.h"
+#include "schedule/baner.h"
+#include "schedule/kampoppsettcup.h"
+#include "schedule/kampoppsettlagring.h"
+#include "schedule/kampoppsettpulje.h"
+#include "schedule/oppsetttekster.h"
+#include "schedule/tidssteg.h"
+#include "shell/ui/guarded.h"
+#include "shell/ui/hovedmeny2.h"
+#include "standings/standings.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kv {
+
+namespace {
+
+const QColor Bakgrunn(0xE0, 0xE0, 0xE0);
+
+int px(double twips)
+{
+    return int(std::lround(twips / 15.0));
+}
+
+QLabel* lagEtikett(const char* navn, const QString& tekst, QWidget* parent, bool bryt = false)
+{
+    auto* l = new QLabel(tekst, parent);
+    l->setObjectName(QString::fromLatin1(navn));
+    l->setWordWrap(bryt);
+    return l;
+}
+
+QLineEdit* lagTekst(const char* navn, const QString& etikett, QWidget* parent)
+{
+    auto* t = new QLineEdit(parent);
+    t->setObjectName(QString::fromLatin1(navn));
+    t->setAccessibleName(etikett);
+    return t;
+}
+
+// A box that only its arrows change: shown greyed, as a value and not a field.
+QLineEdit* lagTidsboks(const char* navn, const QString& etikett, QWidget* parent)
+{
+    QLineEdit* t = lagTekst(navn, etikett, parent);
+    t->setReadOnly(true);
+    t->setEnabled(false);
+    t->setFixedWidth(52);
+    t->setAlignment(Qt::AlignCenter);
+    return t;
+}
+
+QPushButton* lagKnapp(const char* navn, const QString& tekst, QWidget* parent)
+{
+    auto* b = new QPushButton(tekst, parent);
+    b->setObjectName(QString::fromLatin1(navn));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QRadioButton* lagValg(const char* navn, const QString& tekst, QWidget* parent)
+{
+    auto* r = new QRadioButton(tekst, parent);
+    r->setObjectName(QString::fromLatin1(navn));
+    return r;
+}
+
+QCheckBox* lagAvkryss(const char* navn, const QString& tekst, QWidget* parent)
+{
+    auto* c = new QCheckBox(tekst, parent);
+    c->setObjectName(QString::fromLatin1(navn));
+    return c;
+}
+
+QGroupBox* lagRamme(const char* navn, const QString& tittel, QWidget* parent)
+{
+    auto* g = new QGroupBox(tittel, parent);
+    g->setObjectName(QString::fromLatin1(navn));
+    return g;
+}
+
+// A box with its arrows beside it.
+QHBoxLayout* medPiler(QLineEdit* boks, Spinner* piler)
+{
+    auto* l = new QHBoxLayout;
+    l->setSpacing(1);
+    l->addWidget(boks);
+    l->addWidget(piler);
+    l->addStretch(1);
+    return l;
+}
+
+} // namespace
+
+Spinner::Spinner(const QString& navn, const QString& etikett, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(navn);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    opp = new QToolButton(this);
+    opp->setObjectName(QStringLiteral("opp"));
+    opp->setArrowType(Qt::UpArrow);
+    opp->setAccessibleName(etikett + QStringLiteral(" opp"));
+    ned = new QToolButton(this);
+    ned->setObjectName(QStringLiteral("ned"));
+    ned->setArrowType(Qt::DownArrow);
+    ned->setAccessibleName(etikett + QStringLiteral(" ned"));
+    for (QToolButton* b : {opp, ned}) {
+        b->setFixedSize(18, 11);
+        b->setAutoRepeat(true);
+        l->addWidget(b);
+    }
+}
+
+frmKampOppsett::frmKampOppsett(AppState& state, MessageService& meldinger, QWidget* parent)
+    : QWidget(parent)
+    , m_state(state)
+    , m_meldinger(meldinger)
+{
+    setObjectName(QStringLiteral("frmKampOppsett"));
+    setWindowTitle(QStringLiteral("KampOppsett"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Bakgrunn);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x60, 0x60, 0x60));
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
+    setPalette(pal);
+    lagKontroller();
+    kobleKontroller();
+    runGuarded(m_state, m_meldinger, [this] { lastInn(); });
+
+    // Another tournament is not this window's: it closes without storing.
+    connect(&m_state.tournament, &Tournament::tournamentReplaced, this, &frmKampOppsett::lukkUtenLagring);
+}
+
+frmKampOppsett::~frmKampOppsett() = default;
+
+ScheduleSettings& frmKampOppsett::inn() const
+{
+    return m_state.schedule.Innstillinger;
+}
+
+void frmKampOppsett::lagKontroller()
+{
+    // ---- the top band
+    auto* Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::StyledPanel);
+    Label1 = lagEtikett("Label1", QStringLiteral("Starttid (0000-2400)"), Frame1);
+    Text1 = lagTidsboks("Text1", QStringLiteral("Starttid"), Frame1);
+    Spin1 = new Spinner(QStringLiteral("Spin1"), QStringLiteral("Starttid"), Frame1);
+    Label2 = lagEtikett("Label2", QStringLiteral("Intervall (0-200 min)"), Frame1);
+    Text2 = lagTidsboks("Text2", QStringLiteral("Intervall"), Frame1);
+    Spin2 = new Spinner(QStringLiteral("Spin2"), QStringLiteral("Intervall"), Frame1);
+    F_Pause1 = lagRamme("F_Pause1", QStringLiteral("Pause 1. dag "), Frame1);
+    Label6 = lagEtikett("Label6", QStringLiteral("Start pause:"), F_Pause1);
+    Text5 = lagTidsboks("Text5", QStringLiteral("Start pause 1. dag"), F_Pause1);
+    Spin3 = new Spinner(QStringLiteral("Spin3"), QStringLiteral("Start pause 1. dag"), F_Pause1);
+    Label7 = lagEtikett("Label7", QStringLiteral("Varighet:0-200 min."), F_Pause1);
+    Text6 = lagTidsboks("Text6", QStringLiteral("Varighet pause 1. dag"), F_Pause1);
+    Spin4 = new Spinner(QStringLiteral("Spin4"), QStringLiteral("Varighet pause 1. dag"), F_Pause1);
+    Label5 = lagEtikett("Label5", QStringLiteral("Type Turnering:"), Frame1);
+    T_TypeSpill = new QComboBox(Frame1);
+    T_TypeSpill->setObjectName(QStringLiteral("T_TypeSpill"));
+    T_TypeSpill->setAccessibleName(QStringLiteral("Type turnering"));
+    T_TypeSpill->setEditable(true);
+    T_TypeSpill->lineEdit()->setReadOnly(true);
+    T_TypeSpill->setInsertPolicy(QComboBox::NoInsert);
+    T_TypeSpill->setMinimumWidth(120);
+    L_Bane = lagEtikett("L_Bane", QStringLiteral("Bane :"), Frame1);
+    Bane = lagTekst("Bane", QStringLiteral("Baner"), Frame1);
+    Bane->setMinimumWidth(150);
+    O_Normaloppsett = lagValg("O_Normaloppsett", QStringLiteral("Normal oppsett"), Frame1);
+    O_Returoppsett = lagValg("O_Returoppsett", QStringLiteral("Retur oppsett"), Frame1);
+    m_oppsett = new QButtonGroup(this);
+    m_oppsett->addButton(O_Normaloppsett);
+    m_oppsett->addButton(O_Returoppsett);
+    O_Normaloppsett->setChecked(true);
+    Check1 = lagAvkryss("Check1", QStringLiteral("Normal + Retur"), Frame1);
+    L_Klasse = lagEtikett("L_Klasse", QStringLiteral("Klasse:"), Frame1);
+    Klasse = lagTekst("Klasse", QStringLiteral("Klasse"), Frame1);
+    Klasse->setReadOnly(true);
+    Klasse->setMinimumWidth(120);
+    SSFrame4 = lagRamme("SSFrame4", QString(), Frame1);
+    SSFrame9 = lagRamme("SSFrame9", QStringLiteral("Herrer/Damer/Junior"), Frame1);
+    SSFrame9->hide();
+    const char* klassenavn[] = {"Option1", "Option2", "Option3", "Option4", "Option5"};
+    const char* klassetekst[] = {"Senior", "Junior", "Herrer", "Damer", "Junior"};
+    auto* boccia = new QHBoxLayout(SSFrame4);
+    auto* curling = new QHBoxLayout(SSFrame9);
+    for (int i = 0; i < 5; ++i) {
+        Option[i] = lagValg(klassenavn[i], QString::fromLatin1(klassetekst[i]), i < 2 ? SSFrame4 : SSFrame9);
+        (i < 2 ? boccia : curling)->addWidget(Option[i]);
+    }
+    boccia->setContentsMargins(6, 2, 6, 2);
+    curling->setContentsMargins(6, 2, 6, 2);
+    Option[0]->setChecked(true);
+    Option[2]->setChecked(true);
+    SSCommand1 = lagKnapp("SSCommand1", QStringLiteral("Vis KampOppsett"), Frame1);
+    SSCommand1->setMinimumHeight(44);
+
+    auto* tid = new QGridLayout;
+    tid->addWidget(Label1, 0, 0);
+    tid->addLayout(medPiler(Text1, Spin1), 1, 0);
+    tid->addWidget(Label2, 2, 0);
+    tid->addLayout(medPiler(Text2, Spin2), 3, 0);
+    auto* pause = new QGridLayout(F_Pause1);
+    pause->addWidget(Label6, 0, 0);
+    pause->addLayout(medPiler(Text5, Spin3), 1, 0);
+    pause->addWidget(Label7, 2, 0);
+    pause->addLayout(medPiler(Text6, Spin4), 3, 0);
+    auto* spill = new QGridLayout;
+    spill->addWidget(Label5, 0, 0);
+    spill->addWidget(T_TypeSpill, 1, 0);
+    spill->addWidget(L_Bane, 2, 0);
+    spill->addWidget(Bane, 3, 0);
+    auto* oppsett = new QVBoxLayout;
+    oppsett->addWidget(O_Normaloppsett);
+    oppsett->addWidget(O_Returoppsett);
+    oppsett->addWidget(Check1);
+    oppsett->addStretch(1);
+    auto* klasse = new QGridLayout;
+    klasse->addWidget(L_Klasse, 0, 0);
+    klasse->addWidget(Klasse, 1, 0);
+    klasse->addWidget(SSFrame4, 2, 0, 2, 1);
+    klasse->addWidget(SSFrame9, 2, 0, 2, 1);
+    auto* band = new QHBoxLayout(Frame1);
+    band->setContentsMargins(6, 4, 6, 4);
+    band->addLayout(tid);
+    band->addWidget(F_Pause1);
+    band->addSpacing(6);
+    band->addLayout(spill);
+    band->addSpacing(6);
+    band->addLayout(oppsett);
+    band->addSpacing(6);
+    band->addLayout(klasse);
+    band->addStretch(1);
+    band->addWidget(SSCommand1, 0, Qt::AlignVCenter);
+
+    // ---- the tab strip
+    SSTab2 = new QTabWidget(this);
+    SSTab2->setObjectName(QStringLiteral("SSTab2"));
+    auto* tab0 = new QWidget;
+    auto* tab1 = new QWidget;
+    auto* tab2 = new QWidget;
+    auto* tab3 = new QWidget;
+    auto* tab4 = new QWidget;
+    auto* tab5 = new QWidget;
+    const char* tabtekst[] = {"KampOppsett", "DommerSkjema", "Opsjoner", "2 puljer / 3 baner", "Manuelt Kampoppsett",
+                              "Spilleplan"};
+    int nr = 0;
+    for (QWidget* t : {tab0, tab1, tab2, tab3, tab4, tab5}) {
+        t->setObjectName(QStringLiteral("SSTab2(%1)").arg(nr));
+        SSTab2->addTab(t, QString::fromLatin1(tabtekst[nr++]));
+    }
+
+    // Tab 0.
+    const QFont fast = [] {
+        QFont f(QStringLiteral("Courier New"));
+        f.setStyleHint(QFont::TypeWriter);
+        f.setPointSizeF(8.25);
+        return f;
+    }();
+    Oppsettdata = lagEtikett("Oppsettdata", QString(), tab0);
+    Panel1 = lagEtikett("Panel1", QString(), tab0);
+    Panel1->setFont(fast);
+    List1 = new QListWidget(tab0);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setAccessibleName(QStringLiteral("Kampoppsett"));
+    List1->setFont(fast);
+    Frame2 = lagRamme("Frame2", QStringLiteral("Fordeling Kampoppsett over Dag 1 og Dag 2"), tab0);
+    List2 = new QListWidget(Frame2);
+    List2->setObjectName(QStringLiteral("List2"));
+    List2->setAccessibleName(QStringLiteral("Fordeling av kamper"));
+    (new QVBoxLayout(Frame2))->addWidget(List2);
+    Frame2->hide();
+    F_Fleredager = lagRamme("F_Fleredager", QStringLiteral("Spill over 2 dager "), tab0);
+    SSOption1 = lagValg("SSOption1", QStringLiteral("1 dag"), F_Fleredager);
+    SSOption2 = lagValg("SSOption2", QStringLiteral("2 dager"), F_Fleredager);
+    m_dager = new QButtonGroup(this);
+    m_dager->addButton(SSOption1);
+    m_dager->addButton(SSOption2);
+    SSOption1->setChecked(true);
+    auto* P_Fleredager = new QWidget(F_Fleredager);
+    P_Fleredager->setObjectName(QStringLiteral("P_Fleredager"));
+    Label30 = lagEtikett("Label30", QStringLiteral("Angi tidspunkt for å bryte for Dag 2:"), P_Fleredager, true);
+    Text8 = lagTekst("Text8", QStringLiteral("Tidspunkt for å bryte for dag 2"), P_Fleredager);
+    Text8->setFixedWidth(52);
+    Text8->setAlignment(Qt::AlignCenter);
+    Text8->setEnabled(false);
+    Label34 = lagEtikett("Label34", QStringLiteral("(f.eks. 1600)"), P_Fleredager);
+    Label29 = lagEtikett("Label29", QStringLiteral("Starttid 2. dag:"), P_Fleredager);
+    Text7 = lagTidsboks("Text7", QStringLiteral("Starttid 2. dag"), P_Fleredager);
+    Spin5 = new Spinner(QStringLiteral("Spin5"), QStringLiteral("Starttid 2. dag"), P_Fleredager);
+    F_Pause2 = lagRamme("F_Pause2", QStringLiteral("Pause 2. dag"), P_Fleredager);
+    Label31 = lagEtikett("Label31", QStringLiteral("Start pause:"), F_Pause2);
+    Text9 = lagTidsboks("Text9", QStringLiteral("Start pause 2. dag"), F_Pause2);
+    Spin7 = new Spinner(QStringLiteral("Spin7"), QStringLiteral("Start pause 2. dag"), F_Pause2);
+    Label32 = lagEtikett("Label32", QStringLiteral("Varighet:0-200 min."), F_Pause2);
+    Text10 = lagTidsboks("Text10", QStringLiteral("Varighet pause 2. dag"), F_Pause2);
+    Spin8 = new Spinner(QStringLiteral("Spin8"), QStringLiteral("Varighet pause 2. dag"), F_Pause2);
+    Label52 = lagEtikett("Label52", QStringLiteral("Intervall for dag 2 er det  samme som for dag 1"), P_Fleredager, true);
+    auto* pause2 = new QGridLayout(F_Pause2);
+    pause2->addWidget(Label31, 0, 0);
+    pause2->addLayout(medPiler(Text9, Spin7), 0, 1);
+    pause2->addWidget(Label32, 1, 0);
+    pause2->addLayout(medPiler(Text10, Spin8), 1, 1);
+    auto* dag2 = new QGridLayout(P_Fleredager);
+    dag2->setContentsMargins(0, 0, 0, 0);
+    dag2->addWidget(Label30, 0, 0, 1, 2);
+    auto* brudd = new QHBoxLayout;
+    brudd->addWidget(Text8);
+    brudd->addWidget(Label34);
+    brudd->addStretch(1);
+    dag2->addLayout(brudd, 1, 0, 1, 2);
+    dag2->addWidget(Label29, 2, 0);
+    dag2->addLayout(medPiler(Text7, Spin5), 2, 1);
+    dag2->addWidget(F_Pause2, 3, 0, 1, 2);
+    dag2->addWidget(Label52, 4, 0, 1, 2);
+    auto* fleredager = new QVBoxLayout(F_Fleredager);
+    auto* dagvalg = new QHBoxLayout;
+    dagvalg->addWidget(SSOption1);
+    dagvalg->addWidget(SSOption2);
+    dagvalg->addStretch(1);
+    fleredager->addLayout(dagvalg);
+    fleredager->addWidget(P_Fleredager);
+    fleredager->addStretch(1);
+    F_Fleredager->setFixedWidth(270);
+    auto* hoyre0 = new QVBoxLayout;
+    hoyre0->addWidget(F_Fleredager);
+    hoyre0->addWidget(Frame2, 1);
+    auto* venstre0 = new QVBoxLayout;
+    venstre0->addWidget(Oppsettdata);
+    venstre0->addWidget(Panel1);
+    venstre0->addWidget(List1, 1);
+    auto* t0 = new QHBoxLayout(tab0);
+    t0->addLayout(venstre0, 1);
+    t0->addLayout(hoyre0);
+
+    // Tab 1.
+    Label35 = lagEtikett("Label35", QStringLiteral("Opsjoner - Dommerskjema "), tab1);
+    Label27 = lagEtikett("Label27", QStringLiteral("Kampoppsett ikke mulig for denne puljen!!"), tab1);
+    Label27->setStyleSheet(QStringLiteral("color: #C00000"));
+    Label27->hide();
+    F_MangeLag = lagRamme("F_MangeLag", QStringLiteral("Opsjon dommerskjemaer"), tab1);
+    S_EnkelUtskrift = lagAvkryss("S_EnkelUtskrift", QStringLiteral("Utskrift uten tidsangivelse i kampoppsettet"),
+                                 F_MangeLag);
+    (new QVBoxLayout(F_MangeLag))->addWidget(S_EnkelUtskrift);
+    auto* t1 = new QVBoxLayout(tab1);
+    t1->addWidget(Label35);
+    t1->addWidget(Label27);
+    t1->addWidget(F_MangeLag, 0, Qt::AlignLeft);
+    t1->addStretch(1);
+
+    // Tab 2.
+    SSFrame1 = lagRamme("SSFrame1", QString(), tab2);
+    A4 = lagValg("A4", QStringLiteral("A4"), SSFrame1);
+    A5 = lagValg("A5", QStringLiteral("A5"), SSFrame1);
+    A4->setChecked(true);
+    auto* papir = new QHBoxLayout(SSFrame1);
+    papir->addWidget(A4);
+    papir->addWidget(A5);
+    F_FriTekst = lagRamme("F_FriTekst", QString::fromUtf8("Fri-Tekst pr. pulje som skrives nederst på kampoppsettet"),
+                          tab2);
+    T_FriTekst = new QPlainTextEdit(F_FriTekst);
+    T_FriTekst->setObjectName(QStringLiteral("T_FriTekst"));
+    T_FriTekst->setAccessibleName(QStringLiteral("Fri tekst"));
+    (new QVBoxLayout(F_FriTekst))->addWidget(T_FriTekst);
+    Check2 = lagAvkryss("Check2", QString::fromUtf8("Fritekst skal skrives ut også på dommerskjema"), tab2);
+    F_baner = lagRamme("F_baner", QStringLiteral("Valg blant tilgjengelige Baner"), tab2);
+    C_Baner = new QComboBox(F_baner);
+    C_Baner->setObjectName(QStringLiteral("C_Baner"));
+    C_Baner->setAccessibleName(QStringLiteral("Velg bane"));
+    C_ResetBaneValg = lagKnapp("C_ResetBaneValg", QStringLiteral("Reset-bane-valg"), F_baner);
+    auto* baner = new QHBoxLayout(F_baner);
+    baner->addWidget(C_Baner, 1);
+    baner->addWidget(C_ResetBaneValg);
+    F_baner->hide();
+    Label33 = lagEtikett("Label33", QStringLiteral("Intervall 2. dag:"), tab2);
+    Text11 = lagTidsboks("Text11", QStringLiteral("Intervall 2. dag"), tab2);
+    Spin6 = new Spinner(QStringLiteral("Spin6"), QStringLiteral("Intervall 2. dag"), tab2);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label33, Text11, Spin6})
+        w->hide();
+    auto* t2 = new QVBoxLayout(tab2);
+    t2->addWidget(SSFrame1, 0, Qt::AlignLeft);
+    t2->addWidget(F_FriTekst, 1);
+    t2->addWidget(Check2);
+    t2->addWidget(F_baner);
+    auto* dag2intervall = new QHBoxLayout;
+    dag2intervall->addWidget(Label33);
+    dag2intervall->addLayout(medPiler(Text11, Spin6));
+    t2->addLayout(dag2intervall);
+
+    // Tab 3.
+    SSPanel1 = lagEtikett("SSPanel1", QStringLiteral("Dette er en opsjon med kampoppsett for 2 puljer fordelt på 3 baner"),
+                          tab3, true);
+    SSPanel1->setFrameShape(QFrame::Panel);
+    SSPanel1->setFrameShadow(QFrame::Raised);
+    F_Opsjoner = lagRamme("F_Opsjoner", QStringLiteral("Opsjoner"), tab3);
+    Label38 = lagEtikett("Label38", QString::fromUtf8("Angi antall kamper i første pulje/bane:"), F_Opsjoner, true);
+    Kamper1 = lagTekst("Kamper1", QString::fromUtf8("Antall kamper i første pulje"), F_Opsjoner);
+    Label37 = lagEtikett("Label37", QString(), F_Opsjoner, true);
+    Label39 = lagEtikett("Label39", QString(), F_Opsjoner, true);
+    T_PuljeValg = lagTekst("T_PuljeValg", QStringLiteral("To puljer"), F_Opsjoner);
+    Label40 = lagEtikett("Label40", QString(), F_Opsjoner, true);
+    T_2puljer = lagTekst("T_2puljer", QStringLiteral("Tre baner"), F_Opsjoner);
+    T_2puljer->setText(QStringLiteral("1,2,3"));
+    C_OppdaterPuljer = lagKnapp("C_OppdaterPuljer", QStringLiteral("Oppdater puljer"), F_Opsjoner);
+    for (QLineEdit* t : {Kamper1, T_PuljeValg, T_2puljer})
+        t->setFixedWidth(90);
+    auto* ops = new QGridLayout(F_Opsjoner);
+    ops->addWidget(Label38, 0, 0);
+    ops->addWidget(Kamper1, 0, 1);
+    ops->addWidget(Label37, 1, 0, 1, 3);
+    ops->addWidget(Label39, 2, 0);
+    ops->addWidget(T_PuljeValg, 2, 1);
+    ops->addWidget(C_OppdaterPuljer, 2, 2);
+    ops->addWidget(Label40, 3, 0);
+    ops->addWidget(T_2puljer, 3, 1);
+    ops->setColumnStretch(0, 1);
+    Label41 = lagEtikett("Label41", QString(), tab3, true);
+    Label36 = lagEtikett("Label36", QString(), tab3, true);
+    auto* t3 = new QVBoxLayout(tab3);
+    t3->addWidget(SSPanel1);
+    t3->addWidget(F_Opsjoner);
+    t3->addWidget(Label41);
+    t3->addWidget(Label36);
+    t3->addStretch(1);
+
+    // ---- the command column
+    SSCommand5 = lagKnapp("SSCommand5", QStringLiteral("Lagre PuljeData"), this);
+    C_Avbryt = lagKnapp("C_Avbryt", QStringLiteral("OK  / Avslutt "), this);
+    auto* kommandoer = new QVBoxLayout;
+    kommandoer->addWidget(SSCommand5);
+    kommandoer->addWidget(C_Avbryt);
+    kommandoer->addStretch(1);
+
+    auto* under = new QHBoxLayout;
+    under->addWidget(SSTab2, 1);
+    under->addLayout(kommandoer);
+    auto* hoved = new QVBoxLayout(this);
+    hoved->setContentsMargins(4, 4, 4, 4);
+    hoved->addWidget(Frame1);
+    hoved->addLayout(under, 1);
+
+    m_bokser = {Text1, Text2, Text5, Text6, Text7, Text11, Text9, Text10};
+    m_spinnere = {Spin1, Spin2, Spin3, Spin4, Spin5, Spin6, Spin7, Spin8};
+}
+
+void frmKampOppsett::kobleKontroller()
+{
+    auto vern = [this](auto slot) { return guarded(m_state, m_meldinger, slot); };
+    for (int i = 0; i < AntallTidsfelt; ++i) {
+        connect(m_bokser[i], &QLineEdit::textChanged, this, [this, i] { tidEndret(i); });
+        const bool tid = erKlokkeslett(i);
+        connect(m_spinnere[i]->opp, &QToolButton::clicked, this, [this, i, tid] { tid ? tidSteg(i, true) : minuttSteg(i, true); });
+        connect(m_spinnere[i]->ned, &QToolButton::clicked, this, [this, i, tid] { tid ? tidSteg(i, false) : minuttSteg(i, false); });
+    }
+    connect(Text8, &QLineEdit::textChanged, this, [this](const QString& t) { inn().BruddDag2 = t; });
+    connect(Bane, &QLineEdit::textChanged, this, [this](const QString& t) { inn().Bane = t; });
+    connect(Klasse, &QLineEdit::textChanged, this, [this](const QString& t) { inn().Klasse = t; });
+    connect(T_TypeSpill, &QComboBox::editTextChanged, this, [this](const QString& t) { inn().TypeSpill = t; });
+    connect(T_FriTekst, &QPlainTextEdit::textChanged, this, [this] { inn().FriTekst = T_FriTekst->toPlainText(); });
+    connect(Kamper1, &QLineEdit::textChanged, this, [this](const QString& t) { inn().Kamper1 = t; });
+    connect(T_PuljeValg, &QLineEdit::textChanged, this, [this](const QString& t) { inn().PuljeValg = t; });
+    connect(T_2puljer, &QLineEdit::textChanged, this, [this](const QString& t) { inn().ToPuljerBaner = t; });
+    connect(A5, &QRadioButton::toggled, this, [this](bool pa) { inn().A5 = pa; });
+
+    connect(O_Returoppsett, &QRadioButton::toggled, this, vern([this](bool pa) {
+        if (pa && !m_byttLaast)
+            byttOppsett(Oppsettvalg::Retur);
+    }));
+    connect(O_Normaloppsett, &QRadioButton::toggled, this, vern([this](bool pa) {
+        if (pa && !m_byttLaast)
+            byttOppsett(Oppsettvalg::Normal);
+    }));
+    connect(Check1, &QCheckBox::toggled, this, [this](bool pa) { check1Endret(pa); });
+    connect(SSOption1, &QRadioButton::toggled, this, [this](bool pa) {
+        if (pa)
+            enDag();
+    });
+    connect(SSOption2, &QRadioButton::toggled, this, [this](bool pa) {
+        if (pa)
+            toDager();
+    });
+    connect(S_EnkelUtskrift, &QCheckBox::toggled, this, vern([this](bool pa) {
+        inn().EnkelUtskrift = pa;
+        lagreEnkelUtskrift(m_state.db(), pa);
+    }));
+    connect(Check2, &QCheckBox::toggled, this, vern([this](bool pa) {
+        inn().FriTekstPaDommerskjema = pa;
+        lagreFriTekstPaDommerskjema(m_state.db(), pa);
+    }));
+    connect(T_TypeSpill, &QComboBox::activated, this, vern([this] { typeSpillValgt(); }));
+    connect(C_Baner, &QComboBox::activated, this, vern([this](int i) { velgBaneFraListe(i); }));
+    connect(C_ResetBaneValg, &QPushButton::clicked, this, [this] { Bane->clear(); });
+    connect(C_OppdaterPuljer, &QPushButton::clicked, this, [this] {
+        T_PuljeValg->setText(QString::number(m_state.AktivPulje) + QStringLiteral(", ")
+                             + QString::number(m_state.AktivPulje + 1));
+    });
+    connect(SSTab2, &QTabWidget::currentChanged, this, vern([this](int tab) { tabByttet(tab); }));
+    connect(SSCommand1, &QPushButton::clicked, this, vern([this] { SSCommand1_Click(); }));
+    connect(SSCommand5, &QPushButton::clicked, this, vern([this] { lagrePuljedata(); }));
+    connect(C_Avbryt, &QPushButton::clicked, this, [this] {
+        if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sw->close();
+        else
+            close();
+    });
+
+    // Leaving the break time, the type of game or the court box tidies it.
+    for (QWidget* w : std::initializer_list<QWidget*>{Text8, T_TypeSpill, Bane})
+        w->installEventFilter(this);
+    T_TypeSpill->lineEdit()->installEventFilter(this);
+}
+
+// What happens once, when the window is made.
+void frmKampOppsett::lastInn()
+{
+    settTekster();
+    // The time boxes are set for one day until the pool says otherwise.
+    enDag();
+
+    if (m_state.Cupmodus) {
+        const std::optional<Row> r = m_state.db().first(
+            QStringLiteral("SELECT * FROM CupPuljeData WHERE PuljeNr = ? ORDER BY rowid"), {m_state.AktivCupPulje});
+        if (r) {
+            T_TypeSpill->setEditText(QString());
+            if (!r->isNull(u"CupTypeSpill"))
+                T_TypeSpill->setEditText(r->text(u"CupTypeSpill"));
+            if (!r->isNull(u"CupKlasse"))
+                Klasse->setText(r->text(u"CupKlasse"));
+        }
+    } else if (const std::optional<Puljerad> p = lesPuljerad(m_state.db(), m_state.AktivPulje)) {
+        T_TypeSpill->setEditText(p->TypeSpill.value_or(QString()));
+        if (p->Klasse)
+            Klasse->setText(*p->Klasse);
+        if (p->Baner1)
+            Bane->setText(*p->Baner1);
+        if (p->Dag2Angitt)
+            (*p->Dag2Angitt ? SSOption2 : SSOption1)->setChecked(true);
+        if (p->Lag1Dag2)
+            Text8->setText(*p->Lag1Dag2);
+        if (p->KO_Opsjon1)
+            Check1->setChecked(*p->KO_Opsjon1);
+    }
+    if (!m_state.Cupmodus)
+        fyllVersjonvalg();
+
+    // The list of types; the text shown stays, also a type not in it.
+    const QString type = T_TypeSpill->currentText();
+    T_TypeSpill->addItems({QStringLiteral("BOCCIA"), QStringLiteral("CURLING"), QStringLiteral("ANDRE")});
+    T_TypeSpill->setCurrentIndex(-1);
+    T_TypeSpill->setEditText(type);
+
+    resize(px(16500), px(9200));
+    m_state.schedule.AntallBaner = 1;
+}
+
+void frmKampOppsett::fyllVersjonvalg()
+{
+    const Arkvalg a = lesArkvalg(m_state.db());
+    if (a.EnkelUtskrift)
+        S_EnkelUtskrift->setChecked(*a.EnkelUtskrift);
+    if (a.FriTekstPaDommerskjema)
+        Check2->setChecked(*a.FriTekstPaDommerskjema);
+    inn().EnkelUtskrift = S_EnkelUtskrift->isChecked();
+    inn().FriTekstPaDommerskjema = Check2->isChecked();
+}
+
+// The captions in the interface language. With a language the texts are set
+// and the last tab is left current, so that the first activation prepares the
+// schedule tab; without one the design texts and tab 1 stay.
+void frmKampOppsett::settTekster()
+{
+    const int kolonne = oppsettSprakKolonne(m_state.Sprak);
+    for (const Oppsetttekst& t : oppsetttekster()) {
+        const QString navn = QString::fromLatin1(t.kontroll);
+        const QString tekst = QString::fromUtf8(t.tekst[kolonne]);
+        if (navn.startsWith(QLatin1String("SSTab2("))) {
+            SSTab2->setTabText(navn.mid(7, 1).toInt(), tekst);
+            continue;
+        }
+        QWidget* w = findChild<QWidget*>(navn);
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            b->setText(tekst);
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(tekst);
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            g->setTitle(tekst);
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            c->setPlaceholderText(tekst);
+    }
+    const QSignalBlocker blokk(SSTab2);
+    SSTab2->setCurrentIndex(kolonne == 5 ? 1 : 5);
+}
+
+void frmKampOppsett::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (sw && !m_mdiKoblet && sw->mdiArea()) {
+        m_mdiKoblet = true;
+        // Activated when the user comes to it from another work window; not when
+        // the main window gets the focus back from a message box or another program.
+        connect(sw->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sw](QMdiSubWindow* aktiv) {
+            if (!aktiv)
+                return;
+            const bool ny = aktiv == sw && m_sistAktive.data() != sw;
+            m_sistAktive = aktiv;
+            if (ny)
+                runGuarded(m_state, m_meldinger, [this] { aktiver(); });
+        });
+        if (sw->mdiArea()->activeSubWindow() == sw) {
+            m_sistAktive = sw;
+            runGuarded(m_state, m_meldinger, [this] { aktiver(); });
+        }
+    } else if (!sw && m_forsteVisning) {
+        runGuarded(m_state, m_meldinger, [this] { aktiver(); });
+    }
+    m_forsteVisning = false;
+}
+
+Hovedmeny2* frmKampOppsett::hovedmeny() const
+{
+    return dynamic_cast<Hovedmeny2*>(window());
+}
+
+void frmKampOppsett::settHovedkontroller(std::initializer_list<const char*> navn, bool aktiv)
+{
+    if (Hovedmeny2* h = hovedmeny())
+        h->settAktive(navn, aktiv);
+}
+
+void frmKampOppsett::settTittel(const QString& puljetekst)
+{
+    setWindowTitle(m_state.Cupmodus ? QStringLiteral("Kampoppsett Cup")
+                                    : QStringLiteral("KAMPOPPSETT  -  Pulje : ") + puljetekst);
+}
+
+void frmKampOppsett::aktiver()
+{
+    if (!m_state.tournamentOpen())
+        return;
+    m_state.Utdata = QStringLiteral("Skjerm");
+    m_state.schedule.AntallBaner = 1;
+    settHovedkontroller({"VPIL", "HPil", "G_VPIL", "G_HPIL", "G_Combo1", "Combo2", "FSize"}, true);
+    settHovedkontroller({"Combo1"}, false);
+    settTittel(QString::number(m_state.AktivPulje));
+    if (!m_state.Cupmodus) {
+        const std::optional<Puljerad> p = lesPuljerad(m_state.db(), m_state.AktivPulje);
+        visKlassevalg(m_state.AktivTypeSpill, true);
+        const Klassevalg v = klassevalg(m_state.AktivTypeSpill, p ? p->Klasse_T : std::nullopt);
+        if (v.option > 0)
+            Option[v.option - 1]->setChecked(true);
+    }
+    // Every activation shows the normal setup, and home and away stay as
+    // they are until the return setup is chosen again.
+    {
+        m_byttLaast = true;
+        O_Normaloppsett->setChecked(true);
+        m_byttLaast = false;
+    }
+    inn().Returoppsett = false;
+    T_PuljeValg->setText(QString::number(m_state.AktivPulje) + QStringLiteral(", ")
+                         + QString::number(m_state.AktivPulje + 1));
+    m_state.LagretPulje = m_state.AktivPulje;
+    Laster_PuljeData();
+    SSCommand1_Click();
+}
+
+// The class frames for a type of game; `skjulAndre` hides both for a type
+// that has no classes.
+void frmKampOppsett::visKlassevalg(const QString& typeSpill, bool skjulAndre)
+{
+    const Klassevalg v = klassevalg(typeSpill, std::nullopt);
+    if (v.ramme == Klassevalg::Ramme::Uendret) {
+        if (skjulAndre) {
+            SSFrame4->hide();
+            SSFrame9->hide();
+        }
+        return;
+    }
+    SSFrame4->setVisible(v.ramme == Klassevalg::Ramme::Boccia);
+    SSFrame9->setVisible(v.ramme == Klassevalg::Ramme::Curling);
+}
+
+Oppsettvalg frmKampOppsett::vistOppsett() const
+{
+    return O_Normaloppsett->isChecked() ? Oppsettvalg::Normal : Oppsettvalg::Retur;
+}
+
+Tidsfelt frmKampOppsett::tider() const
+{
+    Tidsfelt t;
+    for (int i = 0; i < AntallTidsfelt; ++i)
+        t[i] = m_bokser[i]->text();
+    return t;
+}
+
+void frmKampOppsett::settTider(const LesteTidsfelt& verdier)
+{
+    for (int i = 0; i < AntallTidsfelt; ++i)
+        if (verdier[i])
+            m_bokser[i]->setText(*verdier[i]);
+}
+
+void frmKampOppsett::fyllTommeTider(Standardtider standard)
+{
+    const Tidsfelt& d = standardtider(standard);
+    for (int i = 0; i < AntallTidsfelt; ++i)
+        if (m_bokser[i]->text().isEmpty())
+            m_bokser[i]->setText(d[i]);
+}
+
+void frmKampOppsett::Laster_PuljeData()
+{
+    Database& db = m_state.db();
+    const std::optional<Puljerad> p = lesPuljerad(db, m_state.AktivPulje);
+    T_FriTekst->clear();
+    if (p && p->FriTekst)
+        T_FriTekst->setPlainText(*p->FriTekst);
+    if (const std::optional<LesteTidsfelt> t = lesTidsfelt(db, m_state.AktivPulje, vistOppsett()))
+        settTider(*t);
+    fyllTommeTider(Standardtider::Lasting);
+    // The number of ends on the referee sheets follows the sport and the play
+    // option: team play has six ends in Boccia and four in Curling.
+    const QString type = p && p->TypeSpill ? *p->TypeSpill : QString();
+    const bool lagspill = m_state.Spilleform == QLatin1String("Lagspill");
+    if (type == QLatin1String("BOCCIA"))
+        inn().OmgangerBoccia = lagspill ? 6 : 4;
+    else if (type == QLatin1String("CURLING"))
+        inn().OmgangerCurling = lagspill ? 4 : 6;
+    inn().TomtDommerskjema = false;
+}
+
+// A box changed, by a step, by loading or by other code: it is trimmed, a
+// negative interval becomes 0, and its number goes where the steps and the
+// drivers read it.
+void frmKampOppsett::tidEndret(int i)
+{
+    QLineEdit* b = m_bokser[i];
+    const QString trimmet = b->text().trimmed();
+    if (trimmet != b->text()) {
+        b->setText(trimmet);
+        return;
+    }
+    if ((i == B2 || i == B11) && Val(trimmet) < 0) {
+        b->setText(QStringLiteral("0"));
+        return;
+    }
+    ScheduleSettings& s = inn();
+    switch (i) {
+    case B1: s.StartTid = static_cast<int>(ValInt(trimmet)); break;
+    case B2:
+        s.Intervall = trimmet;
+        m_state.schedule.Intervall = static_cast<int>(ValInt(trimmet));
+        break;
+    case B5:
+        s.PauseStart = trimmet;
+        m_startPause = ValInt(trimmet);
+        break;
+    case B6: s.PauseVarighet = trimmet; break;
+    case B7: s.StartTidDag2 = static_cast<int>(ValInt(trimmet)); break;
+    case B11: s.IntervallDag2 = trimmet; break;
+    case B9:
+        s.PauseStartDag2 = trimmet;
+        m_startPauseDag2 = ValInt(trimmet);
+        break;
+    case B10: s.PauseVarighetDag2 = trimmet; break;
+    default: break;
+    }
+}
+
+// A time step starts from the number the box last gave, not from its text.
+void frmKampOppsett::tidSteg(int i, bool opp)
+{
+    qint64 fra = 0;
+    switch (i) {
+    case B1: fra = inn().StartTid; break;
+    case B5: fra = m_startPause; break;
+    case B7: fra = inn().StartTidDag2; break;
+    case B9: fra = m_startPauseDag2; break;
+    default: return;
+    }
+    m_bokser[i]->setText(kv::tidSteg(fra, i == B1 ? 5 : 15, opp));
+}
+
+void frmKampOppsett::minuttSteg(int i, bool opp)
+{
+    if (const std::optional<QString> ny = kv::minuttSteg(m_bokser[i]->text(), opp))
+        m_bokser[i]->setText(*ny);
+}
+
+// The switch between the normal and the return setup: the setup shown is
+// stored in its own columns before the other one is loaded, so no edit is
+// lost. When it cannot be stored the shown setup stays.
+void frmKampOppsett::byttOppsett(Oppsettvalg til)
+{
+    const Oppsettvalg fra = til == Oppsettvalg::Retur ? Oppsettvalg::Normal : Oppsettvalg::Retur;
+    const auto tilbake = [this, fra] {
+        m_byttLaast = true;
+        (fra == Oppsettvalg::Normal ? O_Normaloppsett : O_Returoppsett)->setChecked(true);
+        m_byttLaast = false;
+    };
+    Lagring l = Lagring::IngenRad;
+    try {
+        l = lagreTidsfelt(m_state, m_meldinger, m_state.AktivPulje, fra, tider());
+    } catch (...) {
+        tilbake();
+        throw;
+    }
+    if (l != Lagring::Lagret) {
+        tilbake();
+        return;
+    }
+    if (const std::optional<LesteTidsfelt> t = lesTidsfelt(m_state.db(), m_state.AktivPulje, til))
+        settTider(*t);
+    const bool retur = til == Oppsettvalg::Retur;
+    inn().Returoppsett = retur;
+    fyllTommeTider(retur ? Standardtider::Retur : Standardtider::Normal);
+    List1->clear();
+    if (retur)
+        Check1->setEnabled(false);
+    else
+        Check1->setEnabled(!SSOption2->isChecked());
+}
+
+void frmKampOppsett::check1Endret(bool pa)
+{
+    inn().NormalPlussRetur = pa;
+    if (pa) {
+        // Only the normal setup can be shown while the box can be ticked.
+        m_byttLaast = true;
+        O_Normaloppsett->setChecked(true);
+        m_byttLaast = false;
+        O_Returoppsett->setEnabled(false);
+    } else {
+        O_Returoppsett->setEnabled(true);
+    }
+}
+
+void frmKampOppsett::enDag()
+{
+    F_Pause2->setEnabled(false);
+    Check1->setEnabled(true);
+    Text8->setEnabled(false);
+    for (Spinner* s : {Spin5, Spin6, Spin7, Spin8})
+        s->setEnabled(false);
+    Frame2->setEnabled(false);
+    m_state.schedule.Intervall = static_cast<int>(ValInt(Text2->text()));
+    m_state.schedule.AndreDag = false;
+    inn().ToDager = false;
+}
+
+void frmKampOppsett::toDager()
+{
+    F_Pause2->setEnabled(true);
+    Check1->setEnabled(false);
+    Check1->setChecked(false);
+    Text8->setEnabled(true);
+    if (Val(Text8->text()) < 1200)
+        Text8->setText(QStringLiteral("1500"));
+    for (Spinner* s : {Spin5, Spin6, Spin7, Spin8})
+        s->setEnabled(true);
+    Frame2->setEnabled(true);
+    m_state.schedule.AndreDag = true;
+    inn().ToDager = true;
+}
+
+void frmKampOppsett::generer()
+{
+    if (m_state.Cupmodus)
+        Generer_Kampoppsett_Cup(m_state, m_meldinger, *this);
+    else
+        Generer_Kampoppsett_Pulje(m_state, m_meldinger, *this);
+    // The drivers write the court list back as they read it.
+    if (Bane->text() != inn().Bane)
+        Bane->setText(inn().Bane);
+}
+
+void frmKampOppsett::SSCommand1_Click()
+{
+    m_state.Utdata = QStringLiteral("Skjerm");
+    List2->clear();
+    if (SSTab2->currentIndex() != 0) {
+        SSTab2->setCurrentIndex(0);
+        return;
+    }
+    if (m_state.Cupmodus) {
+        generer();
+        return;
+    }
+    Database& db = m_state.db();
+    Slett_Kampoppsett_Tabeller(db);
+    generer();
+    if (inn().ToDager)
+        return;
+    // Only a schedule made now, for this pool, is stored.
+    if (m_state.schedule.OppsettLaget)
+        Oppdater_Kampoppsett(db, m_state.schedule, m_state.AktivPulje);
+}
+
+// The tab driver: what each tab needs when it becomes current.
+void frmKampOppsett::tabByttet(int tab)
+{
+    ScheduleSettings& s = inn();
+    Label27->hide();
+    s.AlleKamper = false;
+    SSTab2->setTabEnabled(1, true);
+    switch (tab) {
+    case 0:
+        s.Dommerkort23 = false;
+        s.ForsteKamp = QStringLiteral("1");
+        s.SisteKamp = QStringLiteral("1");
+        s.ValgtBane = 0;
+        m_state.Utdata = QStringLiteral("Skjerm");
+        s.ToPuljerDelt = false;
+        Bane->setEnabled(true);
+        s.StartTid = static_cast<int>(ValInt(Text1->text()));
+        s.StartTidDag2 = static_cast<int>(ValInt(Text7->text()));
+        O_Normaloppsett->setEnabled(true);
+        O_Returoppsett->setEnabled(true);
+        SSCommand1->setEnabled(true);
+        generer();
+        break;
+    case 1: {
+        m_state.Utdata = QStringLiteral("Skjerm");
+        s.ToPuljerDelt = false;
+        Bane->setEnabled(true);
+        generer();
+        if (!m_state.Cupmodus) {
+            if (const std::optional<Puljerad> p = lesPuljerad(m_state.db(), m_state.AktivPulje)) {
+                const Lagfarger f = lagfarger(p->TypeSpill.value_or(QString()), s.CurlingGulBla, m_state.Sprak);
+                s.Hjemmefarge = f.hjemme;
+                s.Bortefarge = f.borte;
+            }
+        }
+        if (m_state.schedule.OppsettLaget) {
+            O_Normaloppsett->setEnabled(false);
+            O_Returoppsett->setEnabled(false);
+            SSCommand1->setEnabled(false);
+            s.ToPuljerDelt = false;
+            m_state.Utdata = QStringLiteral("Skjerm");
+        } else {
+            s.ForsteKamp.clear();
+            s.SisteKamp.clear();
+            Label27->show();
+        }
+        break;
+    }
+    case 2: {
+        s.ToPuljerDelt = false;
+        List2->clear();
+        m_state.Utdata = QStringLiteral("Skjerm");
+        Bane->setEnabled(true);
+        SSCommand1->setEnabled(true);
+        C_Baner->clear();
+        const LangText ledetekst{"Velg bane...", "Vælg bane...", "Select court...", "Välj bana...",
+                                 "Valitse polku ..."};
+        if (langOf(m_state.Sprak, Chinese::Plain) != Lang::Other)
+            C_Baner->setPlaceholderText(tekst(m_state.Sprak, ledetekst, Chinese::Plain));
+        for (const BaneRad& b : lesBaner(m_state.db()))
+            C_Baner->addItem(b.BaneNavn + QLatin1Char(' ') + QString::number(b.BaneNr), b.BaneNr);
+        C_Baner->setCurrentIndex(-1);
+        break;
+    }
+    case 3:
+        SSTab2->setTabEnabled(1, false);
+        Bane->setEnabled(false);
+        s.ToPuljerDelt = true;
+        break;
+    case 4:
+        s.ToPuljerDelt = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void frmKampOppsett::typeSpillValgt()
+{
+    const QString type = T_TypeSpill->currentText();
+    velgTypeSpill(m_state, m_state.AktivPulje, type, Klasse->text());
+    if (Hovedmeny2* h = hovedmeny())
+        h->visTypeSpill();
+    Beregn_Poeng(m_state, m_state.AktivPulje);
+    if (SSTab2->currentIndex() != 1)
+        return;
+    const std::optional<Puljerad> p = lesPuljerad(m_state.db(), m_state.AktivPulje);
+    const Lagfarger f = lagfarger(p && p->TypeSpill ? *p->TypeSpill : type, inn().CurlingGulBla, m_state.Sprak);
+    inn().Hjemmefarge = f.hjemme;
+    inn().Bortefarge = f.borte;
+}
+
+void frmKampOppsett::velgBaneFraListe(int indeks)
+{
+    if (indeks < 0)
+        return;
+    QString bane = Bane->text();
+    switch (velgBane(bane, C_Baner->itemData(indeks).toInt())) {
+    case BaneValg::Lagt: Bane->setText(bane); break;
+    case BaneValg::Finnes: m_meldinger.show(MsgIcon::Warning, QString(), baneFinnesTekst(m_state.Sprak)); break;
+    case BaneValg::Ugyldig: break;
+    }
+}
+
+void frmKampOppsett::lagrePuljedata()
+{
+    Puljefelt f;
+    f.tider = tider();
+    f.Klasse = Klasse->text();
+    f.TypeSpill = T_TypeSpill->currentText();
+    f.Baner1 = Bane->text();
+    f.FriTekst = T_FriTekst->toPlainText();
+    f.Lag1Dag2 = Text8->text();
+    f.Dag2Angitt = SSOption2->isChecked();
+    f.KO_Opsjon1 = Check1->isChecked();
+    lagrePuljefelt(m_state, m_meldinger, m_state.AktivPulje, vistOppsett(), f, true);
+}
+
+// What closing and the pool change store: all but "Normal + Retur".
+bool frmKampOppsett::lagreVedLukking()
+{
+    Puljefelt f;
+    f.tider = tider();
+    f.Klasse = Klasse->text();
+    f.TypeSpill = T_TypeSpill->currentText();
+    f.Baner1 = Bane->text();
+    f.FriTekst = T_FriTekst->toPlainText();
+    f.Lag1Dag2 = Text8->text();
+    f.Dag2Angitt = SSOption2->isChecked();
+    return lagrePuljefelt(m_state, m_meldinger, m_state.AktivPulje, vistOppsett(), f, false) == Lagring::Lagret;
+}
+
+void frmKampOppsett::forlaterPulje()
+{
+    if (m_state.Cupmodus)
+        return;
+    ScheduleSettings& s = inn();
+    s.ForsteKamp = QStringLiteral("1");
+    s.SisteKamp = QStringLiteral("1");
+    s.ValgtBane = 0;
+    runGuarded(m_state, m_meldinger, [this] { lagreVedLukking(); });
+    List2->clear();
+}
+
+void frmKampOppsett::puljeByttet()
+{
+    if (m_state.Cupmodus || !m_state.tournamentOpen())
+        return;
+    runGuarded(m_state, m_meldinger, [this] {
+        Database& db = m_state.db();
+        Slett_Kampoppsett_Tabeller(db);
+        settTittel(Str(m_state.AktivPulje));
+        const std::optional<Puljerad> p = lesPuljerad(db, m_state.AktivPulje);
+        if (p) {
+            if (p->Klasse)
+                Klasse->setText(*p->Klasse);
+            if (p->TypeSpill)
+                T_TypeSpill->setEditText(*p->TypeSpill);
+            if (p->Baner1)
+                Bane->setText(*p->Baner1);
+            if (p->KO_Opsjon1)
+                Check1->setChecked(*p->KO_Opsjon1);
+            if (p->Lag1Dag2)
+                Text8->setText(Val(*p->Lag1Dag2) < 1000 ? QStringLiteral("1500") : *p->Lag1Dag2);
+            if (p->Dag2Angitt)
+                (*p->Dag2Angitt ? SSOption2 : SSOption1)->setChecked(true);
+        }
+        visKlassevalg(m_state.AktivTypeSpill, true);
+        const Klassevalg v = klassevalg(m_state.AktivTypeSpill, p ? p->Klasse_T : std::nullopt);
+        if (v.option > 0)
+            Option[v.option - 1]->setChecked(true);
+        Laster_PuljeData();
+        if (!SSOption2->isChecked()) {
+            if (SSOption1->isChecked())
+                enDag();
+            else
+                SSOption1->setChecked(true);
+        }
+        SSCommand1_Click();
+    });
+}
+
+void frmKampOppsett::tomListe()
+{
+    List1->clear();
+}
+
+void frmKampOppsett::leggTilLinje(const QString& linje)
+{
+    List1->addItem(linje);
+}
+
+void frmKampOppsett::settOppsettdata(const QString& tekst)
+{
+    Oppsettdata->setText(tekst);
+}
+
+bool frmKampOppsett::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusOut) {
+        const auto grunn = static_cast<QFocusEvent*>(e)->reason();
+        if (grunn != Qt::ActiveWindowFocusReason && grunn != Qt::PopupFocusReason) {
+            if (o == Text8 && Text8->text().size() < 4) {
+                Text8->setText(QStringLiteral("1600"));
+            } else if (o == T_TypeSpill || o == T_TypeSpill->lineEdit()) {
+                bool kuttet = false;
+                const QString ny = kuttTypeSpill(T_TypeSpill->currentText(), &kuttet);
+                if (kuttet) {
+                    m_meldinger.beep();
+                    T_TypeSpill->setEditText(ny);
+                }
+            } else if (o == Bane) {
+                bool kuttet = false;
+                const QString ny = forlatBane(m_state, Bane->text(), &kuttet);
+                if (kuttet) {
+                    m_meldinger.beep();
+                    Bane->setText(ny);
+                }
+            }
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void frmKampOppsett::lukkUtenLagring()
+{
+    m_lukkes = true;
+    if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sw->close();
+    else
+        close();
+}
+
+void frmKampOppsett::closeEvent(QCloseEvent* e)
+{
+    // The placement is kept for the run; the window opens at its own place.
+    const auto kort = [](int v) { return std::clamp(v * 15, -32768, 32767); };
+    const QWidget& ramme = parentWidget() ? *parentWidget() : *this;
+    m_state.Vindusplasseringer[2] = {kort(ramme.x()), kort(ramme.height()), kort(ramme.width()), kort(ramme.y())};
+    settHovedkontroller({"Combo1", "G_Combo1"}, true);
+    if (!m_lukkes && !m_state.Cupmodus && m_state.tournamentOpen()) {
+        m_lukkes = true;
+        runGuarded(m_state, m_meldinger, [this] {
+            if (lagreVedLukking())
+                m_state.files.LagreUnderSammeNavn = true;
+        });
+    }
+    QWidget::closeEvent(e);
+}
+
+} // namespace kv

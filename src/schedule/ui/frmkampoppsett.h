@@ -1,0 +1,225 @@
+#pragma once
+
+// The match-setup window: the current pool's times, courts, type of game and
+// class, the normal and the return setup over one or two days, and the
+// computed schedule of the pool or cup round. It edits the schedule settings
+// (`AppState::schedule.Innstillinger`) that the schedule drivers read, and it
+// is where the drivers hand their listing over.
+//
+// The window loads when it is made and runs its activation each time it
+// becomes the active work window: the normal setup of the pool is loaded
+// again and the schedule computed ("Vis Kampoppsett"). The main window's pool
+// change stores the fields of the pool being left and loads the new pool.
+
+#include "schedule/kampoppsettutdata.h"
+#include "schedule/puljefelt.h"
+#include "shell/ui/puljevindu.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMdiSubWindow;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+
+namespace kv {
+
+struct AppState;
+struct ScheduleSettings;
+class Hovedmeny2;
+class MessageService;
+
+// A pair of arrows that step a box: each click of `opp` or `ned` is one step.
+class Spinner : public QWidget {
+public:
+    Spinner(const QString& navn, const QString& etikett, QWidget* parent);
+    QToolButton* opp = nullptr;
+    QToolButton* ned = nullptr;
+};
+
+class frmKampOppsett : public QWidget, public PuljeVindu, public KampoppsettUtdata {
+    Q_OBJECT
+public:
+    frmKampOppsett(AppState& state, MessageService& meldinger, QWidget* parent = nullptr);
+    ~frmKampOppsett() override;
+
+    // Activation: caption, class options, the normal setup loaded, then "Vis
+    // Kampoppsett".
+    void aktiver();
+    // "Vis Kampoppsett": from another tab it only makes the schedule tab
+    // current, whose preparation computes and lists; on the schedule tab it
+    // empties the schedule tables, computes, and for one day stores the match
+    // list of a schedule made now.
+    void SSCommand1_Click();
+    // Fills the timing boxes of the shown setup and the free text from the
+    // current pool's row.
+    void Laster_PuljeData();
+    // "Lagre Puljedata".
+    void lagrePuljedata();
+
+    void forlaterPulje() override;
+    void puljeByttet() override;
+
+    // Where the drivers hand over: `List1` and the caption above it. The
+    // listings and the printed match order of the setup are not part of this
+    // window.
+    void tomListe() override;
+    void leggTilLinje(const QString& linje) override;
+    void settOppsettdata(const QString& tekst) override;
+    void Vis_Kampoppsett_FlereBaner() override {}
+    void Vis_Kampoppsett_TiLag_FemBaner() override {}
+    void Vis_Kampoppsett_En_Bane(int) override {}
+    void Print_Kamprekkefolge(int) override {}
+
+    // The top band.
+    QLabel* Label1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    Spinner* Spin1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    Spinner* Spin2 = nullptr;
+    QGroupBox* F_Pause1 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* Text5 = nullptr;
+    Spinner* Spin3 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLineEdit* Text6 = nullptr;
+    Spinner* Spin4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QComboBox* T_TypeSpill = nullptr;
+    QLabel* L_Bane = nullptr;
+    QLineEdit* Bane = nullptr;
+    QRadioButton* O_Normaloppsett = nullptr;
+    QRadioButton* O_Returoppsett = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QLabel* L_Klasse = nullptr;
+    QLineEdit* Klasse = nullptr;
+    QGroupBox* SSFrame4 = nullptr;
+    QGroupBox* SSFrame9 = nullptr;
+    std::array<QRadioButton*, 5> Option{}; // Option1 .. Option5
+    QPushButton* SSCommand1 = nullptr;
+    // The command column.
+    QPushButton* SSCommand5 = nullptr;
+    QPushButton* C_Avbryt = nullptr;
+
+    QTabWidget* SSTab2 = nullptr;
+    // Tab 0, the schedule.
+    QLabel* Oppsettdata = nullptr;
+    QLabel* Panel1 = nullptr;
+    QListWidget* List1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QListWidget* List2 = nullptr;
+    QGroupBox* F_Fleredager = nullptr;
+    QRadioButton* SSOption1 = nullptr;
+    QRadioButton* SSOption2 = nullptr;
+    QLabel* Label30 = nullptr;
+    QLineEdit* Text8 = nullptr;
+    QLabel* Label34 = nullptr;
+    QLabel* Label29 = nullptr;
+    QLineEdit* Text7 = nullptr;
+    Spinner* Spin5 = nullptr;
+    QGroupBox* F_Pause2 = nullptr;
+    QLabel* Label31 = nullptr;
+    QLineEdit* Text9 = nullptr;
+    Spinner* Spin7 = nullptr;
+    QLabel* Label32 = nullptr;
+    QLineEdit* Text10 = nullptr;
+    Spinner* Spin8 = nullptr;
+    QLabel* Label52 = nullptr;
+    // Tab 1, the referee sheets.
+    QLabel* Label35 = nullptr;
+    QLabel* Label27 = nullptr;
+    QGroupBox* F_MangeLag = nullptr;
+    QCheckBox* S_EnkelUtskrift = nullptr;
+    // Tab 2, options.
+    QGroupBox* SSFrame1 = nullptr;
+    QRadioButton* A4 = nullptr;
+    QRadioButton* A5 = nullptr;
+    QGroupBox* F_FriTekst = nullptr;
+    QPlainTextEdit* T_FriTekst = nullptr;
+    QCheckBox* Check2 = nullptr;
+    QGroupBox* F_baner = nullptr;
+    QComboBox* C_Baner = nullptr;
+    QPushButton* C_ResetBaneValg = nullptr;
+    QLabel* Label33 = nullptr;
+    QLineEdit* Text11 = nullptr;
+    Spinner* Spin6 = nullptr;
+    // Tab 3, two pools on three courts.
+    QGroupBox* F_Opsjoner = nullptr;
+    QLabel* Label38 = nullptr;
+    QLineEdit* Kamper1 = nullptr;
+    QLabel* Label37 = nullptr;
+    QLabel* Label39 = nullptr;
+    QLineEdit* T_PuljeValg = nullptr;
+    QLabel* Label40 = nullptr;
+    QLineEdit* T_2puljer = nullptr;
+    QPushButton* C_OppdaterPuljer = nullptr;
+    QLabel* SSPanel1 = nullptr;
+    QLabel* Label41 = nullptr;
+    QLabel* Label36 = nullptr;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    enum Boks { B1, B2, B5, B6, B7, B11, B9, B10 }; // the timing boxes in load order
+
+    void lagKontroller();
+    void kobleKontroller();
+    void lastInn();
+    void settTekster();
+    ScheduleSettings& inn() const;
+    Oppsettvalg vistOppsett() const;
+    Tidsfelt tider() const;
+    void settTider(const LesteTidsfelt& verdier);
+    void fyllTommeTider(Standardtider standard);
+    QLineEdit* boks(int i) const { return m_bokser[i]; }
+    void tidEndret(int i);
+    void tidSteg(int i, bool opp);
+    void minuttSteg(int i, bool opp);
+    void byttOppsett(Oppsettvalg til);
+    void check1Endret(bool pa);
+    void enDag();
+    void toDager();
+    void tabByttet(int tab);
+    void generer();
+    void visKlassevalg(const QString& typeSpill, bool skjulAndre);
+    void typeSpillValgt();
+    void velgBaneFraListe(int indeks);
+    void settTittel(const QString& puljetekst);
+    bool lagreVedLukking();
+    void fyllVersjonvalg();
+    Hovedmeny2* hovedmeny() const;
+    void settHovedkontroller(std::initializer_list<const char*> navn, bool aktiv);
+    void lukkUtenLagring();
+
+    AppState& m_state;
+    MessageService& m_meldinger;
+    std::array<QLineEdit*, 8> m_bokser{};
+    std::array<Spinner*, 8> m_spinnere{};
+    QButtonGroup* m_oppsett = nullptr;
+    QButtonGroup* m_dager = nullptr;
+    qint64 m_startPause = 0;     // the pause starts the time steps start from
+    qint64 m_startPauseDag2 = 0;
+    bool m_byttLaast = false;    // the shown setup is chosen by code: no switch
+    bool m_lukkes = false;       // closing stores nothing more
+    bool m_mdiKoblet = false;
+    bool m_forsteVisning = true;
+    QPointer<QMdiSubWindow> m_sistAktive;
+};
+
+} // namespace kv
