@@ -525,6 +525,16 @@ void TestFrmKampOppsett::normalAndReturnSetupKeepBothSets()
     QVERIFY(v.w->O_Normaloppsett->isChecked() && !v.w->O_Returoppsett->isEnabled());
     v.w->Check1->setChecked(false);
     QVERIFY(v.w->O_Returoppsett->isEnabled());
+
+    // A pool change from the return setup to a pool stored with "Normal +
+    // Retur": the tick forces the normal setup, and home and away are no
+    // longer swapped.
+    v.w->O_Returoppsett->click();
+    QVERIFY(v.s.schedule.Innstillinger.Returoppsett);
+    v.s.db().exec(QStringLiteral("UPDATE PuljeData SET KO_Opsjon1 = -1 WHERE PuljeNr = 2"));
+    kvtest::velgPulje(*v.h, 2);
+    QVERIFY(v.w->Check1->isChecked() && v.w->O_Normaloppsett->isChecked());
+    QVERIFY(!v.s.schedule.Innstillinger.Returoppsett);
 }
 
 void TestFrmKampOppsett::activationShowsTheNormalSetup()

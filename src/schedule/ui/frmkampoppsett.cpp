@@ -860,10 +860,13 @@ void frmKampOppsett::check1Endret(bool pa)
 {
     inn().NormalPlussRetur = pa;
     if (pa) {
-        // Only the normal setup can be shown while the box can be ticked.
+        // Only the normal setup can be shown while the box can be ticked. A
+        // pool change can tick it while the return setup is shown: home and
+        // away then stop being swapped with it.
         m_byttLaast = true;
         O_Normaloppsett->setChecked(true);
         m_byttLaast = false;
+        inn().Returoppsett = false;
         O_Returoppsett->setEnabled(false);
     } else {
         O_Returoppsett->setEnabled(true);
