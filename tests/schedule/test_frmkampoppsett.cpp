@@ -888,6 +888,8 @@ void TestFrmKampOppsett::courtWindow()
     QCOMPARE(b->C_Baner->itemText(0), QStringLiteral("1 bane"));
     QCOMPARE(b->C_Baner->itemText(2), QStringLiteral("3 baner"));
     QCOMPARE(b->windowTitle(), QStringLiteral("Definisjon av baner"));
+    QCOMPARE(b->MSFlexGrid1->rowCount(), 0);
+    QCOMPARE(t.state.AntallDefinerteBaner, 0); // the table is empty
     kvtest::velg(b->C_Baner, 2);
     QCOMPARE(kvtest::rad(b->MSFlexGrid1, 2), QStringList({"Bane", "3", ""}));
     kvtest::velg(b->MSFlexGrid1, 1);
