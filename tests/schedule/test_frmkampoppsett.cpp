@@ -233,6 +233,7 @@ private slots:
     void normalAndReturnSetupKeepBothSets();
     void activationShowsTheNormalSetup();
     void storingOnCloseAndByTheButton();
+    void newWindowKeepsNothingOfTheLast();
     void valuesThatCannotBeStored();
     void refusedComputationStoresNothing();
     void poolWithoutRow();
@@ -586,6 +587,29 @@ void TestFrmKampOppsett::storingOnCloseAndByTheButton()
     QCOMPARE(v.s.db().scalar(QStringLiteral("SELECT KO_Opsjon1 FROM PuljeData WHERE PuljeNr = 1")).toInt(), -1);
     QCOMPARE(endret.count(), 1);
     QCOMPARE(endret.first().first().toInt(), 1);
+}
+
+void TestFrmKampOppsett::newWindowKeepsNothingOfTheLast()
+{
+    // Pool 1 has courts and "Normal + Retur"; pool 2 has neither stored.
+    Vindu v(QStringLiteral("Norsk"), [](Vindu& v) {
+        v.s.db().exec(QStringLiteral("UPDATE PuljeData SET Baner1 = '1,2,3', KO_Opsjon1 = -1 WHERE PuljeNr = 1"));
+        v.s.db().exec(QStringLiteral("UPDATE PuljeData SET KO_Opsjon1 = 0 WHERE PuljeNr = 2"));
+    });
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(v.s.schedule.Innstillinger.Bane, QStringLiteral("1,2,3"));
+    QVERIFY(v.s.schedule.Innstillinger.NormalPlussRetur);
+    v.lukk();
+    kvtest::velgPulje(*v.h, 2);
+    v.apne();
+    // What the drivers read is what the new window shows, and pool 1's courts
+    // are not stored under pool 2.
+    const ScheduleSettings& inn = v.s.schedule.Innstillinger;
+    QCOMPARE(v.w->Bane->text(), QString());
+    QCOMPARE(inn.Bane, QString());
+    QVERIFY(!v.w->Check1->isChecked() && !inn.NormalPlussRetur);
+    v.lukk();
+    QCOMPARE(v.felt("Baner1", 2), QString());
 }
 
 void TestFrmKampOppsett::valuesThatCannotBeStored()
