@@ -233,6 +233,7 @@ private slots:
     void normalAndReturnSetupKeepBothSets();
     void activationShowsTheNormalSetup();
     void storingOnCloseAndByTheButton();
+    void newWindowKeepsNothingOfTheLast();
     void valuesThatCannotBeStored();
     void refusedComputationStoresNothing();
     void poolWithoutRow();
@@ -525,6 +526,16 @@ void TestFrmKampOppsett::normalAndReturnSetupKeepBothSets()
     QVERIFY(v.w->O_Normaloppsett->isChecked() && !v.w->O_Returoppsett->isEnabled());
     v.w->Check1->setChecked(false);
     QVERIFY(v.w->O_Returoppsett->isEnabled());
+
+    // A pool change from the return setup to a pool stored with "Normal +
+    // Retur": the tick forces the normal setup, and home and away are no
+    // longer swapped.
+    v.w->O_Returoppsett->click();
+    QVERIFY(v.s.schedule.Innstillinger.Returoppsett);
+    v.s.db().exec(QStringLiteral("UPDATE PuljeData SET KO_Opsjon1 = -1 WHERE PuljeNr = 2"));
+    kvtest::velgPulje(*v.h, 2);
+    QVERIFY(v.w->Check1->isChecked() && v.w->O_Normaloppsett->isChecked());
+    QVERIFY(!v.s.schedule.Innstillinger.Returoppsett);
 }
 
 void TestFrmKampOppsett::activationShowsTheNormalSetup()
@@ -576,6 +587,29 @@ void TestFrmKampOppsett::storingOnCloseAndByTheButton()
     QCOMPARE(v.s.db().scalar(QStringLiteral("SELECT KO_Opsjon1 FROM PuljeData WHERE PuljeNr = 1")).toInt(), -1);
     QCOMPARE(endret.count(), 1);
     QCOMPARE(endret.first().first().toInt(), 1);
+}
+
+void TestFrmKampOppsett::newWindowKeepsNothingOfTheLast()
+{
+    // Pool 1 has courts and "Normal + Retur"; pool 2 has neither stored.
+    Vindu v(QStringLiteral("Norsk"), [](Vindu& v) {
+        v.s.db().exec(QStringLiteral("UPDATE PuljeData SET Baner1 = '1,2,3', KO_Opsjon1 = -1 WHERE PuljeNr = 1"));
+        v.s.db().exec(QStringLiteral("UPDATE PuljeData SET KO_Opsjon1 = 0 WHERE PuljeNr = 2"));
+    });
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(v.s.schedule.Innstillinger.Bane, QStringLiteral("1,2,3"));
+    QVERIFY(v.s.schedule.Innstillinger.NormalPlussRetur);
+    v.lukk();
+    kvtest::velgPulje(*v.h, 2);
+    v.apne();
+    // What the drivers read is what the new window shows, and pool 1's courts
+    // are not stored under pool 2.
+    const ScheduleSettings& inn = v.s.schedule.Innstillinger;
+    QCOMPARE(v.w->Bane->text(), QString());
+    QCOMPARE(inn.Bane, QString());
+    QVERIFY(!v.w->Check1->isChecked() && !inn.NormalPlussRetur);
+    v.lukk();
+    QCOMPARE(v.felt("Baner1", 2), QString());
 }
 
 void TestFrmKampOppsett::valuesThatCannotBeStored()
@@ -878,6 +912,8 @@ void TestFrmKampOppsett::courtWindow()
     QCOMPARE(b->C_Baner->itemText(0), QStringLiteral("1 bane"));
     QCOMPARE(b->C_Baner->itemText(2), QStringLiteral("3 baner"));
     QCOMPARE(b->windowTitle(), QStringLiteral("Definisjon av baner"));
+    QCOMPARE(b->MSFlexGrid1->rowCount(), 0);
+    QCOMPARE(t.state.AntallDefinerteBaner, 0); // the table is empty
     kvtest::velg(b->C_Baner, 2);
     QCOMPARE(kvtest::rad(b->MSFlexGrid1, 2), QStringList({"Bane", "3", ""}));
     kvtest::velg(b->MSFlexGrid1, 1);

@@ -110,6 +110,7 @@ void Baner::aktiver()
     if (!m_state.tournamentOpen())
         return;
     const std::vector<BaneRad> baner = lesBaner(m_state.db());
+    m_state.AntallDefinerteBaner = int(baner.size());
     if (baner.empty())
         return;
     MSFlexGrid1->setRowCount(0);
@@ -120,7 +121,6 @@ void Baner::aktiver()
         MSFlexGrid1->setItem(rad, 1, new QTableWidgetItem(QString::number(b.BaneNr)));
         MSFlexGrid1->setItem(rad, 2, new QTableWidgetItem(b.Banetype));
     }
-    m_state.AntallDefinerteBaner = MSFlexGrid1->rowCount();
 }
 
 void Baner::velgAntall(int indeks)

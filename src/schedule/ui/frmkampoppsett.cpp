@@ -157,6 +157,7 @@ frmKampOppsett::frmKampOppsett(AppState& state, MessageService& meldinger, QWidg
     setPalette(pal);
     lagKontroller();
     kobleKontroller();
+    innstillingerFraKontroller();
     runGuarded(m_state, m_meldinger, [this] { lastInn(); });
 
     // Another tournament is not this window's: it closes without storing.
@@ -544,6 +545,25 @@ void frmKampOppsett::kobleKontroller()
     T_TypeSpill->lineEdit()->installEventFilter(this);
 }
 
+// A new window starts from its own controls: the settings the drivers read
+// keep nothing of an earlier window's pool, which the controls would only
+// replace where the new pool's columns differ from them.
+void frmKampOppsett::innstillingerFraKontroller()
+{
+    ScheduleSettings& s = inn();
+    s.Bane = Bane->text();
+    s.Klasse = Klasse->text();
+    s.TypeSpill = T_TypeSpill->currentText();
+    s.FriTekst = T_FriTekst->toPlainText();
+    s.BruddDag2 = Text8->text();
+    s.Kamper1 = Kamper1->text();
+    s.PuljeValg = T_PuljeValg->text();
+    s.ToPuljerBaner = T_2puljer->text();
+    s.A5 = A5->isChecked();
+    s.NormalPlussRetur = Check1->isChecked();
+    s.Returoppsett = false;
+}
+
 // What happens once, when the window is made.
 void frmKampOppsett::lastInn()
 {
@@ -860,10 +880,13 @@ void frmKampOppsett::check1Endret(bool pa)
 {
     inn().NormalPlussRetur = pa;
     if (pa) {
-        // Only the normal setup can be shown while the box can be ticked.
+        // Only the normal setup can be shown while the box can be ticked. A
+        // pool change can tick it while the return setup is shown: home and
+        // away then stop being swapped with it.
         m_byttLaast = true;
         O_Normaloppsett->setChecked(true);
         m_byttLaast = false;
+        inn().Returoppsett = false;
         O_Returoppsett->setEnabled(false);
     } else {
         O_Returoppsett->setEnabled(true);

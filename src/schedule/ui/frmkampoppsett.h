@@ -180,6 +180,7 @@ private:
 
     void lagKontroller();
     void kobleKontroller();
+    void innstillingerFraKontroller();
     void lastInn();
     void settTekster();
     ScheduleSettings& inn() const;
