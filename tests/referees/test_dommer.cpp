@@ -422,9 +422,14 @@ void TestDommer::tilDommerFil()
     w->SSCommand1[0]->click();
     QVERIFY(QFileInfo::exists(m.f.t.path(QStringLiteral("Skrivebord/Sommercup.drs"))));
     QCOMPARE(m.f.msg.shown.size(), size_t(2));
-    // Cancel writes nothing.
+    // Shown again while it still stands open, after another tournament was
+    // opened: the panel names the file of the tournament open now.
+    m.h->kommando(QStringLiteral("LagreDommerfilSom"))->trigger();
     m.f.s.TurneringNavn = QStringLiteral("Avbrutt");
     m.h->kommando(QStringLiteral("LagreDommerfilSom"))->trigger();
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->SSPanel1->text(), QStringLiteral("Avbrutt.drs"));
+    // Cancel writes nothing.
     w->SSCommand1[1]->click();
     QVERIFY(!w->isVisible());
     QVERIFY(!QFileInfo::exists(m.f.t.path(QStringLiteral("Skrivebord/Avbrutt.drs"))));

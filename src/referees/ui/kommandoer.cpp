@@ -99,6 +99,8 @@ void lagreSom(Hovedmeny2& h)
     auto* w = h.findChild<TilDommerFil*>(QStringLiteral("TilDommerFil"), Qt::FindDirectChildrenOnly);
     if (!w)
         w = new TilDommerFil(h.state(), h.meldinger(), skriver(h), &h);
+    // A window still open from before names the tournament open now.
+    w->visFilnavn();
     w->show();
     w->raise();
     w->activateWindow();

@@ -158,10 +158,14 @@ void TilDommerFil::settTekster()
     SSCommand1[1]->setText(QString::fromUtf8(t->avbryt));
 }
 
+void TilDommerFil::visFilnavn()
+{
+    SSPanel1->setText(m_state.TurneringNavn + QStringLiteral(".drs"));
+}
+
 void TilDommerFil::showEvent(QShowEvent* e)
 {
-    // The name of the file that OK writes: the tournament open now.
-    SSPanel1->setText(m_state.TurneringNavn + QStringLiteral(".drs"));
+    visFilnavn();
     QWidget::showEvent(e);
 }
 

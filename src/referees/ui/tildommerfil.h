@@ -39,6 +39,8 @@ public:
 
     void SSCommand1_Click(int index);
     void SSCommand2_Click();
+    // The panel names the file that OK writes: the tournament open now.
+    void visFilnavn();
 
 protected:
     void showEvent(QShowEvent* e) override;
