@@ -6,6 +6,7 @@
 #include "printing/canvas.h"
 #include "printing/printererror.h"
 #include "printing/sideoppsett.h"
+#include "standings/serietabellvisning.h"
 #include "standings/standings.h"
 
 #include <array>
@@ -258,10 +259,8 @@ void Serietabell::skriv(int fra, int til)
     bool fortsett = false;  // the next pool goes on on this page, without the tournament name
     int grense = 0;
     for (int p = fra; p <= til; ++p) {
-        // The same order as the result window: by placing once the pool has results.
-        const bool harResultater
-            = db.scalar(QStringLiteral("SELECT count(*) FROM Resultater WHERE Pulje=?"), {p}).toInt() > 0;
-        const std::vector<TabellRad> rader = lesSerieTabell(db, p, harResultater);
+        // The same order as the result window.
+        const std::vector<TabellRad> rader = lesSerieTabell(db, p, serieTabellEtterPlassering(db, p));
         if (rader.empty())
             continue;
 

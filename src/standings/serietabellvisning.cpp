@@ -8,6 +8,16 @@ namespace kv {
 const char* const SerieTabellOrden
     = "ORDER BY Poeng DESC, (HPoeng-BPoeng) DESC, HPoeng DESC, Sortering1 DESC, Nr ASC, rowid ASC";
 
+bool serieTabellEtterPlassering(const Database& db, int pulje)
+{
+    return db.scalar(QStringLiteral("SELECT count(*) FROM Resultater WHERE Pulje=?"), {pulje}).toInt() > 0;
+}
+
+QString serieTabellSortering(bool etterPlassering)
+{
+    return etterPlassering ? QString::fromLatin1(SerieTabellOrden) : QStringLiteral("ORDER BY Nr ASC, rowid ASC");
+}
+
 namespace {
 
 QString tall(const Row& r, QStringView felt)
@@ -42,11 +52,9 @@ SerieTabellVisning byggSerieTabell(const Database& db, int pulje, const QString&
         const auto data = db.first(QStringLiteral("SELECT Tie_Break FROM PuljeData WHERE PuljeNr=? ORDER BY rowid"), {pulje});
         v.tieBreakAktiv = data && data->yes(u"Tie_Break");
     }
-    v.resultaterFinnes
-        = db.scalar(QStringLiteral("SELECT count(*) FROM Resultater WHERE Pulje=?"), {pulje}).toInt() > 0;
-    const QString orden = v.resultaterFinnes ? QString::fromLatin1(SerieTabellOrden)
-                                             : QStringLiteral("ORDER BY Nr ASC, rowid ASC");
-    const Rows rader = db.query(QStringLiteral("SELECT * FROM SerieTabell WHERE Pulje=? ") + orden, {pulje});
+    v.resultaterFinnes = serieTabellEtterPlassering(db, pulje);
+    const Rows rader = db.query(
+        QStringLiteral("SELECT * FROM SerieTabell WHERE Pulje=? ") + serieTabellSortering(v.resultaterFinnes), {pulje});
 
     Tabelltekster t;
     Sett_Tabelltekster(t, sprak);

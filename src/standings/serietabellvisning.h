@@ -42,4 +42,11 @@ SerieTabellVisning byggSerieTabell(const Database& db, int pulje, const QString&
 // teams level on all of them in running-number order.
 extern const char* const SerieTabellOrden;
 
+// The order of a pool's standings as the result window shows them, which the
+// printed standings follow too: by placing (SerieTabellOrden) once the pool
+// has results, before that in running-number order.
+bool serieTabellEtterPlassering(const Database& db, int pulje);
+// The ORDER BY clause of the standings, by placing or by running number.
+QString serieTabellSortering(bool etterPlassering);
+
 } // namespace kv

@@ -392,9 +392,8 @@ void Endre_Lagnavn_Resultater(AppState& state, const QString& gammeltNavn, const
 
 std::vector<TabellRad> lesSerieTabell(const Database& db, int pulje, bool etterPlassering)
 {
-    const QString sql = etterPlassering
-        ? QStringLiteral("SELECT rowid AS rid, * FROM SerieTabell WHERE Pulje=? ") + QLatin1String(SerieTabellOrden)
-        : QStringLiteral("SELECT rowid AS rid, * FROM SerieTabell WHERE Pulje=? ORDER BY Nr ASC, rowid ASC");
+    const QString sql = QStringLiteral("SELECT rowid AS rid, * FROM SerieTabell WHERE Pulje=? ")
+        + serieTabellSortering(etterPlassering);
     std::vector<TabellRad> out;
     for (const Row& r : db.query(sql, {pulje})) {
         TabellRad t;

@@ -13,6 +13,7 @@
 #include "printing/recordingcanvas.h"
 #include "printing/serietabell.h"
 #include "printing/sideoppsett.h"
+#include "standings/serietabellvisning.h"
 #include "support/bygger.h"
 #include "support/opptak.h"
 #include "support/utskriftsturnering.h"
@@ -85,6 +86,7 @@ private slots:
     void sideoppsett();
     void sidegrenseOgAvrunding();
     void serietabellLinjer();
+    void rekkefolgeSomResultatvinduet();
     void overskrifterPaaSpraak();
     void sideskift();
     void resultater();
@@ -356,6 +358,36 @@ void TestUtskrift::serietabellLinjer()
     // The printout leaves the current pool and its class as they were.
     QCOMPARE(s.AktivPulje, 2);
     QCOMPARE(s.AktivKlasse, QStringLiteral("Klasse 1 (BC1)"));
+}
+
+// The printed rows stand in the order of the result window's grid: by placing
+// once a pool has results, by running number before that (here a pool without
+// results whose stored points would order it the other way).
+void TestUtskrift::rekkefolgeSomResultatvinduet()
+{
+    kvtest::TempTournament uten(1);
+    kvtest::Bygger(uten).lag(1, {"Alfa", "Beta", "Gamma", "Delta"});
+    uten.state.db().exec(QStringLiteral("UPDATE SerieTabell SET Poeng=Nr WHERE Pulje=1"));
+    QVERIFY(!kv::serieTabellEtterPlassering(uten.state.db(), 1));
+    QVERIFY(kv::serieTabellEtterPlassering(m_t->state.db(), 1));
+
+    const std::pair<kvtest::TempTournament*, int> puljer[] = {{m_t.get(), 1}, {m_t.get(), 3}, {&uten, 1}};
+    for (const auto& [t, pulje] : puljer) {
+        kv::SerieTabellValg valg;
+        valg.aktivering = true;
+        QStringList vindu;
+        for (const QString& lag : kv::byggSerieTabell(t->state.db(), pulje, QStringLiteral("Norsk"), valg).lag)
+            vindu << lag.trimmed().left(25);
+        RecordingCanvas c;
+        kv::Print_SerieTabell(t->state, t->messages, pulje, pulje, Utskriftsvalg{}, c);
+        QStringList utskrift;
+        for (const Op& op : c.operations())
+            if (op.kind == Op::Kind::Text && vindu.contains(op.text))
+                utskrift << op.text;
+        QCOMPARE(utskrift, vindu);
+    }
+    QVERIFY(kv::byggSerieTabell(uten.state.db(), 1, QStringLiteral("Norsk"), {}).lag
+            == (QStringList{"Alfa", "Beta", "Gamma", "Delta"}));
 }
 
 void TestUtskrift::overskrifterPaaSpraak()

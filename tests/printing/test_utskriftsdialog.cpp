@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -131,6 +132,7 @@ private slots:
     void skriverTilPdf_data();
     void skriverTilPdf();
     void utskriftsknapper();
+    void omraadeEtterSkrivervalg();
 };
 
 void TestUtskriftsdialog::aapnesFraHovedvinduet()
@@ -489,6 +491,37 @@ void TestUtskriftsdialog::utskriftsknapper()
     o.h->kommando("G_Printer")->trigger();
     QCOMPARE(o.t.messages.texts(),
              QStringList{"It is a problem with the printer or the print was interupted for some reason"});
+}
+
+// The choice of the printer is a window of its own: when it closes, the print
+// dialog comes to the front again, which puts its range back to 1 to 1; the
+// pools chosen before are the ones printed.
+void TestUtskriftsdialog::omraadeEtterSkrivervalg()
+{
+    Oppsett o(QStringLiteral("Norsk"), true);
+    UTSKRIFT* d = o.aapne();
+    QVERIFY(d);
+    d->Option1->click();
+    d->SSOption1->click();
+    d->HScroll2->setValue(3);
+    d->HScroll1->setValue(2);
+    const QString pdf = o.tilPdf(QStringLiteral("omraade"));
+    d->skrivervalg = [d](QPrinter&) {
+        QDialog valg(d);
+        valg.setWindowTitle(QStringLiteral("Skriver"));
+        QTimer::singleShot(50, &valg, &QDialog::accept);
+        valg.exec();
+        kvtest::aktiver(*d);
+        return true;
+    };
+    QTest::mouseClick(d->C_Print, Qt::LeftButton);
+    QVERIFY2(o.t.messages.shown.empty(), qPrintable(o.t.messages.texts().join('\n')));
+    QCOMPARE(pdfSider(pdf), 2);
+    if (harPoppler()) {
+        const QString tekst = pdfTekst(pdf);
+        QVERIFY(tekst.contains("PULJE : 2") && tekst.contains("PULJE : 3"));
+        QVERIFY(!tekst.contains("PULJE : 1"));
+    }
 }
 
 QTEST_MAIN(TestUtskriftsdialog)

@@ -371,15 +371,18 @@ void UTSKRIFT::closeEvent(QCloseEvent* e)
 
 void UTSKRIFT::skrivUt()
 {
+    // The choices are read first: when the printer's window closes, this dialog
+    // comes to the front again, and that puts its range back to 1 to 1.
+    const int fra = fraPulje();
+    const int til = tilPulje();
+    const bool resultater = Option2->isChecked();
+    const bool enPuljePerArk = SSOption1->isChecked();
     // The printer is chosen here, a PDF file among them; the main window's
     // print buttons then print on the same printer.
     if (!skrivervalg(m_h.skriver()))
         return;
     Utskriftsvalg v = utskriftsvalg(m_state);
-    v.EnPuljePerArk = SSOption1->isChecked();
-    const int fra = fraPulje();
-    const int til = tilPulje();
-    const bool resultater = Option2->isChecked();
+    v.EnPuljePerArk = enPuljePerArk;
     skrivPaaSkriver(
         m_h,
         [&](Canvas& c) {
