@@ -37,7 +37,7 @@ struct VisTabellValg {
 
 // The choices of the information-text editor (VisReklame_Admin).
 struct VisReklameAdminValg {
-    QString tekst;     // the editor's Text1
+    QString tekst;     // the editor's Text1; closed, the text the information window showed then
     int skrift = 3;    // Option1..Option6 as 1..6; "Font=36" in the design
     int intervall = 1; // Option7..Option10 as 1..4; "10 Sek." in the design
 

@@ -76,6 +76,7 @@ private slots:
     void aktiveringOgBryterMedToVinduer();
     void sideMedFeilSlutterStille();
     void fireVinduetMelderOgVenter();
+    void fireVinduetLavOpplosningViserHeleTabellen();
     void treMedResultater();
     void fireMedResultaterTommeRammer();
     void andreSidefyllOgFortlopende();
@@ -310,6 +311,25 @@ void TestKarusell::fireVinduetMelderOgVenter()
         QVERIFY(v->SSPanel[std::size_t(i)]->isHidden());
     QCOMPARE(v->Text2[0]->text(), QStringLiteral("Resultater i Pulje : 5"));
     QCOMPARE(v->Text1->text(), o.t.state.TurneringNavn);
+}
+
+void TestKarusell::fireVinduetLavOpplosningViserHeleTabellen()
+{
+    // In the 1360 x 768 layout the panels are lower than their grids and the
+    // lower panels overlap the upper ones: a pool of fifteen teams still shows
+    // its last row inside what is seen of its panel.
+    Visningsoppsett o(3);
+    AppState& s = o.t.state;
+    velgAlle(s.display, 4);
+    s.display.admin.fullHd4 = false;
+    VisResultat4* v = o.vinduer->visResultat4();
+    kvtest::aktiverVindu(*v);
+    const Visningsgrid* g = v->MSFlexGrid1[0];
+    QCOMPARE(g->datarader(), 15);
+    const int sist = g->rowCount() - 1;
+    const int bunn = g->viewport()->mapTo(v, QPoint(0, g->rowViewportPosition(sist) + g->rowHeight(sist))).y();
+    const int synlig = std::min(v->SSPanel[0]->geometry().bottom(), v->SSPanel[2]->geometry().top());
+    QVERIFY2(bunn <= synlig, qPrintable(QStringLiteral("%1 > %2").arg(bunn).arg(synlig)));
 }
 
 void TestKarusell::treMedResultater()

@@ -66,6 +66,7 @@ private slots:
     void infotekstSporsmalPaSprak_data();
     void infotekstSporsmalPaSprak();
     void infotekstVisesPaEksternSkjerm();
+    void infotekstBlirNarEditorenErLukket();
     void kommandoer();
     void enSkjerm();
 };
@@ -430,6 +431,35 @@ void TestVisningsvinduer::infotekstVisesPaEksternSkjerm()
     QCOMPARE(ra->Text1->toPlainText(), QStringLiteral("Lagret 1"));
     rk->close();
     QCOMPARE(d.VisReklameTekst, QString());
+}
+
+void TestVisningsvinduer::infotekstBlirNarEditorenErLukket()
+{
+    // The editor closed, the information window read on activation what an
+    // editor loaded afresh holds: the text the screen shows now, at the
+    // design's size.
+    Visningsoppsett o;
+    VisReklame_Admin* ra = o.vinduer->visReklameAdmin();
+    kvtest::aktiverVindu(*ra);
+    ra->Skrift[4]->click();
+    ra->Text1->setPlainText(QString::fromUtf8("Premieutdeling kl. 18"));
+    ra->SSCommand1->click();
+    VisReklame* rk = o.vinduer->visReklameApent();
+    kvtest::aktiverVindu(*rk);
+    QCOMPARE(rk->Text4->font().pointSize(), 60);
+    ra->SSCommand2->click();
+    QVERIFY(!o.vinduer->apent(Visning::VisReklame_Admin));
+
+    kvtest::aktiverVindu(*o.vinduer->visTabell());
+    kvtest::aktiverVindu(*rk);
+    QCOMPARE(rk->Text4->toPlainText(), QString::fromUtf8("Premieutdeling kl. 18"));
+    QCOMPARE(rk->Text4->font().pointSize(), 36);
+    kvtest::aktiverVindu(*o.vinduer->visTabell());
+    kvtest::aktiverVindu(*rk);
+    QCOMPARE(rk->Text4->toPlainText(), QString::fromUtf8("Premieutdeling kl. 18"));
+    // Opened again, the editor starts from the same text.
+    ra = o.vinduer->visReklameAdmin();
+    QCOMPARE(ra->Text1->toPlainText(), QString::fromUtf8("Premieutdeling kl. 18"));
 }
 
 void TestVisningsvinduer::kommandoer()

@@ -107,6 +107,19 @@ void Visningsgrid::settKolonner(std::vector<Kolonne> kolonner)
     tilpass();
 }
 
+void Visningsgrid::settRadhoyde(int piksler)
+{
+    m_radhoyde = piksler;
+    tilpass();
+    for (int r = 0; r < rowCount(); ++r)
+        setRowHeight(r, radhoyde());
+}
+
+int Visningsgrid::radhoyde() const
+{
+    return m_radhoyde > 0 ? m_radhoyde : fontMetrics().height() + 4;
+}
+
 void Visningsgrid::tomTilOverskrift()
 {
     setRowCount(1);
@@ -181,7 +194,7 @@ void Visningsgrid::tilpass()
         brukt += w;
     }
     verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    verticalHeader()->setDefaultSectionSize(radhoyde());
 }
 
 void Visningsgrid::resizeEvent(QResizeEvent* e)
@@ -196,7 +209,7 @@ void Visningsgrid::changeEvent(QEvent* e)
     if (e->type() == QEvent::FontChange) {
         tilpass();
         for (int r = 0; r < rowCount(); ++r)
-            setRowHeight(r, fontMetrics().height() + 4);
+            setRowHeight(r, radhoyde());
     }
 }
 

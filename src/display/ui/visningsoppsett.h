@@ -62,6 +62,8 @@ public:
     // The columns fill the grid's width in the proportions of their design widths.
     void settTilpass(bool tilpass);
     void settKolonner(std::vector<Kolonne> kolonner);
+    // Rows of a fixed height in pixels (0: by the font).
+    void settRadhoyde(int piksler);
 
     // Empties the grid down to its heading row, whose cells are emptied too.
     void tomTilOverskrift();
@@ -79,8 +81,10 @@ protected:
 private:
     void settCelle(int rad, int kolonne, const QString& tekst);
     void tilpass();
+    int radhoyde() const;
 
     std::vector<Kolonne> m_kolonner;
+    int m_radhoyde = 0;
     bool m_tilpass = false;
     bool m_farget = false;
     QColor m_celle, m_tekst, m_fast, m_fastTekst;

@@ -270,7 +270,12 @@ void VisReklame_Admin::visPaEksternSkjerm(bool lopende)
 
 void VisReklame_Admin::closeEvent(QCloseEvent* e)
 {
-    m_vinduer.state().display.reklameAdmin = {};
+    // Closed, the editor reads as one loaded afresh: the design's choices, and
+    // in its field the text the information window shows, so that a later
+    // activation of that window keeps its text.
+    DisplayState& d = m_vinduer.state().display;
+    d.reklameAdmin = {};
+    d.reklameAdmin.tekst = d.VisReklameTekst;
     QWidget::closeEvent(e);
 }
 

@@ -80,6 +80,11 @@ VisResultat4::VisResultat4(AppState& state, MessageService& meldinger, Klokke& k
         const QPoint lav[] = {{50, 600}, {9200, 600}, {5, 5470}, {9200, 5450}};
         for (int k = 0; k < 4; ++k)
             m_oppsett.flytt(SSPanel[std::size_t(k)], QRect(lav[k], QSize(9000, 5000)));
+        // The panels are lower than their grids, and the lower ones overlap the
+        // upper ones: rows of the grid design's 240 twips keep a pool of
+        // fifteen teams within what is seen of its panel.
+        for (Visningsgrid* g : MSFlexGrid1)
+            g->settRadhoyde(px(240));
     }
     d.VisIntervall = sideintervall(d.admin.intervall);
     static const LangText Tittel{
