@@ -14,6 +14,7 @@
 #include "schedule/tidsrutenett.h"
 
 #include <algorithm>
+#include <map>
 
 namespace kv {
 
@@ -365,7 +366,9 @@ void Juster_Kamptider_Dag2(KampOppsettGrid& g, const ScheduleState& s, int pulje
     const std::vector<int> dag2 = sortert(g.velg([&](const GridRad& r) {
         return r.Pulje == pulje && r.Pos.value_or(0) > 0 && r.Dag == 2 && minutter(r.KampTid);
     }),
-                                          [&](int a, int b) { return g[a].KampTid < g[b].KampTid; });
+                                          [&](int a, int b) {
+                                              return *minutter(g[a].KampTid) < *minutter(g[b].KampTid);
+                                          });
     if (dag2.empty())
         return;
     const int forskyvning = *minutter(g[dag2.front()].KampTid) - start;
@@ -386,9 +389,32 @@ std::vector<Kampoppsett1Rad> Fordel_Kamper_ToDager(KampOppsettGrid& g, const Sch
 {
     Juster_Kamptid_Over_Midnatt(g, pulje);
     const double brudd = Val(s.Innstillinger.BruddDag2);
-    for (int i : g.velg([&](const GridRad& r) { return r.Pulje == pulje && r.Pos.value_or(0) > 0; })) {
-        if (g.tidTall(i) >= brudd)
-            g[i].Dag = 2;
+    // The clock of the continuous day starts again at 00 every midnight, and
+    // the rewrite above lifts only the hours 00 to 06. So each court's rows
+    // are followed in order of position (the waiting rows, which keep the
+    // time of their position, likewise): a time earlier than the court's
+    // previous one begins the next day, and it and every later time of the
+    // court are written 24 hours on ("0700" becomes "3100") before they are
+    // compared with the break time.
+    std::map<int, std::vector<int>> baner;
+    for (int i : g.velg([&](const GridRad& r) { return r.Pulje == pulje && r.Pos.value_or(0) > 0; }))
+        baner[g[i].BaneNr].push_back(i);
+    for (auto& [bane, rader] : baner) {
+        std::stable_sort(rader.begin(), rader.end(), [&](int a, int b) { return *g[a].Pos < *g[b].Pos; });
+        int dogn = 0;
+        std::optional<double> forrige;
+        for (int i : rader) {
+            if (const std::optional<int> m = minutter(g[i].KampTid)) {
+                const double tid = g.tidTall(i);
+                if (forrige && tid < *forrige)
+                    ++dogn;
+                forrige = tid;
+                if (dogn > 0)
+                    g[i].KampTid = minutterTilHhmm(*m + 24 * 60 * dogn);
+            }
+            if (g.tidTall(i) >= brudd)
+                g[i].Dag = 2;
+        }
     }
     Juster_Kamptider_Dag2(g, s, pulje);
 

@@ -11,7 +11,9 @@
 //
 // Times of the grid are "hhmm" texts. After midnight the continuous day's
 // hours 00 to 06 are written 24 to 30, so that they count as later than the
-// evening; day-2 times run on past 2400 without starting again at 00.
+// evening, and a court's times after a later night are written on past them
+// (the next morning's 0700 is 3100); day-2 times run on past 2400 without
+// starting again at 00.
 
 #include <QString>
 #include <QStringList>
@@ -61,10 +63,13 @@ void Juster_Kamptid_Over_Midnatt(KampOppsettGrid& grid, int pulje);
 // A row without a time has none to shift.
 void Juster_Kamptider_Dag2(KampOppsettGrid& grid, const ScheduleState& s, int pulje);
 
-// The split: the after-midnight rewrite, day 2 for every row of the pool
-// with a position whose time is at or after the break time (a match at the
-// break time belongs to day 2), the day-2 times, and the rows to append to
-// `KampOppsett1`: the pool's rows on courts 1 to 6 in match-number order.
+// The split: the after-midnight rewrite; then each court's rows (and the
+// waiting rows) in order of position, where a time earlier than the one
+// before it starts a new day and it and the court's later times are written
+// 24 hours on; day 2 for every row of the pool with a position whose time is
+// at or after the break time (a match at the break time belongs to day 2);
+// the day-2 times; and the rows to append to `KampOppsett1`: the pool's rows
+// on courts 1 to 6 in match-number order.
 std::vector<Kampoppsett1Rad> Fordel_Kamper_ToDager(KampOppsettGrid& grid, const ScheduleState& s, int pulje);
 
 // What the two-day listing makes: the lines of `List1` and the rows that

@@ -18,6 +18,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -136,8 +137,10 @@ private slots:
 
 // Rows at or after the break time go to day 2 (a match at the break time
 // included); after midnight the hours 00 to 06 count as 24 to 30, "0700"
-// stays; day 2 starts at its start time with its pause; the print list gets
-// the pool's rows on the courts in match-number order.
+// stays where it begins its court, and a time earlier than its court's
+// previous one comes a day later ("0700" after "0030" is 3100); day 2 starts
+// at its start time with its pause; the print list gets the pool's rows on
+// the courts in match-number order.
 void TestToDager::splitAtTheBreakTime()
 {
     ScheduleState s = oppsett(2);
@@ -153,21 +156,23 @@ void TestToDager::splitAtTheBreakTime()
     g.leggTil(kilde);
     g.leggTil(rute(1, 1, 1, "A", "B", "1455"));
     g.leggTil(rute(1, 2, 2, "C", "D", "1500"));
-    g.leggTil(rute(2, 1, 3, "E", "F", "1455"));
-    g.leggTil(rute(2, 2, 4, "", "", "1500"));
+    g.leggTil(rute(2, 2, 3, "E", "F", "1455"));
+    g.leggTil(rute(2, 3, 4, "", "", "1500"));
     g.leggTil(rute(1, 3, 5, "G", "H", "0030"));
-    g.leggTil(rute(2, 3, 6, "I", "J", "0700"));
+    g.leggTil(rute(2, 1, 6, "I", "J", "0700"));
+    g.leggTil(rute(1, 4, 8, "K", "L", "0700"));
     g.leggTil(rute(VenteBane, 2, 7, "A", "C", "1500"));
     GridRad annen = rute(1, 1, 1, "X", "Y", "1600");
     annen.Pulje = 2;
     g.leggTil(annen);
 
     const std::vector<Kampoppsett1Rad> kopi = Fordel_Kamper_ToDager(g, s, 1);
-    QCOMPARE(kort(g), (QStringList{"1 - 1 A-B 1600 1", "1 1 1 A-B 1455 1", "1 2 2 C-D 0900 2", "2 1 3 E-F 1455 1",
-                                   "2 2 4 tom 0900 2", "1 3 5 G-H 1900 2", "2 3 6 I-J 0700 1", "99 2 7 A-C 0900 2",
-                                   "1 1 1 X-Y 1600 1"}));
+    QCOMPARE(kort(g), (QStringList{"1 - 1 A-B 1600 1", "1 1 1 A-B 1455 1", "1 2 2 C-D 0900 2", "2 2 3 E-F 1455 1",
+                                   "2 3 4 tom 0900 2", "1 3 5 G-H 1900 2", "2 1 6 I-J 0700 1", "1 4 8 K-L 2530 2",
+                                   "99 2 7 A-C 0900 2", "1 1 1 X-Y 1600 1"}));
     QCOMPARE(kort(kopi), (QStringList{"1 1 1 B1 A-B 1455 1", "1 2 1 B1 C-D 0900 2", "1 3 2 B2 E-F 1455 1",
-                                      "1 4 2 B2 --- 0900 2", "1 5 1 B1 G-H 1900 2", "1 6 2 B2 I-J 0700 1"}));
+                                      "1 4 2 B2 --- 0900 2", "1 5 1 B1 G-H 1900 2", "1 6 2 B2 I-J 0700 1",
+                                      "1 8 1 B1 K-L 2530 2"}));
 
     // An empty break time reads 0: every row goes to day 2.
     s.Innstillinger.BruddDag2 = QString();
@@ -201,6 +206,9 @@ void TestToDager::dayTwoTimes_data()
                                              << QStringList{"2300", "2330", "2400", "2430"};
     QTest::newRow("a start later than its first match") << 1005 << "2400" << "0" << QStringList{"0800", "0830"}
                                                         << QStringList{"1005", "1035"};
+    // A continuous day of more than four days writes five digits.
+    QTest::newRow("the earliest by number, not by text") << 900 << "2400" << "0" << QStringList{"10100", "9900"}
+                                                         << QStringList{"1100", "0900"};
 }
 
 void TestToDager::dayTwoTimes()
@@ -233,20 +241,55 @@ void TestToDager::splitOfPools_data()
     QTest::addColumn<int>("lag");
     QTest::addColumn<QString>("bane");
     QTest::addColumn<int>("start");
+    QTest::addColumn<int>("intervall");
     QTest::addColumn<QString>("brudd");
     QTest::addColumn<QStringList>("kamper"); // print list: "number court time day home-away"
 
     // 2300, 2330, then 0000 after midnight: read as 2400, at the break.
     QTest::newRow("3 teams on 1 court past midnight")
-        << 3 << "A" << 2300 << "2400"
+        << 3 << "A" << 2300 << 30 << "2400"
         << QStringList{"1 1 2300 1 1-2", "2 1 2330 1 3-1", "3 1 0900 2 2-3"};
     // Day 2 from 0900; the match due at the pause start 0930 stays, the next
     // one comes the pause (15) later.
     QTest::newRow("5 teams on 2 courts, pause on day 2")
-        << 5 << "A,B" << 1000 << "1100"
+        << 5 << "A,B" << 1000 << 30 << "1100"
         << QStringList{"1 1 1000 1 1-2",  "2 1 1030 1 5-1",  "3 2 1000 1 3-4",  "4 2 1030 1 2-3",
                        "5 1 0900 2 5-4",  "6 1 0930 2 2-5",  "7 1 1015 2 3-5",  "8 2 0900 2 1-3",
                        "9 2 0930 2 4-1",  "10 2 1015 2 4-2"};
+    // The continuous day runs on to 1100 next morning: the times from 0700
+    // on come after the night, on day 2, not back on day 1 beside the
+    // morning's matches. Day 1 ends at 2130; day 2 keeps the order.
+    QTest::newRow("11 teams on 1 court past the next morning")
+        << 11 << "A" << 800 << 30 << "2200"
+        << QStringList{"1 1 0800 1 1-4", "2 1 0830 1 6-9", "3 1 0900 1 2-5", "4 1 0930 1 7-10", "5 1 1000 1 3-6",
+                       "6 1 1030 1 11-8", "7 1 1100 1 4-5", "8 1 1130 1 9-10", "9 1 1200 1 2-3", "10 1 1230 1 10-11",
+                       "11 1 1300 1 5-1", "12 1 1330 1 10-6", "13 1 1400 1 4-2", "14 1 1430 1 9-7", "15 1 1500 1 11-4",
+                       "16 1 1530 1 10-8", "17 1 1600 1 1-2", "18 1 1630 1 2-11", "19 1 1700 1 3-4", "20 1 1730 1 8-9",
+                       "21 1 1800 1 5-10", "22 1 1830 1 1-6", "23 1 1900 1 2-7", "24 1 1930 1 3-8", "25 1 2000 1 4-9",
+                       "26 1 2030 1 1-11", "27 1 2100 1 10-2", "28 1 2130 1 8-1", "29 1 0900 2 7-4", "30 1 0930 2 9-3",
+                       "31 1 1015 2 5-11", "32 1 1045 2 5-8", "33 1 1115 2 4-10", "34 1 1145 2 1-9", "35 1 1215 2 11-3",
+                       "36 1 1245 2 8-2", "37 1 1315 2 6-4", "38 1 1345 2 9-5", "39 1 1415 2 10-3", "40 1 1445 2 11-7",
+                       "41 1 1515 2 4-8", "42 1 1545 2 2-9", "43 1 1615 2 3-1", "44 1 1645 2 9-11", "45 1 1715 2 1-10",
+                       "46 1 1745 2 6-5", "47 1 1815 2 6-7", "48 1 1845 2 3-7", "49 1 1915 2 5-3", "50 1 1945 2 2-6",
+                       "51 1 2015 2 6-11", "52 1 2045 2 7-1", "53 1 2115 2 8-6", "54 1 2145 2 5-7", "55 1 2215 2 7-8"};
+    // From 0800 to 1100 next morning in hours.
+    QTest::newRow("8 teams on 1 court, 60 minutes")
+        << 8 << "A" << 800 << 60 << "2200"
+        << QStringList{"1 1 0800 1 2-3", "2 1 0900 1 1-5", "3 1 1000 1 7-4", "4 1 1100 1 6-8", "5 1 1200 1 1-2",
+                       "6 1 1300 1 3-4", "7 1 1400 1 5-6", "8 1 1500 1 8-7", "9 1 1600 1 4-1", "10 1 1700 1 5-2",
+                       "11 1 1800 1 8-3", "12 1 1900 1 6-7", "13 1 2000 1 4-2", "14 1 2100 1 8-1", "15 1 0900 2 7-5",
+                       "16 1 1015 2 3-6", "17 1 1115 2 2-8", "18 1 1215 2 5-4", "19 1 1315 2 6-1", "20 1 1415 2 3-7",
+                       "21 1 1515 2 4-8", "22 1 1615 2 2-6", "23 1 1715 2 3-5", "24 1 1815 2 1-7", "25 1 1915 2 4-6",
+                       "26 1 2015 2 8-5", "27 1 2115 2 7-2", "28 1 2215 2 1-3"};
+    // Each court runs from 0800 to 1000 next morning on its own.
+    QTest::newRow("8 teams on 2 courts, 120 minutes")
+        << 8 << "A,B" << 800 << 120 << "2200"
+        << QStringList{"1 1 0800 1 2-3", "2 1 1000 1 7-4", "3 1 1200 1 1-2", "4 1 1400 1 5-6", "5 1 1600 1 4-1",
+                       "6 1 1800 1 8-3", "7 1 2000 1 4-2", "8 2 0800 1 1-5", "9 2 1000 1 6-8", "10 2 1200 1 3-4",
+                       "11 2 1400 1 8-7", "12 2 1600 1 5-2", "13 2 1800 1 6-7", "14 2 2000 1 8-1", "15 1 0900 2 7-5",
+                       "16 1 1115 2 2-8", "17 1 1315 2 6-1", "18 1 1515 2 4-8", "19 1 1715 2 3-5", "20 1 1915 2 4-6",
+                       "21 1 2115 2 7-2", "22 2 0900 2 3-6", "23 2 1115 2 5-4", "24 2 1315 2 3-7", "25 2 1515 2 2-6",
+                       "26 2 1715 2 1-7", "27 2 1915 2 8-5", "28 2 2115 2 1-3"};
 }
 
 // A few pools end to end: which matches go to day 2 and at what times.
@@ -255,6 +298,7 @@ void TestToDager::splitOfPools()
     QFETCH(int, lag);
     QFETCH(QString, bane);
     QFETCH(int, start);
+    QFETCH(int, intervall);
     QFETCH(QString, brudd);
     QFETCH(QStringList, kamper);
 
@@ -269,6 +313,7 @@ void TestToDager::splitOfPools()
     ScheduleSettings& inn = app.schedule.Innstillinger;
     inn.Bane = bane;
     inn.StartTid = start;
+    inn.Intervall = QString::number(intervall);
     inn.ToDager = true;
     inn.BruddDag2 = brudd;
     inn.StartTidDag2 = 900;
@@ -534,27 +579,35 @@ void TestToDager::everyPoolOverTwoDays_data()
     QTest::addColumn<int>("lag");
     QTest::addColumn<int>("baner");
     QTest::addColumn<bool>("retur");
+    QTest::addColumn<bool>("lang");
     for (int lag = 2; lag <= 15; ++lag) {
         for (int baner = 1; baner <= 6; ++baner) {
             if (lag < 6 && baner > 2)
                 continue; // the driver reads two courts at most
             if (toDagerAvvisning(lag, baner, QStringLiteral("Norsk")) || (lag == 14 && baner == 2))
                 continue;
-            for (bool retur : {false, true})
-                QTest::addRow("%d lag %d baner%s", lag, baner, retur ? " retur" : "") << lag << baner << retur;
+            for (bool retur : {false, true}) {
+                for (bool lang : {false, true})
+                    QTest::addRow("%d lag %d baner%s%s", lag, baner, retur ? " retur" : "", lang ? " lang" : "")
+                        << lag << baner << retur << lang;
+            }
         }
     }
 }
 
 // Through the driver to the listing: every match of the list is listed once
-// on a court and copied once into the print list; no team plays twice and
-// no court holds two matches at one time of a day; each court's times rise;
-// day 2 begins at its start time.
+// on a court and copied once into the print list; on either day no team
+// plays twice and no court holds two matches at once (a court's or a team's
+// next match starts at least one interval later); day 2 begins at its start
+// time. Besides short days split in the middle, long days: intervals that
+// carry each court's continuous day past the next morning (some 30 hours
+// and more), with the break early on day 1.
 void TestToDager::everyPoolOverTwoDays()
 {
     QFETCH(int, lag);
     QFETCH(int, baner);
     QFETCH(bool, retur);
+    QFETCH(bool, lang);
 
     TempTournament t(1);
     AppState& app = t.state;
@@ -567,13 +620,15 @@ void TestToDager::everyPoolOverTwoDays()
     inn.Returoppsett = retur;
     inn.NormalPlussRetur = retur;
     inn.StartTid = 800;
-    const int intervall = baner == 1 ? 5 : 10;
+    const int kamper = lag == 2 ? 3 : lag * (lag - 1) / 2;
+    const int perBane = (kamper + baner - 1) / baner;
+    const int intervall = !lang ? (baner == 1 ? 5 : 10)
+                                : std::clamp(30 * 60 / std::max(perBane - 1, 1) / 5 * 5, 30, 15 * 60);
     inn.Intervall = QString::number(intervall);
     inn.PauseStart = QStringLiteral("1000");
     inn.PauseVarighet = QStringLiteral("20");
-    const int kamper = lag == 2 ? 3 : lag * (lag - 1) / 2;
     const int midt = 8 * 60 + (kamper / baner / 2) * intervall;
-    inn.BruddDag2 = minutterTilHhmm(midt);
+    inn.BruddDag2 = lang ? QStringLiteral("1100") : minutterTilHhmm(midt);
     inn.StartTidDag2 = 900;
     inn.IntervallDag2 = QString::number(intervall);
     inn.PauseStartDag2 = QStringLiteral("0930");
@@ -595,6 +650,7 @@ void TestToDager::everyPoolOverTwoDays()
     std::map<std::pair<int, int>, std::set<QString>> lagPaTid;
     std::map<std::pair<int, int>, std::set<int>> banePaTid;
     std::map<std::pair<int, int>, std::vector<int>> tiderPaBane;
+    std::map<std::pair<int, QString>, std::vector<int>> tiderForLag;
     int forsteDag2 = 24 * 60 * 2;
     for (const GridRad& r : Les_KampOppsett_FlereBaner(app.db()).rader()) {
         if (!r.rute())
@@ -610,14 +666,21 @@ void TestToDager::everyPoolOverTwoDays()
         QVERIFY2(banePaTid[std::pair(r.Dag, tid)].insert(r.BaneNr).second,
                  qPrintable(QStringLiteral("court twice: ") + kort(r)));
         tiderPaBane[std::pair(r.Dag, r.BaneNr)].push_back(tid);
+        for (const QString& navn : {r.HLag, r.BLag})
+            tiderForLag[std::pair(r.Dag, navn)].push_back(tid);
         if (r.Dag == 2)
             forsteDag2 = std::min(forsteDag2, tid);
     }
     QVERIFY(plassert == liste);
-    for (auto& [nokkel, tider] : tiderPaBane) {
+    const auto hverForSeg = [&](std::vector<int>& tider) {
         std::sort(tider.begin(), tider.end());
-        QVERIFY(std::adjacent_find(tider.begin(), tider.end()) == tider.end());
-    }
+        return std::adjacent_find(tider.begin(), tider.end(), [&](int a, int b) { return b - a < intervall; })
+               == tider.end();
+    };
+    for (auto& [nokkel, tider] : tiderPaBane)
+        QVERIFY2(hverForSeg(tider), qPrintable(QStringLiteral("court %1 on day %2").arg(nokkel.second).arg(nokkel.first)));
+    for (auto& [nokkel, tider] : tiderForLag)
+        QVERIFY2(hverForSeg(tider), qPrintable(nokkel.second.trimmed() + QStringLiteral(" on day %1").arg(nokkel.first)));
     if (s.AndreDag)
         QCOMPARE(forsteDag2, 9 * 60);
 
