@@ -614,7 +614,7 @@ void TestFrmKampOppsett::newWindowKeepsNothingOfTheLast()
 
 void TestFrmKampOppsett::valuesThatCannotBeStored()
 {
-    // A pause of 99999 minutes stored by an older program.
+    // A pause of 99999 minutes already in the file.
     Vindu v(QStringLiteral("English"), [](Vindu& v) {
         v.s.db().exec(QStringLiteral("UPDATE PuljeData SET NPause1 = '99999', NStartTid1 = '0930' WHERE PuljeNr = 1"));
     });
