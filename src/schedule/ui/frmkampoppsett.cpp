@@ -51,22 +51,6 @@ int px(double twips)
     return int(std::lround(twips / 15.0));
 }
 
-QLabel* lagEtikett(const char* navn, const QString& tekst, QWidget* parent, bool bryt = false)
-{
-    auto* l = new QLabel(tekst, parent);
-    l->setObjectName(QString::fromLatin1(navn));
-    l->setWordWrap(bryt);
-    return l;
-}
-
-QLineEdit* lagTekst(const char* navn, const QString& etikett, QWidget* parent)
-{
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(QString::fromLatin1(navn));
-    t->setAccessibleName(etikett);
-    return t;
-}
-
 // A box that only its arrows change: shown greyed, as a value and not a field.
 QLineEdit* lagTidsboks(const char* navn, const QString& etikett, QWidget* parent)
 {
@@ -76,35 +60,6 @@ QLineEdit* lagTidsboks(const char* navn, const QString& etikett, QWidget* parent
     t->setFixedWidth(52);
     t->setAlignment(Qt::AlignCenter);
     return t;
-}
-
-QPushButton* lagKnapp(const char* navn, const QString& tekst, QWidget* parent)
-{
-    auto* b = new QPushButton(tekst, parent);
-    b->setObjectName(QString::fromLatin1(navn));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QRadioButton* lagValg(const char* navn, const QString& tekst, QWidget* parent)
-{
-    auto* r = new QRadioButton(tekst, parent);
-    r->setObjectName(QString::fromLatin1(navn));
-    return r;
-}
-
-QCheckBox* lagAvkryss(const char* navn, const QString& tekst, QWidget* parent)
-{
-    auto* c = new QCheckBox(tekst, parent);
-    c->setObjectName(QString::fromLatin1(navn));
-    return c;
-}
-
-QGroupBox* lagRamme(const char* navn, const QString& tittel, QWidget* parent)
-{
-    auto* g = new QGroupBox(tittel, parent);
-    g->setObjectName(QString::fromLatin1(navn));
-    return g;
 }
 
 // A box with its arrows beside it.
@@ -648,27 +603,7 @@ void frmKampOppsett::settTekster()
 void frmKampOppsett::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sw && !m_mdiKoblet && sw->mdiArea()) {
-        m_mdiKoblet = true;
-        // Activated when the user comes to it from another work window; not when
-        // the main window gets the focus back from a message box or another program.
-        connect(sw->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sw](QMdiSubWindow* aktiv) {
-            if (!aktiv)
-                return;
-            const bool ny = aktiv == sw && m_sistAktive.data() != sw;
-            m_sistAktive = aktiv;
-            if (ny)
-                runGuarded(m_state, m_meldinger, [this] { aktiver(); });
-        });
-        if (sw->mdiArea()->activeSubWindow() == sw) {
-            m_sistAktive = sw;
-            runGuarded(m_state, m_meldinger, [this] { aktiver(); });
-        }
-    } else if (!sw && m_forsteVisning) {
-        runGuarded(m_state, m_meldinger, [this] { aktiver(); });
-    }
-    m_forsteVisning = false;
+    m_aktivering.vist(this, m_state, m_meldinger, [this] { aktiver(); });
 }
 
 Hovedmeny2* frmKampOppsett::hovedmeny() const

@@ -14,8 +14,8 @@
 #include "schedule/kampoppsettutdata.h"
 #include "schedule/puljefelt.h"
 #include "shell/ui/puljevindu.h"
+#include "shell/ui/vinduhjelp.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -27,7 +27,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMdiSubWindow;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -218,9 +217,7 @@ private:
     qint64 m_startPauseDag2 = 0;
     bool m_byttLaast = false;    // the shown setup is chosen by code: no switch
     bool m_lukkes = false;       // closing stores nothing more
-    bool m_mdiKoblet = false;
-    bool m_forsteVisning = true;
-    QPointer<QMdiSubWindow> m_sistAktive;
+    Aktivering m_aktivering;
 };
 
 } // namespace kv
