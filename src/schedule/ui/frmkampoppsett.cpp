@@ -993,7 +993,8 @@ void frmKampOppsett::velgBaneFraListe(int indeks)
     }
 }
 
-void frmKampOppsett::lagrePuljedata()
+// The pool's fields as the window shows them, without "Normal + Retur".
+Puljefelt frmKampOppsett::puljefelt() const
 {
     Puljefelt f;
     f.tider = tider();
@@ -1003,6 +1004,12 @@ void frmKampOppsett::lagrePuljedata()
     f.FriTekst = T_FriTekst->toPlainText();
     f.Lag1Dag2 = Text8->text();
     f.Dag2Angitt = SSOption2->isChecked();
+    return f;
+}
+
+void frmKampOppsett::lagrePuljedata()
+{
+    Puljefelt f = puljefelt();
     f.KO_Opsjon1 = Check1->isChecked();
     lagrePuljefelt(m_state, m_meldinger, m_state.AktivPulje, vistOppsett(), f, true);
 }
@@ -1010,15 +1017,8 @@ void frmKampOppsett::lagrePuljedata()
 // What closing and the pool change store: all but "Normal + Retur".
 bool frmKampOppsett::lagreVedLukking()
 {
-    Puljefelt f;
-    f.tider = tider();
-    f.Klasse = Klasse->text();
-    f.TypeSpill = T_TypeSpill->currentText();
-    f.Baner1 = Bane->text();
-    f.FriTekst = T_FriTekst->toPlainText();
-    f.Lag1Dag2 = Text8->text();
-    f.Dag2Angitt = SSOption2->isChecked();
-    return lagrePuljefelt(m_state, m_meldinger, m_state.AktivPulje, vistOppsett(), f, false) == Lagring::Lagret;
+    return lagrePuljefelt(m_state, m_meldinger, m_state.AktivPulje, vistOppsett(), puljefelt(), false)
+           == Lagring::Lagret;
 }
 
 void frmKampOppsett::forlaterPulje()

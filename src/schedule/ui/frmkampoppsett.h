@@ -185,6 +185,7 @@ private:
     ScheduleSettings& inn() const;
     Oppsettvalg vistOppsett() const;
     Tidsfelt tider() const;
+    Puljefelt puljefelt() const;
     void settTider(const LesteTidsfelt& verdier);
     void fyllTommeTider(Standardtider standard);
     QLineEdit* boks(int i) const { return m_bokser[i]; }
