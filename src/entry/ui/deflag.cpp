@@ -2,7 +2,7 @@
 
 #include "entry/lag.h"
 #include "entry/puljeopsjoner.h"
-#include "entry/ui/vinduhjelp.h"
+#include "shell/ui/vinduhjelp.h"
 #include "shell/ui/guarded.h"
 #include "app/appstate.h"
 #include "app/filenames.h"

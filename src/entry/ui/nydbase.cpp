@@ -1,7 +1,7 @@
 #include "entry/ui/nydbase.h"
 
 #include "entry/nyturnering.h"
-#include "entry/ui/vinduhjelp.h"
+#include "shell/ui/vinduhjelp.h"
 #include "app/appstate.h"
 #include "app/language.h"
 

@@ -1,7 +1,7 @@
 #include "entry/ui/tdata.h"
 
 #include "entry/grunndata.h"
-#include "entry/ui/vinduhjelp.h"
+#include "shell/ui/vinduhjelp.h"
 #include "shell/ui/guarded.h"
 #include "app/appstate.h"
 #include "app/filenames.h"

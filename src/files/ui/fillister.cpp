@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -250,6 +252,23 @@ Filvelger lagFilvelger(QWidget* owner)
             f.TextBox->setText(valgt);
     });
     return f;
+}
+
+QGridLayout* leggFilvelger(QWidget* owner, const Filvelger& f)
+{
+    auto* grid = new QGridLayout(owner);
+    grid->addWidget(f.TextBox, 0, 0);
+    grid->addWidget(f.PathSpec, 0, 1);
+    grid->addWidget(f.FileListBox, 1, 0);
+    grid->addWidget(f.DirsBox, 1, 1);
+    auto* knapper = new QHBoxLayout;
+    knapper->addWidget(f.SSCommand1[0]);
+    knapper->addWidget(f.SSCommand1[1]);
+    grid->addLayout(knapper, 2, 0);
+    grid->addWidget(f.DriveDropDown, 2, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    return grid;
 }
 
 void velgStasjon(Mappeliste* mapper, Stasjonsliste* stasjoner, MessageService& msg, const QString& rot)

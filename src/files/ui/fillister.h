@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QListWidget>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -92,6 +93,11 @@ struct Filvelger {
     QPushButton* SSCommand1[2];
 };
 Filvelger lagFilvelger(QWidget* owner);
+
+// The open windows' layout of those controls on owner: the name box and the path
+// above the file and folder lists, OK/Cancel below the files and the drive list
+// below the folders.
+QGridLayout* leggFilvelger(QWidget* owner, const Filvelger& f);
 
 // A drive chosen in the drive list: the folder list moves to its root, or the
 // failure is shown and the drive list goes back to the current folder's drive.

@@ -10,8 +10,6 @@
 
 #include <QDir>
 #include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -41,18 +39,7 @@ FraFil::FraFil(AppState& state, MessageService& meldinger, QWidget* parent)
                 guarded(m_state, m_meldinger, [this, i] { SSCommand1_Click(i); }));
     }
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(TextBox, 0, 0);
-    grid->addWidget(PathSpec, 0, 1);
-    grid->addWidget(FileListBox, 1, 0);
-    grid->addWidget(DirsBox, 1, 1);
-    auto* knapper = new QHBoxLayout;
-    knapper->addWidget(SSCommand1[0]);
-    knapper->addWidget(SSCommand1[1]);
-    grid->addLayout(knapper, 2, 0);
-    grid->addWidget(DriveDropDown, 2, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
+    leggFilvelger(this, f);
     resize(560, 360);
 
     connect(DriveDropDown, &Stasjonsliste::stasjonValgt, this, &FraFil::stasjonValgt);

@@ -9,8 +9,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,18 +44,7 @@ HentRanking::HentRanking(AppState& state, MessageService& meldinger, Rankingkild
     SSCommand1[0]->setAccessibleName(QStringLiteral("OK"));
     SSCommand1[1]->setText(QStringLiteral("Avbryt"));
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(TextBox, 0, 0);
-    grid->addWidget(PathSpec, 0, 1);
-    grid->addWidget(FileListBox, 1, 0);
-    grid->addWidget(DirsBox, 1, 1);
-    auto* knapper = new QHBoxLayout;
-    knapper->addWidget(SSCommand1[0]);
-    knapper->addWidget(SSCommand1[1]);
-    grid->addLayout(knapper, 2, 0);
-    grid->addWidget(DriveDropDown, 2, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
+    leggFilvelger(this, f);
     setFixedSize(560, 360);
 
     connect(DriveDropDown, &Stasjonsliste::stasjonValgt, this,

@@ -48,53 +48,13 @@ int px(double twips)
     return int(std::lround(twips / 15.0));
 }
 
-QTableWidget* lagGrid(const char* navn, const QString& etikett, QWidget* parent)
+QTableWidget* lagRankinggrid(const char* navn, const QString& etikett, QWidget* parent)
 {
-    auto* g = new QTableWidget(parent);
-    g->setObjectName(QString::fromLatin1(navn));
-    g->setAccessibleName(etikett);
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->verticalHeader()->setDefaultSectionSize(20);
-    g->setWordWrap(false);
+    auto* g = lagGrid(QString::fromLatin1(navn), etikett, parent);
     // The team-play club column is all but closed.
     g->horizontalHeader()->setMinimumSectionSize(1);
     g->setColumnCount(6);
-    g->setRowCount(1);
     return g;
-}
-
-QLineEdit* lagTekst(const char* navn, const QString& etikett, QWidget* parent)
-{
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(QString::fromLatin1(navn));
-    t->setAccessibleName(etikett);
-    return t;
-}
-
-QLabel* lagEtikett(const char* navn, const QString& tekst, QWidget* parent)
-{
-    auto* l = new QLabel(tekst, parent);
-    l->setObjectName(QString::fromLatin1(navn));
-    return l;
-}
-
-QPushButton* lagKnapp(const char* navn, const QString& tekst, QWidget* parent)
-{
-    auto* b = new QPushButton(tekst, parent);
-    b->setObjectName(QString::fromLatin1(navn));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QRadioButton* lagOpsjon(const char* navn, const QString& tekst, QWidget* parent)
-{
-    auto* o = new QRadioButton(tekst, parent);
-    o->setObjectName(QString::fromLatin1(navn));
-    return o;
 }
 
 // A box with a list and a text of its own: choosing from the list is its Click;
@@ -220,8 +180,8 @@ void Ranking::lagKontroller()
     Combo2 = lagCombo(QStringLiteral("Combo2"), QStringLiteral("Boccia eller Curling:"), this);
     Frame3 = new QGroupBox(QStringLiteral("Boccia"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    Option9 = lagOpsjon("Option9", QStringLiteral("Senior"), Frame3);
-    Option10 = lagOpsjon("Option10", QStringLiteral("Junior"), Frame3);
+    Option9 = lagValg("Option9", QStringLiteral("Senior"), Frame3);
+    Option10 = lagValg("Option10", QStringLiteral("Junior"), Frame3);
     Option9->setChecked(true);
     auto* f3 = new QHBoxLayout(Frame3);
     f3->addWidget(Option9);
@@ -229,9 +189,9 @@ void Ranking::lagKontroller()
     f3->addStretch(1);
     Frame4 = new QGroupBox(QStringLiteral("Curling"), this);
     Frame4->setObjectName(QStringLiteral("Frame4"));
-    Option12 = lagOpsjon("Option12", QStringLiteral("Herrer"), Frame4);
-    Option13 = lagOpsjon("Option13", QStringLiteral("Damer"), Frame4);
-    Option14 = lagOpsjon("Option14", QStringLiteral("Junior"), Frame4);
+    Option12 = lagValg("Option12", QStringLiteral("Herrer"), Frame4);
+    Option13 = lagValg("Option13", QStringLiteral("Damer"), Frame4);
+    Option14 = lagValg("Option14", QStringLiteral("Junior"), Frame4);
     Option12->setChecked(true);
     auto* f4 = new QHBoxLayout(Frame4);
     f4->addWidget(Option12);
@@ -302,8 +262,8 @@ void Ranking::lagKontroller()
     // ---- the class options and the modes
     Frame2 = new QGroupBox(QStringLiteral("Type Spill"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Option7 = lagOpsjon("Option7", QStringLiteral("Individuelt spill"), Frame2);
-    Option8 = lagOpsjon("Option8", QStringLiteral("Lagspill"), Frame2);
+    Option7 = lagValg("Option7", QStringLiteral("Individuelt spill"), Frame2);
+    Option8 = lagValg("Option8", QStringLiteral("Lagspill"), Frame2);
     Option7->setChecked(true);
     Check1 = new Slippboks(QStringLiteral("Tie-Break ved uavgjort resultat"), Frame2);
     Check1->setObjectName(QStringLiteral("Check1"));
@@ -317,13 +277,13 @@ void Ranking::lagKontroller()
 
     Frame1 = new QGroupBox(QStringLiteral("Opsjoner"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Option1 = lagOpsjon("Option1", QStringLiteral("Registrere ny spiller i Rankingliste"), Frame1);
-    Option2 = lagOpsjon("Option2", QString::fromUtf8("Endre på eksisterende spiller"), Frame1);
-    Option4 = lagOpsjon("Option4", QStringLiteral("Slette spiller fra Rankingliste"), Frame1);
-    Option3 = lagOpsjon("Option3", QStringLiteral("Rapporter"), Frame1);
-    Option6 = lagOpsjon("Option6", QStringLiteral("Import av Rankingliste"), Frame1);
-    Option5 = lagOpsjon("Option5", QString::fromUtf8("Velg/overfør spillere fra Rankingliste"), Frame1);
-    Option11 = lagOpsjon("Option11", QString::fromUtf8("Overfør alle spillere fra Rankingliste"), Frame1);
+    Option1 = lagValg("Option1", QStringLiteral("Registrere ny spiller i Rankingliste"), Frame1);
+    Option2 = lagValg("Option2", QString::fromUtf8("Endre på eksisterende spiller"), Frame1);
+    Option4 = lagValg("Option4", QStringLiteral("Slette spiller fra Rankingliste"), Frame1);
+    Option3 = lagValg("Option3", QStringLiteral("Rapporter"), Frame1);
+    Option6 = lagValg("Option6", QStringLiteral("Import av Rankingliste"), Frame1);
+    Option5 = lagValg("Option5", QString::fromUtf8("Velg/overfør spillere fra Rankingliste"), Frame1);
+    Option11 = lagValg("Option11", QString::fromUtf8("Overfør alle spillere fra Rankingliste"), Frame1);
     Option1->setChecked(true);
     auto* f1 = new QVBoxLayout(Frame1);
     f1->setSpacing(0);
@@ -353,10 +313,10 @@ void Ranking::lagKontroller()
     knapper->addWidget(SSCommand2, 1, 1);
 
     // ---- the grids and the transfer panel
-    MSFlexGrid1 = lagGrid("MSFlexGrid1", QStringLiteral("Rankingliste"), this);
+    MSFlexGrid1 = lagRankinggrid("MSFlexGrid1", QStringLiteral("Rankingliste"), this);
     SSPanel1 = new QGroupBox(QString::fromUtf8("Overføring av spillere til puljer"), this);
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-    MSFlexGrid2 = lagGrid("MSFlexGrid2", QStringLiteral("Utvalgte spillere"), SSPanel1);
+    MSFlexGrid2 = lagRankinggrid("MSFlexGrid2", QStringLiteral("Utvalgte spillere"), SSPanel1);
     SSCommand7 = lagKnapp("SSCommand7", QStringLiteral("Tilbakestill alle utvalgte spillere"), SSPanel1);
     SSCommand10 = lagKnapp("SSCommand10", QStringLiteral("Tilbakestill 1 utvalgt spiller"), SSPanel1);
     Label7 = lagEtikett("Label7", QStringLiteral("Puljer:"), SSPanel1);
@@ -468,27 +428,7 @@ void Ranking::lastInn()
 void Ranking::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sw && !m_mdiKoblet && sw->mdiArea()) {
-        m_mdiKoblet = true;
-        // Activated when the user comes to it from another work window; not when
-        // the main window gets the focus back from a message box.
-        connect(sw->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sw](QMdiSubWindow* aktiv) {
-            if (!aktiv)
-                return;
-            const bool ny = aktiv == sw && m_sistAktive.data() != sw;
-            m_sistAktive = aktiv;
-            if (ny)
-                vern([this] { aktiver(); });
-        });
-        if (sw->mdiArea()->activeSubWindow() == sw) {
-            m_sistAktive = sw;
-            vern([this] { aktiver(); });
-        }
-    } else if (!sw && m_forsteVisning) {
-        vern([this] { aktiver(); });
-    }
-    m_forsteVisning = false;
+    m_aktivering.vist(this, m_state, m_meldinger, [this] { aktiver(); });
 }
 
 bool Ranking::eventFilter(QObject* o, QEvent* e)

@@ -11,9 +11,9 @@
 // window listens to clicked and activated, never to toggled or text changes).
 
 #include "ranking/rankingliste.h"
+#include "shell/ui/vinduhjelp.h"
 
 #include <QCheckBox>
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -25,7 +25,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMdiSubWindow;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
@@ -182,10 +181,8 @@ private:
 
     AppState& m_state;
     MessageService& m_meldinger;
-    bool m_mdiKoblet = false;
-    bool m_forsteVisning = true;
+    Aktivering m_aktivering;
     bool m_trimmer = false;
-    QPointer<QMdiSubWindow> m_sistAktive;
     std::unique_ptr<QPrinter> m_egenSkriver;
 };
 

@@ -9,6 +9,7 @@
 #include "referees/ui/vbmail.h"
 #include "shell/ui/guarded.h"
 #include "shell/ui/ventepeker.h"
+#include "shell/ui/vinduhjelp.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -38,22 +39,6 @@ int px(double twips)
     return int(std::lround(twips / 15.0));
 }
 
-QTableWidget* lagGrid(const char* navn, const QString& etikett, QWidget* parent)
-{
-    auto* g = new QTableWidget(parent);
-    g->setObjectName(QString::fromLatin1(navn));
-    g->setAccessibleName(etikett);
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->verticalHeader()->setDefaultSectionSize(20);
-    g->setWordWrap(false);
-    g->setRowCount(1);
-    return g;
-}
-
 void settCelle(QTableWidget* g, int rad, int kol, const QString& tekst, Qt::Alignment just)
 {
     auto* item = new QTableWidgetItem(tekst);
@@ -79,47 +64,24 @@ QString celle(const QTableWidget* g, int rad, int kol)
     return i ? i->text() : QString();
 }
 
-QPushButton* lagKnapp(const char* navn, const QString& tekst, QWidget* parent)
+// A caption in dark blue.
+QLabel* lagBlaEtikett(const char* navn, const QString& tekst, QWidget* parent)
 {
-    auto* b = new QPushButton(tekst, parent);
-    b->setObjectName(QString::fromLatin1(navn));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* lagEtikett(const char* navn, const QString& tekst, QWidget* parent)
-{
-    auto* l = new QLabel(tekst, parent);
-    l->setObjectName(QString::fromLatin1(navn));
+    QLabel* l = lagEtikett(QString::fromLatin1(navn), tekst, parent);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, MorkBla);
     l->setPalette(p);
     return l;
 }
 
-QLineEdit* lagFelt(const char* navn, const QString& etikett, QWidget* parent)
-{
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(QString::fromLatin1(navn));
-    t->setAccessibleName(etikett);
-    return t;
-}
-
 // A counter: read-only, centred.
 QLineEdit* lagTeller(const char* navn, const QString& etikett, QWidget* parent)
 {
-    QLineEdit* t = lagFelt(navn, etikett, parent);
+    QLineEdit* t = lagTekst(QString::fromLatin1(navn), etikett, parent);
     t->setReadOnly(true);
     t->setAlignment(Qt::AlignCenter);
     t->setFixedWidth(px(615) + 10);
     return t;
-}
-
-QCheckBox* lagSport(const char* navn, const QString& tekst, QWidget* parent)
-{
-    auto* c = new QCheckBox(tekst, parent);
-    c->setObjectName(QString::fromLatin1(navn));
-    return c;
 }
 
 } // namespace
@@ -141,22 +103,22 @@ Dommer::Dommer(AppState& state, MessageService& meldinger, Utskrift skrivUt, QWi
 
 void Dommer::lagKontroller()
 {
-    Label1 = lagEtikett("Label1", QStringLiteral("Administrasjon av turneringsdommere"), this);
+    Label1 = lagBlaEtikett("Label1", QStringLiteral("Administrasjon av turneringsdommere"), this);
     QFont stor(QStringLiteral("Arial"));
     stor.setPointSizeF(15.75);
     Label1->setFont(stor);
 
-    Text4 = lagFelt("Text4", QStringLiteral("Nr.:"), this);
+    Text4 = lagTekst("Text4", QStringLiteral("Nr.:"), this);
     Text4->setFixedWidth(px(615) + 10);
-    Text1 = lagFelt("Text1", QStringLiteral("Fornavn:"), this);
-    Text2 = lagFelt("Text2", QStringLiteral("Etternavn:"), this);
+    Text1 = lagTekst("Text1", QStringLiteral("Fornavn:"), this);
+    Text2 = lagTekst("Text2", QStringLiteral("Etternavn:"), this);
     // The names fit the table's fields.
     Text1->setMaxLength(50);
     Text2->setMaxLength(50);
-    SSCheck1 = lagSport("SSCheck1", QStringLiteral("Boccia"), this);
-    SSCheck2 = lagSport("SSCheck2", QStringLiteral("Curling"), this);
-    SSCheck4 = lagSport("SSCheck4", QString::fromUtf8("Håndball"), this);
-    SSCheck3 = lagSport("SSCheck3", QStringLiteral("Fotball"), this);
+    SSCheck1 = lagAvkryss("SSCheck1", QStringLiteral("Boccia"), this);
+    SSCheck2 = lagAvkryss("SSCheck2", QStringLiteral("Curling"), this);
+    SSCheck4 = lagAvkryss("SSCheck4", QString::fromUtf8("Håndball"), this);
+    SSCheck3 = lagAvkryss("SSCheck3", QStringLiteral("Fotball"), this);
     SSCheck4->hide();
     SSCheck3->hide();
 
@@ -167,8 +129,8 @@ void Dommer::lagKontroller()
     SSCommand4 = lagKnapp("SSCommand4", QStringLiteral("    Skriv Rapport for valgt dommer"), this);
     SSCommand7 =
         lagKnapp("SSCommand7", QString::fromUtf8("Skriv Rapport over de        dommere som har dømt kamper "), this);
-    Label7 = lagEtikett("Label7", QStringLiteral("Dommer : "), this);
-    ValgtDommer = lagEtikett("ValgtDommer", QString(), this);
+    Label7 = lagBlaEtikett("Label7", QStringLiteral("Dommer : "), this);
+    ValgtDommer = lagBlaEtikett("ValgtDommer", QString(), this);
     MSFlexGrid1 = lagGrid("MSFlexGrid1", QStringLiteral("Kamper"), this);
     MSFlexGrid1->setMinimumSize(px(7335), px(3375));
     MSFlexGrid1->setColumnCount(5);
@@ -179,13 +141,13 @@ void Dommer::lagKontroller()
     SSCommand6 = lagKnapp("SSCommand6", QString::fromUtf8("Sortèr på nr"), this);
     SSCommand10 = lagKnapp("SSCommand10", QString::fromUtf8("Sortèr på navn"), this);
     SSCommand11 = lagKnapp("SSCommand11", QString::fromUtf8("Sortèr på kamper"), this);
-    Label6 = lagEtikett("Label6", QStringLiteral("KLikk i liste over for å velge dommer for å administrere!"), this);
+    Label6 = lagBlaEtikett("Label6", QStringLiteral("KLikk i liste over for å velge dommer for å administrere!"), this);
     Label6->setAlignment(Qt::AlignCenter);
     Label6->setWordWrap(true);
     SSCommand1 = lagKnapp("SSCommand1", QStringLiteral("Ferdig"), this);
     SSCommand1->setMinimumSize(px(1215), px(975));
     SSCommand8 = lagKnapp("SSCommand8", QStringLiteral("Vis Dato Dommerfil:"), this);
-    Text3 = lagFelt("Text3", QStringLiteral("Dato Dommerfil"), this);
+    Text3 = lagTekst("Text3", QStringLiteral("Dato Dommerfil"), this);
     Text3->setReadOnly(true);
     Text3->setAlignment(Qt::AlignCenter);
     {
@@ -215,13 +177,13 @@ void Dommer::lagKontroller()
     auto* venstre = new QVBoxLayout;
     venstre->addWidget(Label1);
     auto* felt = new QGridLayout;
-    felt->addWidget(lagEtikett("Label2_1", QStringLiteral("Nr.:"), this), 0, 0);
-    felt->addWidget(lagEtikett("Label2_0", QStringLiteral("Fornavn:"), this), 0, 1);
-    felt->addWidget(lagEtikett("Label3", QStringLiteral("Etternavn:"), this), 0, 2);
+    felt->addWidget(lagBlaEtikett("Label2_1", QStringLiteral("Nr.:"), this), 0, 0);
+    felt->addWidget(lagBlaEtikett("Label2_0", QStringLiteral("Fornavn:"), this), 0, 1);
+    felt->addWidget(lagBlaEtikett("Label3", QStringLiteral("Etternavn:"), this), 0, 2);
     felt->addWidget(Text4, 1, 0);
     felt->addWidget(Text1, 1, 1);
     felt->addWidget(Text2, 1, 2);
-    auto* typeSpill = lagEtikett("Label4", QStringLiteral("Type Spill:"), this);
+    auto* typeSpill = lagBlaEtikett("Label4", QStringLiteral("Type Spill:"), this);
     QFont tf(QStringLiteral("Arial"));
     tf.setPointSizeF(11.25);
     typeSpill->setFont(tf);

@@ -51,22 +51,6 @@ int px(double twips)
     return int(std::lround(twips / 15.0));
 }
 
-QLabel* lagEtikett(const char* navn, const QString& tekst, QWidget* parent, bool bryt = false)
-{
-    auto* l = new QLabel(tekst, parent);
-    l->setObjectName(QString::fromLatin1(navn));
-    l->setWordWrap(bryt);
-    return l;
-}
-
-QLineEdit* lagTekst(const char* navn, const QString& etikett, QWidget* parent)
-{
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(QString::fromLatin1(navn));
-    t->setAccessibleName(etikett);
-    return t;
-}
-
 // A box that only its arrows change: shown greyed, as a value and not a field.
 QLineEdit* lagTidsboks(const char* navn, const QString& etikett, QWidget* parent)
 {
@@ -76,35 +60,6 @@ QLineEdit* lagTidsboks(const char* navn, const QString& etikett, QWidget* parent
     t->setFixedWidth(52);
     t->setAlignment(Qt::AlignCenter);
     return t;
-}
-
-QPushButton* lagKnapp(const char* navn, const QString& tekst, QWidget* parent)
-{
-    auto* b = new QPushButton(tekst, parent);
-    b->setObjectName(QString::fromLatin1(navn));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QRadioButton* lagValg(const char* navn, const QString& tekst, QWidget* parent)
-{
-    auto* r = new QRadioButton(tekst, parent);
-    r->setObjectName(QString::fromLatin1(navn));
-    return r;
-}
-
-QCheckBox* lagAvkryss(const char* navn, const QString& tekst, QWidget* parent)
-{
-    auto* c = new QCheckBox(tekst, parent);
-    c->setObjectName(QString::fromLatin1(navn));
-    return c;
-}
-
-QGroupBox* lagRamme(const char* navn, const QString& tittel, QWidget* parent)
-{
-    auto* g = new QGroupBox(tittel, parent);
-    g->setObjectName(QString::fromLatin1(navn));
-    return g;
 }
 
 // A box with its arrows beside it.
@@ -648,27 +603,7 @@ void frmKampOppsett::settTekster()
 void frmKampOppsett::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sw && !m_mdiKoblet && sw->mdiArea()) {
-        m_mdiKoblet = true;
-        // Activated when the user comes to it from another work window; not when
-        // the main window gets the focus back from a message box or another program.
-        connect(sw->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sw](QMdiSubWindow* aktiv) {
-            if (!aktiv)
-                return;
-            const bool ny = aktiv == sw && m_sistAktive.data() != sw;
-            m_sistAktive = aktiv;
-            if (ny)
-                runGuarded(m_state, m_meldinger, [this] { aktiver(); });
-        });
-        if (sw->mdiArea()->activeSubWindow() == sw) {
-            m_sistAktive = sw;
-            runGuarded(m_state, m_meldinger, [this] { aktiver(); });
-        }
-    } else if (!sw && m_forsteVisning) {
-        runGuarded(m_state, m_meldinger, [this] { aktiver(); });
-    }
-    m_forsteVisning = false;
+    m_aktivering.vist(this, m_state, m_meldinger, [this] { aktiver(); });
 }
 
 Hovedmeny2* frmKampOppsett::hovedmeny() const
@@ -1058,7 +993,8 @@ void frmKampOppsett::velgBaneFraListe(int indeks)
     }
 }
 
-void frmKampOppsett::lagrePuljedata()
+// The pool's fields as the window shows them, without "Normal + Retur".
+Puljefelt frmKampOppsett::puljefelt() const
 {
     Puljefelt f;
     f.tider = tider();
@@ -1068,6 +1004,12 @@ void frmKampOppsett::lagrePuljedata()
     f.FriTekst = T_FriTekst->toPlainText();
     f.Lag1Dag2 = Text8->text();
     f.Dag2Angitt = SSOption2->isChecked();
+    return f;
+}
+
+void frmKampOppsett::lagrePuljedata()
+{
+    Puljefelt f = puljefelt();
     f.KO_Opsjon1 = Check1->isChecked();
     lagrePuljefelt(m_state, m_meldinger, m_state.AktivPulje, vistOppsett(), f, true);
 }
@@ -1075,15 +1017,8 @@ void frmKampOppsett::lagrePuljedata()
 // What closing and the pool change store: all but "Normal + Retur".
 bool frmKampOppsett::lagreVedLukking()
 {
-    Puljefelt f;
-    f.tider = tider();
-    f.Klasse = Klasse->text();
-    f.TypeSpill = T_TypeSpill->currentText();
-    f.Baner1 = Bane->text();
-    f.FriTekst = T_FriTekst->toPlainText();
-    f.Lag1Dag2 = Text8->text();
-    f.Dag2Angitt = SSOption2->isChecked();
-    return lagrePuljefelt(m_state, m_meldinger, m_state.AktivPulje, vistOppsett(), f, false) == Lagring::Lagret;
+    return lagrePuljefelt(m_state, m_meldinger, m_state.AktivPulje, vistOppsett(), puljefelt(), false)
+           == Lagring::Lagret;
 }
 
 void frmKampOppsett::forlaterPulje()

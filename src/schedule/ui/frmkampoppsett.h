@@ -14,8 +14,8 @@
 #include "schedule/kampoppsettutdata.h"
 #include "schedule/puljefelt.h"
 #include "shell/ui/puljevindu.h"
+#include "shell/ui/vinduhjelp.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -27,7 +27,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMdiSubWindow;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -186,6 +185,7 @@ private:
     ScheduleSettings& inn() const;
     Oppsettvalg vistOppsett() const;
     Tidsfelt tider() const;
+    Puljefelt puljefelt() const;
     void settTider(const LesteTidsfelt& verdier);
     void fyllTommeTider(Standardtider standard);
     QLineEdit* boks(int i) const { return m_bokser[i]; }
@@ -218,9 +218,7 @@ private:
     qint64 m_startPauseDag2 = 0;
     bool m_byttLaast = false;    // the shown setup is chosen by code: no switch
     bool m_lukkes = false;       // closing stores nothing more
-    bool m_mdiKoblet = false;
-    bool m_forsteVisning = true;
-    QPointer<QMdiSubWindow> m_sistAktive;
+    Aktivering m_aktivering;
 };
 
 } // namespace kv

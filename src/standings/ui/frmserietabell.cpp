@@ -95,22 +95,6 @@ QString celle(const QTableWidget* g, int rad, int kol)
     return i ? i->text() : QString();
 }
 
-QLineEdit* lagTekst(const char* navn, const QString& etikett, QWidget* parent)
-{
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(QString::fromLatin1(navn));
-    t->setAccessibleName(etikett);
-    return t;
-}
-
-QPushButton* lagKnapp(const QString& navn, const QString& tekst, QWidget* parent)
-{
-    auto* b = new QPushButton(tekst, parent);
-    b->setObjectName(navn);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QScrollBar* lagPil(const char* navn, Qt::Orientation retning, const QString& etikett, QWidget* parent)
 {
     auto* s = new QScrollBar(retning, parent);
@@ -1056,27 +1040,7 @@ bool frmSerieTabell::event(QEvent* e)
 void frmSerieTabell::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sw && !m_mdiKoblet && sw->mdiArea()) {
-        m_mdiKoblet = true;
-        // Activated when the user comes to it from another work window; not when
-        // the main window gets the focus back from a message box or another program.
-        connect(sw->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sw](QMdiSubWindow* aktiv) {
-            if (!aktiv)
-                return;
-            const bool ny = aktiv == sw && m_sistAktive.data() != sw;
-            m_sistAktive = aktiv;
-            if (ny)
-                runGuarded(m_state, m_meldinger, [this] { aktiver(); });
-        });
-        if (sw->mdiArea()->activeSubWindow() == sw) {
-            m_sistAktive = sw;
-            runGuarded(m_state, m_meldinger, [this] { aktiver(); });
-        }
-    } else if (!sw && m_forsteVisning) {
-        runGuarded(m_state, m_meldinger, [this] { aktiver(); });
-    }
-    m_forsteVisning = false;
+    m_aktivering.vist(this, m_state, m_meldinger, [this] { aktiver(); });
 }
 
 void frmSerieTabell::resizeEvent(QResizeEvent* e)

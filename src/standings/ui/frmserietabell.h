@@ -4,8 +4,8 @@
 // result with its referee and, in volleyball, its sets, and the results list.
 
 #include "shell/ui/puljevindu.h"
+#include "shell/ui/vinduhjelp.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -17,7 +17,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMdiSubWindow;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -152,9 +151,7 @@ private:
     bool m_synk = false;
     bool m_oppslag = false;
     bool m_lagrer = false; // the window stores a result of its own
-    bool m_mdiKoblet = false;
-    QPointer<QMdiSubWindow> m_sistAktive; // the work window active before
-    bool m_forsteVisning = true;
+    Aktivering m_aktivering;
 };
 
 } // namespace kv

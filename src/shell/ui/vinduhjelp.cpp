@@ -1,0 +1,120 @@
+#include "shell/ui/vinduhjelp.h"
+
+#include "app/errorboundary.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QTableWidget>
+#include <QWidget>
+
+namespace kv {
+
+void lukkArbeidsvindu(QWidget* w)
+{
+    if (auto* sw = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        sw->close();
+    else
+        w->close();
+}
+
+void settTilgjengeligNavn(QWidget* w, const QString& ledetekst)
+{
+    QString navn = ledetekst;
+    navn.remove(QLatin1Char('&'));
+    w->setAccessibleName(navn.trimmed());
+}
+
+QLabel* lagEtikett(const QString& navn, const QString& tekst, QWidget* parent, bool bryt)
+{
+    auto* l = new QLabel(tekst, parent);
+    l->setObjectName(navn);
+    l->setWordWrap(bryt);
+    return l;
+}
+
+QLineEdit* lagTekst(const QString& navn, const QString& etikett, QWidget* parent)
+{
+    auto* t = new QLineEdit(parent);
+    t->setObjectName(navn);
+    t->setAccessibleName(etikett);
+    return t;
+}
+
+QPushButton* lagKnapp(const QString& navn, const QString& tekst, QWidget* parent)
+{
+    auto* b = new QPushButton(tekst, parent);
+    b->setObjectName(navn);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QRadioButton* lagValg(const QString& navn, const QString& tekst, QWidget* parent)
+{
+    auto* r = new QRadioButton(tekst, parent);
+    r->setObjectName(navn);
+    return r;
+}
+
+QCheckBox* lagAvkryss(const QString& navn, const QString& tekst, QWidget* parent)
+{
+    auto* c = new QCheckBox(tekst, parent);
+    c->setObjectName(navn);
+    return c;
+}
+
+QGroupBox* lagRamme(const QString& navn, const QString& tittel, QWidget* parent)
+{
+    auto* g = new QGroupBox(tittel, parent);
+    g->setObjectName(navn);
+    return g;
+}
+
+QTableWidget* lagGrid(const QString& navn, const QString& etikett, QWidget* parent)
+{
+    auto* g = new QTableWidget(parent);
+    g->setObjectName(navn);
+    g->setAccessibleName(etikett);
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->verticalHeader()->setDefaultSectionSize(20);
+    g->setWordWrap(false);
+    g->setRowCount(1);
+    return g;
+}
+
+void Aktivering::vist(QWidget* vindu, const AppState& state, MessageService& meldinger, std::function<void()> aktiver)
+{
+    auto* sw = qobject_cast<QMdiSubWindow*>(vindu->parentWidget());
+    if (sw && !m_mdiKoblet && sw->mdiArea()) {
+        m_mdiKoblet = true;
+        QObject::connect(sw->mdiArea(), &QMdiArea::subWindowActivated, vindu,
+                         [this, sw, &state, &meldinger, aktiver](QMdiSubWindow* aktiv) {
+                             if (!aktiv)
+                                 return;
+                             const bool ny = aktiv == sw && m_sistAktive.data() != sw;
+                             m_sistAktive = aktiv;
+                             if (ny)
+                                 runGuarded(state, meldinger, aktiver);
+                         });
+        if (sw->mdiArea()->activeSubWindow() == sw) {
+            m_sistAktive = sw;
+            runGuarded(state, meldinger, aktiver);
+        }
+    } else if (!sw && m_forsteVisning) {
+        runGuarded(state, meldinger, aktiver);
+    }
+    m_forsteVisning = false;
+}
+
+} // namespace kv

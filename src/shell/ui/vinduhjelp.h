@@ -1,0 +1,60 @@
+#pragma once
+
+// Small helpers shared by the work windows.
+
+#include <QPointer>
+
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMdiSubWindow;
+class QPushButton;
+class QRadioButton;
+class QString;
+class QTableWidget;
+class QWidget;
+
+namespace kv {
+
+class AppState;
+class MessageService;
+
+// Closes a work window: its frame when it sits in the main window, else itself.
+void lukkArbeidsvindu(QWidget* w);
+
+// Sets an input control's accessible name from the caption that labels it
+// (without the & of a shortcut).
+void settTilgjengeligNavn(QWidget* w, const QString& ledetekst);
+
+// Controls made with the object name the window's code and its tests find them by.
+QLabel* lagEtikett(const QString& navn, const QString& tekst, QWidget* parent, bool bryt = false);
+// A text box named for the screen reader by the caption that labels it.
+QLineEdit* lagTekst(const QString& navn, const QString& etikett, QWidget* parent);
+// A button that Enter in another control does not press.
+QPushButton* lagKnapp(const QString& navn, const QString& tekst, QWidget* parent);
+QRadioButton* lagValg(const QString& navn, const QString& tekst, QWidget* parent);
+QCheckBox* lagAvkryss(const QString& navn, const QString& tekst, QWidget* parent);
+QGroupBox* lagRamme(const QString& navn, const QString& tittel, QWidget* parent);
+
+// A read-only grid of one row, chosen a whole row at a time, without headers of
+// its own: row 0 holds the headings where the grid has them.
+QTableWidget* lagGrid(const QString& navn, const QString& etikett, QWidget* parent);
+
+// Calls a work window's activation when the user comes to it from another work
+// window; not when the main window gets the focus back from a message box or
+// another program. A window standing on its own is activated when first shown.
+// The window owns one and calls vist() from its showEvent.
+class Aktivering {
+public:
+    void vist(QWidget* vindu, const AppState& state, MessageService& meldinger, std::function<void()> aktiver);
+
+private:
+    bool m_mdiKoblet = false;
+    bool m_forsteVisning = true;
+    QPointer<QMdiSubWindow> m_sistAktive; // the work window active before
+};
+
+} // namespace kv
