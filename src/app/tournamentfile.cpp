@@ -222,6 +222,9 @@ CreateResult Opprett_Ny_Database(AppState& state, MessageService& msg, const QSt
             for (int p = 1; p <= state.AntallCupPuljer; ++p)
                 ny.exec(cupPool, {p});
             Fyll_CupTabell_Rader(ny, state.AntallCupPuljer);
+            // A new tournament is open at once, without being opened: it gets
+            // its ranking classes here, as every opened tournament does.
+            Opprett_Rankingklasser(ny);
             Lagre_Turnering_Ny_Database(state, ny, content ? *content : fresh);
         });
     } catch (const DbException& e) {

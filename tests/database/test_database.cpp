@@ -263,8 +263,10 @@ void TestDatabase::creationWritesFirstRows()
     QCOMPARE(count(db, "SELECT count(*) FROM CupTabell"), 256);
     QCOMPARE(count(db, "SELECT count(*) FROM CupTabell WHERE HLag='' AND BLag='' AND HPoeng=0 AND XFinale=0"), 256);
     QCOMPARE(count(db, "SELECT count(*) FROM CupTabell WHERE CupPulje=5 AND Nr BETWEEN 1 AND 32"), 32);
-    for (const char* empty : {"SerieTabell", "Resultater", "Ranking_KlData", "Dommere", "Ranking", "Baner"})
+    for (const char* empty : {"SerieTabell", "Resultater", "Dommere", "Ranking", "Baner"})
         QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(empty))), 0);
+    // A new tournament is open at once and has its ranking classes, as an opened one has.
+    QCOMPARE(count(db, "SELECT count(*) FROM Ranking_KlData"), 29);
     QCOMPARE(t.state.Databasefil, t.path("Test.bcd"));
     QCOMPARE(t.state.AktivPulje, 1);
     QVERIFY(t.messages.shown.empty());

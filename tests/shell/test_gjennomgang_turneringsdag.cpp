@@ -330,11 +330,9 @@ void TestGjennomgangTurneringsdag::aTournamentDay()
     QVERIFY(ranking);
     QVERIFY(!h->finnVindu<frmSerieTabell>());
     QVERIFY2(msg.shown.empty(), qPrintable(msg.texts().join(QLatin1Char('\n'))));
-    QEXPECT_FAIL("", "A tournament made by Ny Turnering has no ranking classes until it is opened again", Continue);
     QCOMPARE(state.db().scalar(QStringLiteral("SELECT count(*) FROM Ranking_KlData")).toInt(), 29);
     velg(ranking->Combo1[0], 4); // Boccia senior, class 5
     QCOMPARE(ranking->Text5->text(), QStringLiteral("5"));
-    QEXPECT_FAIL("", "A tournament made by Ny Turnering has no ranking classes until it is opened again", Continue);
     QCOMPARE(ranking->Text6->text(), QStringLiteral("Klasse 2"));
     const char* spillere[][3] = {{"Kari", "Nordmann", "Oslo"}, {"Siri", "Fana", "Bergen"},
                                  {"Anne", "Berg", "Bø"}, {"Liv", "Dal", "Dal"}};
@@ -364,7 +362,6 @@ void TestGjennomgangTurneringsdag::aTournamentDay()
     QVERIFY(res);
     QVERIFY(!h->finnVindu<Ranking>());
     QCOMPARE(tekster(res->List1), (QStringList{"Kari Nordmann", "Siri Fana", "Anne Berg", "Liv Dal"}));
-    QEXPECT_FAIL("", "A tournament made by Ny Turnering has no ranking classes until it is opened again", Continue);
     QCOMPARE(res->windowTitle(), QStringLiteral("SerieTabell - Pulje: 3 - Klasse: Klasse 2"));
     // Pools 1 and 2 are as they were.
     QCOMPARE(sporring(state.db(), "SELECT count(*) FROM SerieTabell GROUP BY Pulje ORDER BY Pulje"),
