@@ -4,6 +4,9 @@
 #include "database/database.h"
 #include "standings/serietabellvisning.h"
 
+#include <memory>
+#include <optional>
+
 namespace kv {
 
 PuljeFlagg puljerMedRader(const Database& db)
@@ -12,6 +15,16 @@ PuljeFlagg puljerMedRader(const Database& db)
     for (const Row& r : db.query(QStringLiteral("SELECT DISTINCT Pulje FROM SerieTabell WHERE Pulje BETWEEN 0 AND 50")))
         med[std::size_t(r.toInt(u"Pulje"))] = true;
     return med;
+}
+
+HarRader harRaderI(const AppState& state)
+{
+    auto medRader = std::make_shared<std::optional<PuljeFlagg>>();
+    return [&state, medRader](int pulje) {
+        if (!*medRader)
+            *medRader = puljerMedRader(state.db());
+        return (**medRader)[std::size_t(pulje)];
+    };
 }
 
 bool leserPuljedata(Sidevariant v)

@@ -5,6 +5,7 @@
 // pool's class and type of game, and its match results. The windows only put
 // this on the screen.
 
+#include "display/puljevalg.h"
 #include "display/sidevandring.h"
 
 #include <QString>
@@ -19,6 +20,10 @@ class Database;
 
 // Which pools 0..50 have rows in SerieTabell.
 PuljeFlagg puljerMedRader(const Database& db);
+
+// The has-rows test of the pool-field parsers over the open tournament: its
+// pools are read once, at the first question, and only when one is asked.
+HarRader harRaderI(const AppState& state);
 
 // The order of the standings: points, goal difference, goals scored and the
 // head-to-head key, each largest first, then the running number; the second

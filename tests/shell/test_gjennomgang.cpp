@@ -74,10 +74,7 @@ void TestGjennomgang::initTestCase()
 {
     // Nothing of the real user is touched: home, settings and documents live in a temp folder.
     QVERIFY(m_hjem.isValid());
-    qputenv("HOME", m_hjem.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", QDir(m_hjem.path()).filePath(QStringLiteral(".config")).toUtf8());
-    qputenv("XDG_DATA_HOME", QDir(m_hjem.path()).filePath(QStringLiteral(".local/share")).toUtf8());
-    qputenv("XDG_DOCUMENTS_DIR", QDir(m_hjem.path()).filePath(QStringLiteral("Dokumenter")).toUtf8());
+    kvtest::brukEgetHjem(m_hjem);
 }
 
 void TestGjennomgang::aDayWithTheProgram()

@@ -2,6 +2,7 @@
 
 #include "app/tournamentfile.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <stdexcept>
@@ -57,6 +58,15 @@ TempTournament::TempTournament(int puljer, const QString& name)
     if (kv::Opprett_Ny_Database(state, messages, dir.filePath(name)) != kv::CreateResult::Created)
         throw std::runtime_error("could not create the test tournament");
     state.db().exec(QStringLiteral("UPDATE Versjon SET Puljer=?"), {puljer});
+}
+
+void brukEgetHjem(const QTemporaryDir& hjem)
+{
+    const QDir d(hjem.path());
+    qputenv("HOME", hjem.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", d.filePath(QStringLiteral(".config")).toUtf8());
+    qputenv("XDG_DATA_HOME", d.filePath(QStringLiteral(".local/share")).toUtf8());
+    qputenv("XDG_DOCUMENTS_DIR", d.filePath(QStringLiteral("Dokumenter")).toUtf8());
 }
 
 } // namespace kvtest

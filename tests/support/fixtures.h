@@ -39,6 +39,10 @@ public:
     int beeps = 0;
 };
 
+// Points home, settings, data and documents at hjem, so that a test that runs
+// the whole program touches nothing of the real user.
+void brukEgetHjem(const QTemporaryDir& hjem);
+
 // A fresh tournament database in its own temporary folder.
 class TempTournament {
 public:

@@ -22,7 +22,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <optional>
 
 namespace kv {
 
@@ -340,13 +339,7 @@ void VisResultat_Admin::closeEvent(QCloseEvent* e)
 void VisResultat_Admin::Text1_LostFocus()
 {
     AppState& s = m_vinduer.state();
-    std::optional<PuljeFlagg> medRader;
-    const HarRader harRader = [&](int pulje) {
-        if (!medRader)
-            medRader = puljerMedRader(s.db());
-        return (*medRader)[std::size_t(pulje)];
-    };
-    const Puljevalgsvar svar = evaluerAdminvalg(s.display, Text1->text(), s.AntallPuljer, s.Sprak, harRader);
+    const Puljevalgsvar svar = evaluerAdminvalg(s.display, Text1->text(), s.AntallPuljer, s.Sprak, harRaderI(s));
     Text1->setText(svar.tekst);
     for (const QString& m : svar.meldinger)
         m_vinduer.meldinger().show(MsgIcon::None, QString(), m);

@@ -21,7 +21,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <optional>
 
 namespace kv {
 
@@ -191,13 +190,7 @@ void VisTabell::closeEvent(QCloseEvent* e)
 void VisTabell::Text1_LostFocus()
 {
     AppState& s = m_vinduer.state();
-    std::optional<PuljeFlagg> medRader;
-    const HarRader harRader = [&](int pulje) {
-        if (!medRader)
-            medRader = puljerMedRader(s.db());
-        return (*medRader)[std::size_t(pulje)];
-    };
-    const Puljevalgsvar svar = evaluerVisTabellvalg(s.display, Text1->text(), s.AntallPuljer, s.Sprak, harRader);
+    const Puljevalgsvar svar = evaluerVisTabellvalg(s.display, Text1->text(), s.AntallPuljer, s.Sprak, harRaderI(s));
     Text1->setText(svar.tekst);
     for (const QString& m : svar.meldinger)
         m_vinduer.meldinger().show(MsgIcon::None, QString(), m);
