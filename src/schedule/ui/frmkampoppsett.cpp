@@ -418,6 +418,7 @@ void frmKampOppsett::lagKontroller()
     C_Avbryt = lagKnapp("C_Avbryt", QStringLiteral("OK  / Avslutt "), this);
     auto* kommandoer = new QVBoxLayout;
     kommandoer->addWidget(SSCommand5);
+    lagUtskriftsknapper(kommandoer);
     kommandoer->addWidget(C_Avbryt);
     kommandoer->addStretch(1);
 

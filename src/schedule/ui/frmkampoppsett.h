@@ -19,8 +19,11 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
+class QBoxLayout;
 class QButtonGroup;
+class QPrinter;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -36,6 +39,7 @@ class QToolButton;
 namespace kv {
 
 struct AppState;
+class Canvas;
 struct ScheduleSettings;
 class Hovedmeny2;
 class MessageService;
@@ -80,7 +84,7 @@ public:
     void Vis_Kampoppsett_FlereBaner() override {}
     void Vis_Kampoppsett_TiLag_FemBaner() override {}
     void Vis_Kampoppsett_En_Bane(int) override {}
-    void Print_Kamprekkefolge(int) override {}
+    void Print_Kamprekkefolge(int antallLag) override;
 
     // The top band.
     QLabel* Label1 = nullptr;
@@ -169,12 +173,33 @@ public:
     QLabel* Label41 = nullptr;
     QLabel* Label36 = nullptr;
 
+    // ---- Printing: the print button, the printer choice, the PDF help
+    // (frmkampoppsett_utskrift.cpp).
+    QPushButton* SSCommand3 = nullptr;
+    QPushButton* C_HjelpomPDF = nullptr;
+    QPushButton* C_OK = nullptr;
+    // "Utskrift Kampoppsett": stores the free text and prints the match order.
+    void C_OK_Click();
+    // "Velg alternativ PDF-Printer": the printer of every printout.
+    void SSCommand3_Click();
+    void C_HjelpomPDF_Click();
+    // Where a printout of this window goes: the main window's printer in the
+    // printer font. A test puts its own canvas here.
+    std::function<void(const std::function<void(Canvas&)>&)> skrivUt;
+    // Whether the printer can take a job (the orientation can be set).
+    std::function<bool()> skriverKlar;
+    // The printer dialog on the program's printer; true when a printer was chosen.
+    std::function<bool(QPrinter&)> skrivervalg;
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void lagUtskriftsknapper(QBoxLayout* kolonne);
+    void utskriftsstandard();
+
     enum Boks { B1, B2, B5, B6, B7, B11, B9, B10 }; // the timing boxes in load order
 
     void lagKontroller();
