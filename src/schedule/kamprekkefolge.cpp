@@ -9,6 +9,7 @@
 #include "printing/fritekst.h"
 #include "printing/printererror.h"
 #include "schedule/kampoppsettlagring.h"
+#include "schedule/kampoppsettliste.h"
 #include "schedule/plasseringsgrid.h"
 
 #include <algorithm>
@@ -523,59 +524,12 @@ void kontrollerKampantall(AppState& state, MessageService& msg, const KampOppset
     s.KampantallKontrollert = true;
 }
 
-QString leggTilMinutter(const QString& tid, double minutter)
-{
-    int timer = static_cast<int>(Val(tid.left(2)));
-    double min = Val(tid.right(2)) + minutter;
-    while (min >= 60) {
-        min -= 60;
-        ++timer;
-    }
-    while (timer >= 24)
-        timer -= 24;
-    return QStringLiteral("%1%2").arg(timer, 2, 10, QLatin1Char('0')).arg(static_cast<int>(min), 2, 10, QLatin1Char('0'));
-}
-
 } // namespace
 
 QString kamprekkefolgeFeilTekst(const QString& sprak)
 {
     return sprak == SprakNorsk ? QStringLiteral("Det er feil med skriveren eller utskrift avbrutt")
                                : QStringLiteral("It is an error at the printer or print was canceled");
-}
-
-void fullforGridForUtskrift(KampOppsettGrid& g, const ScheduleState& s)
-{
-    std::vector<int> ventende = g.velg([](const GridRad& r) { return r.rute() && r.BaneNr == VenteBane; });
-    std::stable_sort(ventende.begin(), ventende.end(),
-                     [&](int a, int b) { return g[a].Pos.value_or(0) < g[b].Pos.value_or(0); });
-    int bane = 1;
-    for (int i : ventende) {
-        if (bane > s.AntallBaner)
-            break;
-        std::optional<int> sist;
-        for (int j : g.velg([&](const GridRad& r) { return r.rute() && r.BaneNr == bane; })) {
-            if (!sist || QString::compare(g[j].KampTid, g[*sist].KampTid) > 0)
-                sist = j;
-        }
-        if (!sist)
-            ingenRad();
-        g[i].BaneNr = bane;
-        g[i].KampTid = leggTilMinutter(g[*sist].KampTid, s.Intervall);
-        ++bane;
-    }
-
-    std::vector<int> alle = g.velg([](const GridRad& r) { return r.rute(); });
-    std::stable_sort(alle.begin(), alle.end(), [&](int a, int b) {
-        if (g[a].Dag != g[b].Dag)
-            return g[a].Dag < g[b].Dag;
-        if (g[a].BaneNr != g[b].BaneNr)
-            return g[a].BaneNr < g[b].BaneNr;
-        return QString::compare(g[a].KampTid, g[b].KampTid) < 0;
-    });
-    int n = 1;
-    for (int i : alle)
-        g[i].KampNr = g[i].tom() ? 0 : n++;
 }
 
 void Print_Kamprekkefolge_FlereBaner(AppState& state, MessageService& msg, int pulje, int utskriftDag, Canvas& c)
@@ -609,8 +563,12 @@ void Print_Kamprekkefolge_FlereBaner(AppState& state, MessageService& msg, int p
     skrivKolonner(c, state.Sprak, a5, Kolonnesett::FlereBaner);
 
     Database& db = state.db();
+    // The grid completed as for the listing, but keeping its empty slots:
+    // every waiting match to the end of a court (after the latest time of
+    // either day), every match numbered.
     KampOppsettGrid g = Les_KampOppsett_FlereBaner(db);
-    fullforGridForUtskrift(g, s);
+    plasserVentendeKamper(g, s, std::nullopt);
+    nummererKamper(g);
     Skriv_KampOppsett_FlereBaner(db, g);
 
     {

@@ -8,8 +8,8 @@
 // The printout reads the setup window's fields from
 // `state.schedule.Innstillinger` and the placed setup from the placement grid
 // table `KampOppsett_FlereBaner`. The per-court printer completes the grid
-// before its lines (waiting matches to the end of the courts, every match
-// numbered) and writes the grid back.
+// before its lines as the listing does (every waiting match to the end of a
+// court, every match numbered; empty slots stay) and writes the grid back.
 //
 // Match lines that reach the page bottom go on on a new page below the
 // column headings, repeated.
@@ -20,9 +20,7 @@ namespace kv {
 
 struct AppState;
 class Canvas;
-class KampOppsettGrid;
 class MessageService;
-struct ScheduleState;
 
 // The whole print run for pool `pulje`. Any error of the run (printer,
 // database or data) stops it with the one printer message; what was printed
@@ -37,12 +35,6 @@ void Print_Kamprekkefolge_FlereBaner(AppState& state, MessageService& msg, int p
 // The fixed layout of ten teams on five courts; ends its document. Throws on
 // an error.
 void Print_Kamprekkefolge_TiLag_FemBaner(AppState& state, int pulje, Canvas& c);
-
-// The completion of the grid before the printed lines of a day: each waiting
-// match (court 99) goes to the end of a court after that court's latest time
-// plus the interval, court 1 first, one per court; then every slot row is
-// numbered in the order day, court, time, empty slots 0.
-void fullforGridForUtskrift(KampOppsettGrid& grid, const ScheduleState& s);
 
 // "Det er feil med skriveren eller utskrift avbrutt" for Norsk, the English
 // text for every other language.

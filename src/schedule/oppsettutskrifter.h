@@ -8,6 +8,8 @@
 // fault (or any other error of the run) stops it with the printer message of
 // the match order; what was printed so far is sent.
 
+#include "schedule/oppsettkontroll.h"
+
 #include <QString>
 
 #include <vector>
@@ -28,17 +30,9 @@ void Print_Lagret_Kampoppsett(AppState& state, MessageService& msg, int pulje, C
 // a team without matches gets its name line alone.
 void Print_Spilleplan(AppState& state, MessageService& msg, int pulje, Canvas& c);
 
-// One team's counts of the day report; an empty name is a team that has no
-// match in the grid.
-struct DagKamper {
-    QString Navn;
-    int Dag1 = 0;
-    int Dag2 = 0;
-};
-
 // The page "Rapport over kampfordeling Dag1 og Dag 2": `plasser` holds the
-// teams in the order of the pool (the first is the row that carries the unit
-// word), `bruddDag2` the day-2 break time as typed. A language without texts
+// counts of Sjekk_dag1_dag2_kamper (the first team's row carries the unit
+// word; a team without a name is left out), `bruddDag2` the day-2 break time as typed. A language without texts
 // of its own prints the English ones.
 void Print_Dagrapport(AppState& state, MessageService& msg, const std::vector<DagKamper>& plasser,
                       const QString& bruddDag2, Canvas& c);
