@@ -108,6 +108,11 @@ class TestKamprekkefolge : public QObject {
 private slots:
     void matchOrder_data();
     void matchOrder();
+    void longPoolBreaksWithHeadingsRepeated();
+    void printerFaultEndsTheRun_data();
+    void printerFaultEndsTheRun();
+    void countCheckOncePerRun();
+    void returnRowsLeaveThePrintList();
 };
 
 void TestKamprekkefolge::matchOrder_data()
@@ -785,6 +790,126 @@ void TestKamprekkefolge::matchOrder()
     Turnering t;
     tilfelle.lag(t);
     KV_COMPARE_LINES(t.c.lines(), tilfelle.forventet);
+}
+
+void TestKamprekkefolge::longPoolBreaksWithHeadingsRepeated()
+{
+    // 15 teams, 105 matches on 6 courts: the lines run over the page bottom.
+    Turnering t;
+    ScheduleState& k = t.t.state.schedule;
+    k.AntallBaner = 6;
+    k.AntallKamper = 105;
+    for (int b = 0; b < 6; ++b)
+        k.Banenavn[static_cast<size_t>(b)] = QStringLiteral("Bane %1").arg(b + 1);
+    std::vector<GridRad> rader;
+    for (int i = 0; i < 105; ++i) {
+        const int bane = i % 6 + 1;
+        const int pos = i / 6 + 1;
+        rader.push_back(rute(bane, pos, i + 1, QStringLiteral("Lag %1").arg(i % 15 + 1),
+                             QStringLiteral("Lag %1").arg((i + 7) % 15 + 1),
+                             QStringLiteral("%1").arg(900 + pos * 100, 4, 10, QLatin1Char('0'))));
+    }
+    t.grid(rader);
+    Print_Kamprekkefolge(t.t.state, t.t.messages, 1, t.c);
+
+    const QStringList l = t.c.lines();
+    const int side2 = l.indexOf(QStringLiteral("page 2 A4 portrait"));
+    QVERIFY(side2 > 0);
+    // The new page begins with the column headings near its top, then the line
+    // that did not fit, whole.
+    KV_COMPARE_LINES(l.mid(side2, 9), (QStringList{"page 2 A4 portrait", "font Arial 9 bold underline",
+                                                   "text 1400,200 \"Nr.\"", "text 1900,200 \"Hjemmelag\"",
+                                                   "text 4600,200 \"Bortelag\"", "text 7300,200 \"Resultat\"",
+                                                   "text 8400,200 \"Kamptid\"", "text 9200,200 \"Bane\"",
+                                                   "font Arial 9"}));
+    QVERIFY(l.at(side2 + 9).startsWith(QStringLiteral("text ")));
+    QVERIFY(l.at(side2 + 9).contains(QStringLiteral(",416 ")));
+    // Every match is printed once, nothing past a page bottom.
+    int nummer = 0;
+    for (const RecordingCanvas::Operation& op : t.c.operations()) {
+        if (op.kind == RecordingCanvas::Operation::Kind::Text) {
+            QVERIFY2(op.y1 + 216 <= 16838 - 720, qPrintable(op.text));
+            if (op.x1 <= 1400 && op.text.endsWith(QLatin1Char(' ')) && op.text.trimmed().toInt() > 0
+                && op.font.size == 9 && !op.font.bold)
+                ++nummer;
+        }
+    }
+    QCOMPARE(nummer, 105);
+    QVERIFY(t.t.messages.shown.empty());
+}
+
+void TestKamprekkefolge::printerFaultEndsTheRun_data()
+{
+    QTest::addColumn<QString>("sprak");
+    QTest::addColumn<bool>("lagret");
+    QTest::addColumn<QString>("melding");
+    QTest::newRow("match order, Norsk") << "Norsk" << false << "Det er feil med skriveren eller utskrift avbrutt";
+    QTest::newRow("match order, Svensk") << "Svensk" << false << "It is an error at the printer or print was canceled";
+    QTest::newRow("stored setup, Norsk") << "Norsk" << true << "Det er feil med skriveren eller utskrift avbrutt";
+}
+
+void TestKamprekkefolge::printerFaultEndsTheRun()
+{
+    QFETCH(QString, sprak);
+    QFETCH(bool, lagret);
+    QFETCH(QString, melding);
+    Turnering t;
+    AppState& s = t.t.state;
+    s.Sprak = sprak;
+    s.schedule.Innstillinger.ToDager = true;
+    t.grid({rute(1, 1, 1, "Alfa", "Beta", "1000"), rute(2, 1, 2, "Gamma", "Alfa", "1000"),
+            rute(1, 2, 3, "Beta", "Gamma", "1000", 2)});
+    Bygger(t.t).kampoppsett(1, {{.nr = 1, .hLag = "Alfa", .bLag = "Beta", .tid = "1000", .bane = 1}});
+    // The fault comes in the middle of the team table (day 1).
+    t.c.failAt(20);
+    if (lagret)
+        Print_Lagret_Kampoppsett(s, t.t.messages, 1, t.c);
+    else
+        Print_Kamprekkefolge(s, t.t.messages, 1, t.c);
+
+    QCOMPARE(t.t.messages.texts(), QStringList{melding});
+    QCOMPARE(t.t.messages.last().icon, MsgIcon::None);
+    const QStringList l = t.c.lines();
+    QCOMPARE(l.count(QStringLiteral("end")), 1);
+    QCOMPARE(l.last(), QStringLiteral("end"));
+    QCOMPARE(l.count(QStringLiteral("page 1 A4 portrait")), 1);
+    QVERIFY(!t.c.texts().join(QString()).contains(QStringLiteral("Dag 2")));
+}
+
+void TestKamprekkefolge::countCheckOncePerRun()
+{
+    Turnering t;
+    AppState& s = t.t.state;
+    s.schedule.AntallKamper = 4;
+    t.enDag();
+    Print_Kamprekkefolge(s, t.t.messages, 1, t.c);
+    QCOMPARE(t.t.messages.texts(),
+             QStringList{QString::fromUtf8("Feil ifm kampoppsett, kamper i kampoppsett= 3, det skal være : 4\r"
+                                           "Prøv å reduser antall baner, kjør kampoppsett på nytt")});
+    QVERIFY(s.schedule.KampantallKontrollert);
+    t.t.messages.clear();
+    Print_Kamprekkefolge(s, t.t.messages, 1, t.c);
+    QVERIFY(t.t.messages.shown.empty());
+}
+
+void TestKamprekkefolge::returnRowsLeaveThePrintList()
+{
+    const auto antall = [](Turnering& t) {
+        return t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM KampOppsett1")).toInt();
+    };
+    for (bool tiLag : {false, true}) {
+        Turnering t;
+        AppState& s = t.t.state;
+        s.schedule.Innstillinger.NormalPlussRetur = true;
+        s.schedule.TiLagFemBaner = tiLag;
+        t.grid({rute(1, 1, 1, "Alfa", "Beta", "1000"), kilde(1, 1, "Alfa", "Beta", "1000")});
+        s.schedule.AntallKamper = 1;
+        Bygger(t.t).kampoppsett1(1, {{.nr = 1, .hLag = "Alfa", .bLag = "Beta", .tid = "1000"},
+                                     {.nr = 2, .hLag = "Beta", .bLag = "Alfa", .tid = "1030"}});
+        Print_Kamprekkefolge(s, t.t.messages, 1, t.c);
+        QVERIFY(t.t.messages.shown.empty());
+        QCOMPARE(antall(t), 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestKamprekkefolge)
