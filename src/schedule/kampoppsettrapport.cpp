@@ -7,6 +7,8 @@
 #include "printing/pdfcanvas.h"
 #include "printing/printererror.h"
 #include "schedule/kampoppsettlagring.h"
+#include "schedule/kampoppsettliste.h"
+#include "schedule/plasseringsgrid.h"
 #include "schedule/kampoppsettpulje.h"
 
 #include <QDir>
@@ -104,6 +106,17 @@ void byggKampoppsettForRapport(AppState& state, MessageService& msg, Kampoppsett
     try {
         Slett_Kampoppsett_Tabeller(db);
         Generer_Kampoppsett_Pulje(state, msg, ut);
+        // Stored without a listing, the grid still holds its waiting matches
+        // and empty slots: it is completed as a listing completes it, so that
+        // the print list holds every match.
+        if (!state.schedule.TiLagFemBaner) {
+            KampOppsettGrid grid = Les_KampOppsett_FlereBaner(db);
+            if (state.schedule.Innstillinger.ToDager)
+                Fullfor_Dag2(grid, state.schedule, state.AktivPulje);
+            else
+                Fullfor_EnDag(grid, state.schedule, state.AktivPulje);
+            Skriv_KampOppsett_FlereBaner(db, grid);
+        }
         Oppdater_Kampoppsett(db, state.schedule, state.AktivPulje);
         Fyll_Kampoppsett1(db, state.schedule, forste, siste);
     } catch (...) {
@@ -122,7 +135,8 @@ std::vector<RapportLinje> lesRapportLinjer(const Database& db, int pulje)
             + norsk(u"KampTid") + QStringLiteral(", rowid"),
         {pulje});
     for (const Row& r : rader)
-        ut.push_back({r.toInt(u"Dag"), r.toInt(u"BaneNr"), r.text(u"BaneNavn1"), r.toInt(u"KampNr"),
+        if (!erTomRute(r.text(u"HLag")))
+            ut.push_back({r.toInt(u"Dag"), r.toInt(u"BaneNr"), r.text(u"BaneNavn1"), r.toInt(u"KampNr"),
                       r.text(u"HLag").trimmed(), r.text(u"BLag").trimmed(), r.text(u"KampTid")});
     return ut;
 }

@@ -52,8 +52,9 @@ void forberedRapportdata(Database& db, int antallPuljer, int forste, int siste);
 
 // The schedule of the current pool computed anew and stored: the three
 // schedule tables emptied, the setup computed with the output target "Lagre"
-// (the target the program had is put back afterwards), the match list stored
-// and the print list filled for pools forste to siste.
+// (the target the program had is put back afterwards), its grid completed
+// as a listing completes it (waiting matches placed, empty slots gone), the
+// match list stored and the print list filled for pools forste to siste.
 void byggKampoppsettForRapport(AppState& state, MessageService& msg, KampoppsettUtdata& ut, int forste, int siste);
 
 // One line of the report.
@@ -65,7 +66,8 @@ struct RapportLinje {
     QString hjemme, borte, tid;
 };
 
-// The print list of pool `pulje`, ordered by day, court and time.
+// The print list of pool `pulje` without empty slots, ordered by day, court
+// and time.
 std::vector<RapportLinje> lesRapportLinjer(const Database& db, int pulje);
 
 // The web page. Every text from the tournament is escaped.
