@@ -79,6 +79,7 @@ class TestKampoppsettUtskrift : public QObject {
     Q_OBJECT
 private slots:
     void printButtonStoresFreeTextAndPrints();
+    void tabPrintButtons();
     void printerNotAvailable_data();
     void printerNotAvailable();
     void printerChoiceOnTheProgramsPrinter();
@@ -104,6 +105,28 @@ void TestKampoppsettUtskrift::printButtonStoresFreeTextAndPrints()
     QVERIFY(tekster.contains(QStringLiteral("Husk drikke")));
     QCOMPARE(v.c.lines().last(), QStringLiteral("end"));
     QVERIFY2(v.msg.shown.empty(), qPrintable(v.msg.texts().join(QLatin1Char('|'))));
+}
+
+void TestKampoppsettUtskrift::tabPrintButtons()
+{
+    Vindu v;
+    // The day report's frame is open while the setup runs over two days.
+    v.w->SSOption2->setChecked(true);
+    v.msg.clear();
+    struct {
+        QPushButton* knapp;
+        const char* tekst;
+    } knapper[] = {{v.w->SSCommand8, "Rapport over kampfordeling Dag1 og Dag 2"},
+                   {v.w->C_Print_LagretKO, "Kampoppsett med manuelt satte tider og baner:"},
+                   {v.w->SSCommand7, "Oversikt over spilleplan for Kampoppsett i pulje 1"}};
+    for (const auto& k : knapper) {
+        v.c.clear();
+        k.knapp->click();
+        QVERIFY2(v.c.texts().contains(QString::fromUtf8(k.tekst)), k.tekst);
+        QCOMPARE(v.c.lines().last(), QStringLiteral("end"));
+    }
+    QCOMPARE(v.utskrifter, 3);
+    QVERIFY(v.msg.shown.empty());
 }
 
 void TestKampoppsettUtskrift::printerNotAvailable_data()

@@ -422,6 +422,7 @@ void frmKampOppsett::lagKontroller()
     kommandoer->addWidget(C_Avbryt);
     kommandoer->addStretch(1);
     lagListeKontroller(tab4, tab5, kommandoer);
+    lagUtskriftsknapperPaFaner();
 
     auto* under = new QHBoxLayout;
     under->addWidget(SSTab2, 1);

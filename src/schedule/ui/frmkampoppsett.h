@@ -213,8 +213,15 @@ public:
     QPushButton* SSCommand3 = nullptr;
     QPushButton* C_HjelpomPDF = nullptr;
     QPushButton* C_OK = nullptr;
+    QPushButton* SSCommand8 = nullptr;        // tab 0: prints the day report
+    QPushButton* C_Print_LagretKO = nullptr;  // tab 4: prints the stored setup
+    QPushButton* SSCommand7 = nullptr;        // tab 5: prints the game plan
     // "Utskrift Kampoppsett": stores the free text and prints the match order.
     void C_OK_Click();
+    // The day report listed, then printed.
+    void SSCommand8_Click();
+    void C_Print_LagretKO_Click();
+    void SSCommand7_Click();
     // "Velg alternativ PDF-Printer": the printer of every printout.
     void SSCommand3_Click();
     void C_HjelpomPDF_Click();
@@ -233,6 +240,7 @@ protected:
 
 private:
     void lagUtskriftsknapper(QBoxLayout* kolonne);
+    void lagUtskriftsknapperPaFaner();
     void utskriftsstandard();
 
     enum Boks { B1, B2, B5, B6, B7, B11, B9, B10 }; // the timing boxes in load order

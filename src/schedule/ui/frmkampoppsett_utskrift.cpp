@@ -13,11 +13,14 @@
 #include "schedule/kampoppsettcup.h"
 #include "schedule/kampoppsettpulje.h"
 #include "schedule/kamprekkefolge.h"
+#include "schedule/oppsettkontroll.h"
+#include "schedule/oppsettutskrifter.h"
 #include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/vinduhjelp.h"
 
 #include <QBoxLayout>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -28,8 +31,30 @@ namespace kv {
 
 namespace {
 
-// A step of the print button that failed for another reason than the printer.
+// The printer's 484 at a step of the print button.
 struct Skriverfeil484 {};
+
+// The box layout that holds `w`, searched from the layout of its parent.
+QBoxLayout* boksMed(QLayout* l, QWidget* w)
+{
+    if (!l)
+        return nullptr;
+    auto* boks = qobject_cast<QBoxLayout*>(l);
+    if (boks && boks->indexOf(w) >= 0)
+        return boks;
+    for (int i = 0; i < l->count(); ++i) {
+        if (QBoxLayout* b = boksMed(l->itemAt(i)->layout(), w))
+            return b;
+    }
+    return nullptr;
+}
+
+// Puts `ny` right after `etter` in its layout.
+void leggEtter(QWidget* etter, QWidget* ny)
+{
+    if (QBoxLayout* b = boksMed(etter->parentWidget()->layout(), etter))
+        b->insertWidget(b->indexOf(etter) + 1, ny);
+}
 
 } // namespace
 
@@ -51,6 +76,47 @@ void frmKampOppsett::lagUtskriftsknapper(QBoxLayout* kolonne)
     connect(SSCommand3, &QPushButton::clicked, this, vern([this] { SSCommand3_Click(); }));
     connect(C_HjelpomPDF, &QPushButton::clicked, this, vern([this] { C_HjelpomPDF_Click(); }));
     utskriftsstandard();
+}
+
+void frmKampOppsett::lagUtskriftsknapperPaFaner()
+{
+    SSCommand8 = lagKnapp(QStringLiteral("SSCommand8"), QStringLiteral("Print rapport Kamper Dag1/dag2"),
+                          SSCommand2->parentWidget());
+    SSCommand8->setMinimumHeight(SSCommand2->minimumHeight());
+    leggEtter(SSCommand2, SSCommand8);
+    C_Print_LagretKO = lagKnapp(QStringLiteral("C_Print_LagretKO"), QStringLiteral("Skriv ut Kampoppsett"),
+                                C_LagreOppsett->parentWidget());
+    leggEtter(C_LagreOppsett, C_Print_LagretKO);
+    SSCommand7 = lagKnapp(QStringLiteral("SSCommand7"), QStringLiteral("Skriv ut spilleplan"),
+                          SSCommand6->parentWidget());
+    leggEtter(SSCommand6, SSCommand7);
+
+    auto vern = [this](auto slot) { return guarded(m_state, m_meldinger, slot); };
+    connect(SSCommand8, &QPushButton::clicked, this, vern([this] { SSCommand8_Click(); }));
+    connect(C_Print_LagretKO, &QPushButton::clicked, this, vern([this] { C_Print_LagretKO_Click(); }));
+    connect(SSCommand7, &QPushButton::clicked, this, vern([this] { SSCommand7_Click(); }));
+}
+
+void frmKampOppsett::SSCommand8_Click()
+{
+    SSCommand2_Click();
+    const int pulje = m_state.AktivPulje;
+    const QString brudd = Text8->text();
+    skrivUt([this, pulje, brudd](Canvas& c) {
+        Print_Dagrapport(m_state, m_meldinger, Sjekk_dag1_dag2_kamper(m_state.db(), pulje), brudd, c);
+    });
+}
+
+void frmKampOppsett::C_Print_LagretKO_Click()
+{
+    const int pulje = m_state.AktivPulje;
+    skrivUt([this, pulje](Canvas& c) { Print_Lagret_Kampoppsett(m_state, m_meldinger, pulje, c); });
+}
+
+void frmKampOppsett::SSCommand7_Click()
+{
+    const int pulje = m_state.AktivPulje;
+    skrivUt([this, pulje](Canvas& c) { Print_Spilleplan(m_state, m_meldinger, pulje, c); });
 }
 
 void frmKampOppsett::utskriftsstandard()
