@@ -7,6 +7,7 @@
 #include "app/appstate.h"
 #include "app/kampinfo.h"
 #include "database/database.h"
+#include "printing/pdfcanvas.h"
 #include "printing/recordingcanvas.h"
 #include "schedule/kampoppsettlagring.h"
 #include "schedule/kamprekkefolge.h"
@@ -17,6 +18,9 @@
 #include "support/fixtures.h"
 #include "support/opptak.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -66,6 +70,8 @@ void skrivGrid(Database& db, const std::vector<GridRad>& rader)
 struct Turnering {
     TempTournament t{1};
     RecordingCanvas c;
+    Canvas* ut = &c;  // where the printouts of a case draw
+    Canvas& canvas() { return *ut; }
 
     Turnering()
     {
@@ -108,6 +114,8 @@ class TestKamprekkefolge : public QObject {
 private slots:
     void matchOrder_data();
     void matchOrder();
+    void toPdf_data() { matchOrder_data(); }
+    void toPdf();
     void longPoolBreaksWithHeadingsRepeated();
     void printerFaultEndsTheRun_data();
     void printerFaultEndsTheRun();
@@ -121,7 +129,7 @@ void TestKamprekkefolge::matchOrder_data()
     QTest::newRow("A4, one day, two courts")
         << Tilfelle{[](Turnering& t) {
                         t.enDag();
-                        Print_Kamprekkefolge(t.t.state, t.t.messages, 1, t.c);
+                        Print_Kamprekkefolge(t.t.state, t.t.messages, 1, t.canvas());
                     },
                     {
                      "page 1 A4 portrait",
@@ -188,7 +196,7 @@ void TestKamprekkefolge::matchOrder_data()
                         s.schedule.AntallKamper = 3;
                         GridRad v = rute(VenteBane, 2, 3, "Beta", "Gamma", "1000");
                         t.grid({rute(1, 1, 1, "Alfa", "Beta", "1000"), rute(2, 1, 2, "Gamma", "Alfa", "1000"), v});
-                        Print_Kamprekkefolge(s, t.t.messages, 1, t.c);
+                        Print_Kamprekkefolge(s, t.t.messages, 1, t.canvas());
                     },
                     {
                      "page 1 A4 portrait",
@@ -248,7 +256,7 @@ void TestKamprekkefolge::matchOrder_data()
                         s.schedule.Innstillinger.ToDager = true;
                         t.grid({rute(1, 1, 1, "Alfa", "Beta", "1000"), rute(2, 1, 2, "Gamma", "Alfa", "1000"),
                                 rute(1, 2, 3, "Beta", "Gamma", "1000", 2)});
-                        Print_Kamprekkefolge(s, t.t.messages, 1, t.c);
+                        Print_Kamprekkefolge(s, t.t.messages, 1, t.canvas());
                     },
                     {
                      "page 1 A4 portrait",
@@ -325,7 +333,7 @@ void TestKamprekkefolge::matchOrder_data()
                         s.schedule.AntallKamper = 1;
                         s.schedule.AntallBaner = 1;
                         t.grid({rute(1, 1, 1, "Alfa", "Beta", "1100")});
-                        Print_Kamprekkefolge(s, t.t.messages, 1, t.c);
+                        Print_Kamprekkefolge(s, t.t.messages, 1, t.canvas());
                     },
                     {
                      "page 1 A4 portrait",
@@ -367,7 +375,7 @@ void TestKamprekkefolge::matchOrder_data()
                         t.db().exec(QStringLiteral("UPDATE SerieTabell SET Lag2=NULL WHERE Lag='Ola'"));
                         s.schedule.AntallKamper = 1;
                         t.grid({rute(1, 1, 1, "Kari", "Ola", "0900")});
-                        Print_Kamprekkefolge(s, t.t.messages, 1, t.c);
+                        Print_Kamprekkefolge(s, t.t.messages, 1, t.canvas());
                     },
                     {
                      "page 1 A4 portrait",
@@ -417,7 +425,7 @@ void TestKamprekkefolge::matchOrder_data()
                         AppState& s = t.t.state;
                         s.schedule.Innstillinger.NormalPlussRetur = true;
                         t.enDag();
-                        Print_Kamprekkefolge(s, t.t.messages, 1, t.c);
+                        Print_Kamprekkefolge(s, t.t.messages, 1, t.canvas());
                     },
                     {
                      "page 1 A4 portrait",
@@ -510,7 +518,7 @@ void TestKamprekkefolge::matchOrder_data()
                         t.grid({kilde(1, 9, "Alfa", "Beta", "0900"), kilde(1, 36, "Gamma", "Alfa", "0930"),
                                 kilde(2, 12, "Beta", "Gamma", "0900"), kilde(2, 999, "Alfa", "Gamma", "0930"),
                                 rute(1, 1, 9, "Alfa", "Beta", "0900")});
-                        Print_Kamprekkefolge(s, t.t.messages, 1, t.c);
+                        Print_Kamprekkefolge(s, t.t.messages, 1, t.canvas());
                     },
                     {
                      "page 1 A4 portrait",
@@ -582,7 +590,7 @@ void TestKamprekkefolge::matchOrder_data()
                                                     {.nr = 3, .hLag = "Beta", .bLag = "Gamma", .tid = "1030", .bane = 1},
                                                     {.nr = 2, .hLag = "Gamma", .bLag = "Alfa", .tid = "930", .bane = 2},
                                                     {.nr = 4, .hLag = "Alfa", .bLag = "Gamma", .tid = "1100", .bane = 0}});
-                        Print_Lagret_Kampoppsett(s, t.t.messages, 1, t.c);
+                        Print_Lagret_Kampoppsett(s, t.t.messages, 1, t.canvas());
                     },
                     {
                      "page 1 A4 portrait",
@@ -653,7 +661,7 @@ void TestKamprekkefolge::matchOrder_data()
                         Bygger(t.t).spiller(1, QStringLiteral("Kari"), QStringLiteral("Ski IL"));
                         s.Spilleform = QStringLiteral("Individuelt");
                         Bygger(t.t).kampoppsett(1, {{.nr = 1, .hLag = "Kari", .bLag = "Ola", .tid = "1000", .bane = 1}});
-                        Print_Lagret_Kampoppsett(s, t.t.messages, 1, t.c);
+                        Print_Lagret_Kampoppsett(s, t.t.messages, 1, t.canvas());
                     },
                     {
                      "page 1 A4 portrait",
@@ -702,7 +710,7 @@ void TestKamprekkefolge::matchOrder_data()
                         t.db().exec(QStringLiteral("INSERT INTO SerieTabell (Pulje, Nr, Lag) VALUES (1, 4, 'Delta')"));
                         t.grid({rute(1, 1, 1, "Alfa", "Beta", "1000"), rute(2, 1, 2, "Gamma", "Alfa", "1000"),
                                 rute(1, 2, 3, "Beta", "Gamma", "1000", 2)});
-                        Print_Spilleplan(s, t.t.messages, 1, t.c);
+                        Print_Spilleplan(s, t.t.messages, 1, t.canvas());
                     },
                     {
                      "page 1 A4 portrait",
@@ -757,7 +765,7 @@ void TestKamprekkefolge::matchOrder_data()
                                 rute(1, 2, 3, "Beta", "Gamma", "1000", 2)});
                         std::vector<DagKamper> k = Sjekk_dag1_dag2_kamper(t.db(), 1);
                         k[1].Dag1 = 12;
-                        Print_Dagrapport(s, t.t.messages, k, QStringLiteral("1500"), t.c);
+                        Print_Dagrapport(s, t.t.messages, k, QStringLiteral("1500"), t.canvas());
                     },
                     {
                      "page 1 A4 portrait",
@@ -792,6 +800,30 @@ void TestKamprekkefolge::matchOrder()
     KV_COMPARE_LINES(t.c.lines(), tilfelle.forventet);
 }
 
+// Each layout through the PDF back end: a file of its pages. With KV_PDF set
+// the files are kept in that folder, to be rendered and looked at.
+void TestKamprekkefolge::toPdf()
+{
+    QFETCH(Tilfelle, tilfelle);
+    Turnering t;
+    const QString mappe = qEnvironmentVariable("KV_PDF", t.t.dir.path());
+    QString navn = QString::fromUtf8(QTest::currentDataTag());
+    navn.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+    const QString fil = QDir(mappe).filePath(navn + QStringLiteral(".pdf"));
+    {
+        PdfCanvas pdf(fil);
+        pdf.setFontSize(10);
+        t.ut = &pdf;
+        tilfelle.lag(t);
+        pdf.close();
+        QVERIFY(pdf.pagesWritten() >= 1);
+    }
+    QFile f(fil);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.read(5), QByteArray("%PDF-"));
+    QVERIFY(t.t.messages.shown.empty());
+}
+
 void TestKamprekkefolge::longPoolBreaksWithHeadingsRepeated()
 {
     // 15 teams, 105 matches on 6 courts: the lines run over the page bottom.
@@ -810,6 +842,14 @@ void TestKamprekkefolge::longPoolBreaksWithHeadingsRepeated()
                              QStringLiteral("%1").arg(900 + pos * 100, 4, 10, QLatin1Char('0'))));
     }
     t.grid(rader);
+    if (const QString mappe = qEnvironmentVariable("KV_PDF"); !mappe.isEmpty()) {
+        PdfCanvas pdf(QDir(mappe).filePath(QStringLiteral("long_pool.pdf")));
+        pdf.setFontSize(10);
+        Print_Kamprekkefolge(t.t.state, t.t.messages, 1, pdf);
+        pdf.close();
+        t.grid(rader);
+        t.t.state.schedule.KampantallKontrollert = false;
+    }
     Print_Kamprekkefolge(t.t.state, t.t.messages, 1, t.c);
 
     const QStringList l = t.c.lines();
@@ -863,9 +903,9 @@ void TestKamprekkefolge::printerFaultEndsTheRun()
     // The fault comes in the middle of the team table (day 1).
     t.c.failAt(20);
     if (lagret)
-        Print_Lagret_Kampoppsett(s, t.t.messages, 1, t.c);
+        Print_Lagret_Kampoppsett(s, t.t.messages, 1, t.canvas());
     else
-        Print_Kamprekkefolge(s, t.t.messages, 1, t.c);
+        Print_Kamprekkefolge(s, t.t.messages, 1, t.canvas());
 
     QCOMPARE(t.t.messages.texts(), QStringList{melding});
     QCOMPARE(t.t.messages.last().icon, MsgIcon::None);
@@ -882,13 +922,13 @@ void TestKamprekkefolge::countCheckOncePerRun()
     AppState& s = t.t.state;
     s.schedule.AntallKamper = 4;
     t.enDag();
-    Print_Kamprekkefolge(s, t.t.messages, 1, t.c);
+    Print_Kamprekkefolge(s, t.t.messages, 1, t.canvas());
     QCOMPARE(t.t.messages.texts(),
              QStringList{QString::fromUtf8("Feil ifm kampoppsett, kamper i kampoppsett= 3, det skal være : 4\r"
                                            "Prøv å reduser antall baner, kjør kampoppsett på nytt")});
     QVERIFY(s.schedule.KampantallKontrollert);
     t.t.messages.clear();
-    Print_Kamprekkefolge(s, t.t.messages, 1, t.c);
+    Print_Kamprekkefolge(s, t.t.messages, 1, t.canvas());
     QVERIFY(t.t.messages.shown.empty());
 }
 
@@ -906,11 +946,11 @@ void TestKamprekkefolge::returnRowsLeaveThePrintList()
         s.schedule.AntallKamper = 1;
         Bygger(t.t).kampoppsett1(1, {{.nr = 1, .hLag = "Alfa", .bLag = "Beta", .tid = "1000"},
                                      {.nr = 2, .hLag = "Beta", .bLag = "Alfa", .tid = "1030"}});
-        Print_Kamprekkefolge(s, t.t.messages, 1, t.c);
+        Print_Kamprekkefolge(s, t.t.messages, 1, t.canvas());
         QVERIFY(t.t.messages.shown.empty());
         QCOMPARE(antall(t), 1);
     }
 }
 
-QTEST_GUILESS_MAIN(TestKamprekkefolge)
+QTEST_MAIN(TestKamprekkefolge)
 #include "test_kamprekkefolge.moc"

@@ -97,6 +97,12 @@ Rapport_Kampoppsett::Rapport_Kampoppsett(AppState& state, MessageService& meldin
 
     SSCommand1 = lagKnapp(QStringLiteral("SSCommand1"), QStringLiteral("Elektronisk Rapport Kampoppsett"), this);
     SSCommand1->setGeometry(px(120, 3240, 2415, 975));
+    // The caption is long for its button: the font steps down until it fits.
+    for (QFont f = SSCommand1->font(); f.pointSizeF() > 6; f.setPointSizeF(f.pointSizeF() - 0.5)) {
+        SSCommand1->setFont(f);
+        if (QFontMetrics(f).horizontalAdvance(SSCommand1->text()) <= SSCommand1->width() - 12)
+            break;
+    }
     SSCommand2 = lagKnapp(QStringLiteral("SSCommand2"), QStringLiteral("Avslutt"), this);
     SSCommand2->setGeometry(px(5400, 3360, 1575, 975));
 
