@@ -554,6 +554,11 @@ void TestEndring::windowFromItsCommandWithDragAndDrop()
     QCOMPARE(kvtest::tekster(w->List1), QStringList({"Alfa", "Beta BK", "Delta"}));
     QVERIFY(p.t.messages.shown.empty());
 
+    // A type of game picked for the pool shows in the main window.
+    w->Option7->click();
+    kvtest::velg(w->T_TypeSpill, "CURLING");
+    QCOMPARE(qobject_cast<QLineEdit*>(h.kontroll("T_TypeSpill"))->text(), "CURLING");
+
     // A drop of something else is not taken.
     QMimeData annet;
     annet.setText("Alfa");

@@ -397,6 +397,8 @@ void Endring::byggVindu()
         MSFlexGrid2->setColumnWidth(k, bredder[k] / 15);
     MSFlexGrid2->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     MSFlexGrid2->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    // The result word stands above the dash between the two scores.
+    MSFlexGrid2->horizontalHeader()->setSectionResizeMode(4, QHeaderView::ResizeToContents);
     connect(MSFlexGrid2, &QTableWidget::cellPressed, this,
             guarded(m_state, m_meldinger, [this](int rad, int) { gridValg(rad); }));
 
@@ -476,8 +478,8 @@ void Endring::Endring_Language()
     Option5->setText(u8(o.option5));
     Text3->setText(u8(o.text3));
     Label3->setText(overskrift(o));
-    MSFlexGrid2->setHorizontalHeaderLabels({QStringLiteral("Nr."), u8(o.lagOrd), QString(), u8(o.resultatOrd),
-                                            QString(), QString(), u8(o.dommerOrd)});
+    MSFlexGrid2->setHorizontalHeaderLabels({QStringLiteral("Nr."), u8(o.lagOrd), QString(), QString(),
+                                            u8(o.resultatOrd), QString(), u8(o.dommerOrd)});
     Text1->clear();
     Label2->setVisible(individuelt());
     Text4->clear();
@@ -759,6 +761,7 @@ void Endring::ferdig()
 void Endring::velgTypeSpill()
 {
     velgTypeSpillEndring(m_state, T_TypeSpill->currentText(), T_Klasse->text());
+    emit typeSpillValgt();
     C_Avbryt->setEnabled(true);
     C_Endring->setEnabled(true);
 }

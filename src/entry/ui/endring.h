@@ -107,6 +107,8 @@ signals:
     void endringAvbrutt();
     // The window was activated: the pool controls are usable.
     void aktivert();
+    // A type of game was picked for the pool (the main window shows it).
+    void typeSpillValgt();
     // The window is closing.
     void lukkes();
 

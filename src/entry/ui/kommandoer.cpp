@@ -117,6 +117,7 @@ void visEndring(Hovedmeny2& h)
         h.settAktive({"VPIL", "HPil"}, true);
     });
     QObject::connect(vindu, &Endring::endringAvbrutt, &h, [synlige] { synlige({"HPil", "VPIL", "Combo1"}, true); });
+    QObject::connect(vindu, &Endring::typeSpillValgt, &h, [&h] { h.visTypeSpill(); });
     QObject::connect(vindu, &Endring::lukkes, &h,
                      [&h] { h.settAktive({"VPIL", "HPil", "G_VPIL", "G_HPIL", "Combo1"}, false); });
     QMdiSubWindow* sw = h.visArbeidsvindu(vindu);
