@@ -567,8 +567,12 @@ void TestEndring::windowFromItsCommandWithDragAndDrop()
     QApplication::sendEvent(w->AniButton1, &inn);
     QVERIFY(!inn.isAccepted());
 
+    w->Option3->click();
+    kvtest::velg(w->List1, "Alfa");
+    QVERIFY(h.combo1()->isHidden());
     w->C_Ferdig->click();
     QTRY_VERIFY(!h.finnVindu<Endring>());
+    QVERIFY(!h.combo1()->isHidden());
     QVERIFY(!h.combo1()->isEnabled());
     QVERIFY(!h.kommando("G_HPIL")->isEnabled());
 }

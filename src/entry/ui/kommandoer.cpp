@@ -118,8 +118,12 @@ void visEndring(Hovedmeny2& h)
     });
     QObject::connect(vindu, &Endring::endringAvbrutt, &h, [synlige] { synlige({"HPil", "VPIL", "Combo1"}, true); });
     QObject::connect(vindu, &Endring::typeSpillValgt, &h, [&h] { h.visTypeSpill(); });
-    QObject::connect(vindu, &Endring::lukkes, &h,
-                     [&h] { h.settAktive({"VPIL", "HPil", "G_VPIL", "G_HPIL", "Combo1"}, false); });
+    // Closing leaves the pool controls disabled, and shown again should a
+    // prepared change have taken them away.
+    QObject::connect(vindu, &Endring::lukkes, &h, [&h, synlige] {
+        synlige({"HPil", "VPIL", "Combo1"}, true);
+        h.settAktive({"VPIL", "HPil", "G_VPIL", "G_HPIL", "Combo1"}, false);
+    });
     QMdiSubWindow* sw = h.visArbeidsvindu(vindu);
     // The placement of the last opening in this run, else the window's own (twips).
     const AppState::Vindusplassering& p = s.Vindusplasseringer[4];
