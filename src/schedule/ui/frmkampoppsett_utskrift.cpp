@@ -83,7 +83,15 @@ void frmKampOppsett::lagUtskriftsknapperPaFaner()
     SSCommand8 = lagKnapp(QStringLiteral("SSCommand8"), QStringLiteral("Print rapport Kamper Dag1/dag2"),
                           SSCommand2->parentWidget());
     SSCommand8->setMinimumHeight(SSCommand2->minimumHeight());
-    leggEtter(SSCommand2, SSCommand8);
+    // Beside the list's own button, so that the tab grows no taller.
+    if (QBoxLayout* b = boksMed(SSCommand2->parentWidget()->layout(), SSCommand2)) {
+        const int i = b->indexOf(SSCommand2);
+        auto* rad = new QHBoxLayout;
+        b->insertLayout(i, rad);
+        b->removeWidget(SSCommand2);
+        rad->addWidget(SSCommand2);
+        rad->addWidget(SSCommand8);
+    }
     C_Print_LagretKO = lagKnapp(QStringLiteral("C_Print_LagretKO"), QStringLiteral("Skriv ut Kampoppsett"),
                                 C_LagreOppsett->parentWidget());
     leggEtter(C_LagreOppsett, C_Print_LagretKO);
