@@ -28,6 +28,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -89,8 +91,26 @@ void frmKampOppsett::lagListeKontroller(QWidget* tab4, QWidget* tab5, QVBoxLayou
     SSCommand2->setMinimumHeight(36);
     if (auto* l = qobject_cast<QVBoxLayout*>(Frame2->layout()))
         l->addWidget(SSCommand2);
+    List2->setFont(fastFont());
     Frame2->show();
     List1->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The column heading is wider than the list: it stands in a strip of the
+    // list's width and moves sideways with the list's lines.
+    auto* stripe = new QScrollArea(Panel1->parentWidget());
+    stripe->setObjectName(QStringLiteral("Panel1Ramme"));
+    stripe->setFrameShape(QFrame::NoFrame);
+    stripe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    stripe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    stripe->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    stripe->setFixedHeight(Panel1->sizeHint().height());
+    Panel1->parentWidget()->layout()->replaceWidget(Panel1, stripe);
+    stripe->setWidget(Panel1);
+    stripe->setWidgetResizable(false);
+    stripe->viewport()->setAutoFillBackground(false);
+    Panel1->setAutoFillBackground(false);
+    Panel1->setContentsMargins(List1->frameWidth() + 2, 0, 0, 0);
+    connect(List1->horizontalScrollBar(), &QScrollBar::valueChanged, stripe->horizontalScrollBar(),
+            &QScrollBar::setValue);
 
     // Tab 4: the manual setup.
     Label56 = lagEtikett(QStringLiteral("Label56"), QStringLiteral("Manuelt Kampoppsett"), tab4);
@@ -180,6 +200,7 @@ void frmKampOppsett::Vis_Kampoppsett_FlereBaner()
     const ScheduleState& s = m_state.schedule;
     Oppsettdata->setText(oppsettdataTekst(m_state.AktivPulje, s.AntallLag, s.AntallKamper));
     Panel1->setText(kolonneOverskrift());
+    Panel1->adjustSize();
     visListe();
 }
 
@@ -188,6 +209,7 @@ void frmKampOppsett::Vis_Kampoppsett_TiLag_FemBaner()
     const ScheduleState& s = m_state.schedule;
     Oppsettdata->setText(oppsettdataTekst(m_state.AktivPulje, s.AntallLag, s.AntallKamper));
     Panel1->setText(kolonneOverskrift());
+    Panel1->adjustSize();
     List1->addItems(kv::Vis_Kampoppsett_TiLag_FemBaner(Les_KampOppsett_FlereBaner(m_state.db()), s));
 }
 
@@ -197,6 +219,7 @@ void frmKampOppsett::Vis_Kampoppsett_En_Bane(int antallLag)
     for (int i = 0; i < passeringer; ++i) {
         Oppsettdata->setText(oppsettdataTekst(m_state.AktivPulje, antallLag, m_state.schedule.AntallKamper));
         Panel1->setText(kolonneOverskrift());
+        Panel1->adjustSize();
         if (Check1->isChecked()) {
             const NormaleTider t = Returpass(m_state, m_meldinger, *this);
             Text1->setText(t.start);
@@ -268,7 +291,14 @@ void frmKampOppsett::Laster_Kampoppsett(bool lagretBane)
     for (int i = 0; i < static_cast<int>(kamper.size()); ++i) {
         const LagretKamp& k = kamper[static_cast<size_t>(i)];
         const QString bane = lagretBane ? (k.BaneNr ? QString::number(*k.BaneNr) : QString()) : forsteBane;
-        const QString tekster[] = {QString::number(k.KampNr), k.HLag, k.BLag, k.KampTid, bane};
+        // The names without the blanks that pad them to 30 characters.
+        const auto navn = [](const QString& n) {
+            qsizetype i = n.size();
+            while (i > 0 && n.at(i - 1) == QLatin1Char(' '))
+                --i;
+            return n.left(i);
+        };
+        const QString tekster[] = {QString::number(k.KampNr), navn(k.HLag), navn(k.BLag), k.KampTid, bane};
         for (int c = 0; c < 5; ++c) {
             auto* celle = new QTableWidgetItem(tekster[c]);
             celle->setData(Lagret, tekster[c]);
