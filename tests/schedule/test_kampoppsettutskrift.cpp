@@ -110,8 +110,10 @@ void TestKampoppsettUtskrift::printButtonStoresFreeTextAndPrints()
 void TestKampoppsettUtskrift::tabPrintButtons()
 {
     Vindu v;
-    // The day report's frame is open while the setup runs over two days.
+    // The day report prints while its frame is open: over two days.
+    QVERIFY(!v.w->SSCommand8->isEnabled());
     v.w->SSOption2->setChecked(true);
+    QVERIFY(v.w->SSCommand8->isEnabled());
     v.msg.clear();
     struct {
         QPushButton* knapp;

@@ -213,7 +213,7 @@ public:
     QPushButton* SSCommand3 = nullptr;
     QPushButton* C_HjelpomPDF = nullptr;
     QPushButton* C_OK = nullptr;
-    QPushButton* SSCommand8 = nullptr;        // tab 0: prints the day report
+    QPushButton* SSCommand8 = nullptr;        // prints the day report (while its frame is enabled)
     QPushButton* C_Print_LagretKO = nullptr;  // tab 4: prints the stored setup
     QPushButton* SSCommand7 = nullptr;        // tab 5: prints the game plan
     // "Utskrift Kampoppsett": stores the free text and prints the match order.

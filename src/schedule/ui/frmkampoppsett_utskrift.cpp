@@ -20,6 +20,8 @@
 #include "shell/ui/vinduhjelp.h"
 
 #include <QBoxLayout>
+#include <QEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPlainTextEdit>
@@ -49,6 +51,21 @@ QBoxLayout* boksMed(QLayout* l, QWidget* w)
     return nullptr;
 }
 
+// Keeps a control enabled exactly while another one is.
+class FolgerAktiv : public QObject {
+public:
+    FolgerAktiv(QWidget* folger, QObject* eier) : QObject(eier), m_folger(folger) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::EnabledChange)
+            m_folger->setEnabled(static_cast<QWidget*>(o)->isEnabled());
+        return false;
+    }
+
+private:
+    QWidget* m_folger;
+};
+
 // Puts `ny` right after `etter` in its layout.
 void leggEtter(QWidget* etter, QWidget* ny)
 {
@@ -63,9 +80,11 @@ void frmKampOppsett::lagUtskriftsknapper(QBoxLayout* kolonne)
     SSCommand3 = lagKnapp(QStringLiteral("SSCommand3"), QStringLiteral("Velg alternativ PDF-Printer"), this);
     C_HjelpomPDF = lagKnapp(QStringLiteral("C_HjelpomPDF"), QStringLiteral("Hjelp om PDF"), this);
     C_OK = lagKnapp(QStringLiteral("C_OK"), QStringLiteral("Utskrift Kampoppsett"), this);
+    SSCommand8 = lagKnapp(QStringLiteral("SSCommand8"), QStringLiteral("Print rapport Kamper Dag1/dag2"), this);
     kolonne->addWidget(SSCommand3);
     kolonne->addWidget(C_HjelpomPDF);
     kolonne->addWidget(C_OK);
+    kolonne->addWidget(SSCommand8);
     // The help is for the Norwegian and Danish interface; a language without
     // texts of its own keeps it.
     const Lang l = langOf(m_state.Sprak, Chinese::Plain);
@@ -80,18 +99,10 @@ void frmKampOppsett::lagUtskriftsknapper(QBoxLayout* kolonne)
 
 void frmKampOppsett::lagUtskriftsknapperPaFaner()
 {
-    SSCommand8 = lagKnapp(QStringLiteral("SSCommand8"), QStringLiteral("Print rapport Kamper Dag1/dag2"),
-                          SSCommand2->parentWidget());
-    SSCommand8->setMinimumHeight(SSCommand2->minimumHeight());
-    // Beside the list's own button, so that the tab grows no taller.
-    if (QBoxLayout* b = boksMed(SSCommand2->parentWidget()->layout(), SSCommand2)) {
-        const int i = b->indexOf(SSCommand2);
-        auto* rad = new QHBoxLayout;
-        b->insertLayout(i, rad);
-        b->removeWidget(SSCommand2);
-        rad->addWidget(SSCommand2);
-        rad->addWidget(SSCommand8);
-    }
+    // The day report's print button stands in the command column (the day
+    // report's frame has no height to spare) and is usable while the frame is.
+    SSCommand8->setEnabled(Frame2->isEnabled());
+    Frame2->installEventFilter(new FolgerAktiv(SSCommand8, Frame2));
     C_Print_LagretKO = lagKnapp(QStringLiteral("C_Print_LagretKO"), QStringLiteral("Skriv ut Kampoppsett"),
                                 C_LagreOppsett->parentWidget());
     leggEtter(C_LagreOppsett, C_Print_LagretKO);
