@@ -264,13 +264,13 @@ const Kolonner* kolonner(Lang l, Kolonnesett sett)
 
 // X of the columns: number, home, away, result, time heading, court heading;
 // the time and court values stand 100 right of their headings.
-struct Kolonne_x {
+struct KolonneX {
     double nr, hjemme, borte, resultat, tid, bane;
 };
 
-Kolonne_x kolonneX(bool a5)
+KolonneX kolonneX(bool a5)
 {
-    return a5 ? Kolonne_x{1200, 1550, 3550, 5650, 6370, 7100} : Kolonne_x{1400, 1900, 4600, 7300, 8400, 9200};
+    return a5 ? KolonneX{1200, 1550, 3550, 5650, 6370, 7100} : KolonneX{1400, 1900, 4600, 7300, 8400, 9200};
 }
 
 // The line of column headings in bold underline, ending the line; nothing
@@ -280,7 +280,7 @@ void skrivKolonner(Canvas& c, const QString& sprak, bool a5, Kolonnesett sett)
     c.setBold(true);
     c.setUnderline(true);
     if (const Kolonner* k = kolonner(sprakAv(sprak), sett)) {
-        const Kolonne_x x = kolonneX(a5);
+        const KolonneX x = kolonneX(a5);
         c.setX(x.nr);
         c.print(u8(k->nr));
         c.setX(x.hjemme);
@@ -323,7 +323,7 @@ struct Linje {
 void skrivLinje(Canvas& c, const ScheduleState& s, const Linje& k)
 {
     const bool a5 = s.Innstillinger.A5;
-    const Kolonne_x kx = kolonneX(a5);
+    const KolonneX kx = kolonneX(a5);
     c.setX(1400);
     c.setY(c.y() + (a5 ? 50 : 100));
     if (k.kampNr != 0) {
