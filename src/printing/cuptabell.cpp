@@ -44,7 +44,7 @@ Runde runde(int lag)
 
 const QString Skriverfeil = QStringLiteral("Det er feil med skriveren eller utskrift er avbrutt");
 
-void skriv(AppState& state, int cupPulje, const CupTabellvalg& cup, const Utskriftsvalg& v, Canvas& c)
+void skriv(AppState& state, int cupPulje, const CupState& cup, const Utskriftsvalg& v, Canvas& c)
 {
     const Database& db = state.db();
     const Sidemaal m = Sett_Sideoppsett(c, v, Utskriftstype::CupTabell);
@@ -154,7 +154,7 @@ void skriv(AppState& state, int cupPulje, const CupTabellvalg& cup, const Utskri
 
 } // namespace
 
-void Print_CupTabell(AppState& state, MessageService& msg, int cupPulje, const CupTabellvalg& cup,
+void Print_CupTabell(AppState& state, MessageService& msg, int cupPulje, const CupState& cup,
                      const Utskriftsvalg& v, Canvas& c)
 {
     auto avslutt = [&] {
