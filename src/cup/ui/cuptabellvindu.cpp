@@ -139,16 +139,20 @@ CupTabell::CupTabell(AppState& state, MessageService& meldinger, QWidget* parent
     auto* hoyre = new QVBoxLayout;
     hoyre->addWidget(Frame3);
     hoyre->addWidget(Frame4);
+    hoyre->addWidget(C_Print);
     auto* knapper = new QHBoxLayout;
-    knapper->addWidget(C_Print);
     knapper->addWidget(C_SorterLag);
     knapper->addWidget(C_Ferdig);
     hoyre->addLayout(knapper);
     hoyre->addStretch();
+    auto* panel = new QWidget(this);
+    panel->setLayout(hoyre);
+    panel->setMaximumWidth(330);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(Frame1, 3);
-    layout->addLayout(hoyre, 2);
-    resize(9720 / Twips, 6135 / Twips);
+    layout->addWidget(Frame1, 1);
+    layout->addWidget(panel);
+    // The widget fonts need more room than the window's measures in twips give.
+    resize(880, 6135 / Twips + 40);
 
     // The window sees Enter before its controls: it stores the entry.
     for (QWidget* w : findChildren<QWidget*>())
@@ -219,9 +223,10 @@ void CupTabell::closeEvent(QCloseEvent* e)
 void CupTabell::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    const int kvart = width() / 4;
-    MSFlexGrid1->setColumnWidth(1, kvart);
-    MSFlexGrid1->setColumnWidth(2, kvart);
+    // The team columns share what the number and score columns leave of the grid.
+    const int lag = std::max(60, (MSFlexGrid1->viewport()->width() - (300 + 700 + 700) / Twips - 4) / 2);
+    MSFlexGrid1->setColumnWidth(1, lag);
+    MSFlexGrid1->setColumnWidth(2, lag);
 }
 
 bool CupTabell::eventFilter(QObject* o, QEvent* e)
@@ -241,10 +246,11 @@ void CupTabell::aktiver()
     emit aktivert();
     MSFlexGrid1->setRowCount(0);
     MSFlexGrid1->setColumnWidth(0, 300 / Twips);
-    MSFlexGrid1->setColumnWidth(1, width() / 4);
-    MSFlexGrid1->setColumnWidth(2, width() / 4);
     MSFlexGrid1->setColumnWidth(3, 700 / Twips);
     MSFlexGrid1->setColumnWidth(4, 700 / Twips);
+    const int lagBredde = std::max(60, (MSFlexGrid1->viewport()->width() - (300 + 700 + 700) / Twips - 4) / 2);
+    MSFlexGrid1->setColumnWidth(1, lagBredde);
+    MSFlexGrid1->setColumnWidth(2, lagBredde);
     MSFlexGrid2->setRowCount(0);
     for (int k = 0; k < 4; ++k)
         MSFlexGrid2->setColumnWidth(k, (k % 2 ? 2500 : 500) / Twips);

@@ -27,9 +27,12 @@ namespace {
 QMdiSubWindow* visCupvindu(Hovedmeny2& h, QWidget* w)
 {
     w->setAttribute(Qt::WA_DeleteOnClose);
+    const QSize storrelse = w->size();
     QMdiSubWindow* sw = h.mdiArea()->addSubWindow(w);
     sw->setAttribute(Qt::WA_DeleteOnClose);
     sw->show();
+    // The frame around the window's own size.
+    sw->resize(sw->size() - w->size() + storrelse);
     h.mdiArea()->setActiveSubWindow(sw);
     return sw;
 }
