@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -93,6 +94,15 @@ void TestCupVinduer::enCupdag()
     velg(data->C_TypeCupspill, "BOCCIA");
     velg(data->C_BronseFinale, "Enkel");
     bilde(*data, "CupPuljeData");
+    // The arrows step the cup pool and reload the window while it is the active one.
+    h.kommando("HPil")->trigger();
+    QCOMPARE(t.state.AktivCupPulje, 2);
+    QCOMPARE(data->windowTitle(), QString("Puljedata Cup -  Pulje: 2"));
+    QCOMPARE(data->T_CupKlasse->text(), QString());
+    h.kommando("VPIL")->trigger();
+    QCOMPARE(data->windowTitle(), QString("Puljedata Cup -  Pulje: 1"));
+    skriv(data->T_CupKlasse, "Senior");
+    velg(data->C_BronseFinale, "Enkel");
     QTest::mouseClick(data->C_Ferdig, Qt::LeftButton);
     QTRY_VERIFY(!h.finnVindu<CupPuljeData>());
     QCOMPARE(db.one("SELECT * FROM CupPuljeData WHERE PuljeNr=1").text(u"CupKlasse"), QString("Senior"));
@@ -202,7 +212,7 @@ void TestCupVinduer::enCupdag()
     QVERIFY(hent);
     QCOMPARE(hent->Grid2->rowCount(), 4);
     QCOMPARE(rad(hent->Grid2, 2), (QStringList{"", "2", "Drammen"}));
-    QCOMPARE(hent->findChild<QLabel*>("Label3")->text(), QString("Antall lag : 4"));
+    QCOMPARE(hent->Label3->text(), QString("Antall lag : 4"));
     // Positions typed and sorted: the pool winners meet the runners-up.
     const QString pos[4] = {"1", "3", "2", "4"};
     for (int r = 0; r < 4; ++r) {
@@ -211,6 +221,22 @@ void TestCupVinduer::enCupdag()
     }
     QTest::mouseClick(hent->C_SorterLag, Qt::LeftButton);
     QCOMPARE(rad(hent->Grid2, 1), (QStringList{"2", "2", "Drammen"}));
+    // A team dragged from the standings of the pool the window shows, which
+    // is its own: the current series pool stays.
+    hent->UpDown1->stepUp();
+    QCOMPARE(hent->Puljenr->text(), QString("Pulje : 2"));
+    QCOMPARE(t.state.AktivPulje, 1);
+    velg(hent->Grid1, 3, 1);
+    velg(hent->Grid2, 1, 2);
+    hent->slipp();
+    QCOMPARE(rad(hent->Grid2, 1), (QStringList{"", "2", "Gol"}));
+    QCOMPARE(hent->Grid2->rowCount(), 5);
+    hent->slipp();
+    QCOMPARE(t.messages.last().text, QString::fromUtf8("Gol\nfinnes allerede i puljen.\nVelg et annet lag!"));
+    velg(hent->Grid2, 1, 2);
+    QTest::keyClick(hent->Grid2, Qt::Key_Delete);
+    QCOMPARE(hent->Grid2->rowCount(), 4);
+    QCOMPARE(hent->Label3->text(), QString("Antall lag : 4"));
     bilde(*hent, "HCupLag");
     t.messages.answer(MsgAnswer::Ok);
     QTest::mouseClick(hent->C_LagreCupLag, Qt::LeftButton);
