@@ -116,6 +116,18 @@ void Flytt_Vinnere(AppState& state, int lag)
     });
 }
 
+int flyttesFra(int opsjon, int antallCuplag)
+{
+    switch (opsjon) {
+    case 1: return 32;
+    case 2: return antallCuplag > 16 ? 32 : 0;
+    case 3: return antallCuplag > 8 ? 16 : 0;
+    case 4: return antallCuplag > 4 ? 8 : 0;
+    case 5: return 4;
+    default: return 0;
+    }
+}
+
 void Fyll_Bronsefinale(AppState& state)
 {
     Database& db = state.db();

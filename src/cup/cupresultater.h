@@ -41,6 +41,12 @@ CupResultatUtfall Lagre_Cupresultat(AppState& state, MessageService& msg, const 
 // Leaves the round range at the next round. One transaction.
 void Flytt_Vinnere(AppState& state, int lag);
 
+// The round whose winners move on when round option `opsjon` (1 round of 32
+// ... 5 final) is chosen in a cup of `antallCuplag` teams: the round before
+// the chosen one when the cup plays it (the round of 32's option moves its own
+// winners on); 0 when nothing moves.
+int flyttesFra(int opsjon, int antallCuplag);
+
 // Fills the bronze final (match 32) with the losers of the semi-finals, the
 // loser of 29 at home; a changed team clears its scores. Leaves the round
 // range at the bronze final.

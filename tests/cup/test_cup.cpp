@@ -91,6 +91,8 @@ private slots:
     void trekningBeholderResultater();
     void lagInnlegging();
     void videreforing();
+    void flyttPerOpsjon_data();
+    void flyttPerOpsjon();
     void gammelScoreNullstilles();
     void bronsefinale();
     void resultat_data();
@@ -283,6 +285,35 @@ void TestCup::videreforing()
     QCOMPARE(kamp(u, 31).x.toInt(), 2);
     Flytt_Vinnere(u.state, 2);
     QCOMPARE(kamp(u, 32).h, QString());
+}
+
+void TestCup::flyttPerOpsjon_data()
+{
+    QTest::addColumn<int>("storrelse");
+    QTest::addColumn<QList<int>>("fra"); // for options 1..5
+    QTest::newRow("4") << 4 << QList<int>{32, 0, 0, 0, 4};
+    QTest::newRow("8") << 8 << QList<int>{32, 0, 0, 8, 4};
+    QTest::newRow("16") << 16 << QList<int>{32, 0, 16, 8, 4};
+    QTest::newRow("32") << 32 << QList<int>{32, 32, 16, 8, 4};
+}
+
+void TestCup::flyttPerOpsjon()
+{
+    QFETCH(int, storrelse);
+    QFETCH(QList<int>, fra);
+    for (int i = 1; i <= 5; ++i)
+        QCOMPARE(flyttesFra(i, storrelse), fra[i - 1]);
+    QCOMPARE(flyttesFra(6, storrelse), 0);
+    // Moving the winners of a round the cup does not play changes nothing
+    // that it plays: a cup of 8 choosing the round of 32 leaves its bracket.
+    if (storrelse == 8) {
+        TempTournament t;
+        cup(t, 8, navn(8));
+        QVERIFY(Fyll_Forste_Cuprunde(t.state, false));
+        Flytt_Vinnere(t.state, flyttesFra(1, 8));
+        for (int nr = 17; nr <= 32; ++nr)
+            QCOMPARE(kamp(t, nr).h, nr <= 28 && nr >= 25 ? QString("L%1").arg(2 * (nr - 25) + 1) : QString());
+    }
 }
 
 void TestCup::gammelScoreNullstilles()

@@ -330,8 +330,7 @@ void CupTabell::opsjon(int i)
     if (i == 5)
         m_state.cup.Bronsefinale = false;
     // The winners of the round before move on first.
-    const int n = m_state.AntallCuplag;
-    const int fra = i == 1 ? 32 : i == 2 && n > 16 ? 32 : i == 3 && n > 8 ? 16 : i == 4 && n > 4 ? 8 : i == 5 ? 4 : 0;
+    const int fra = flyttesFra(i, m_state.AntallCuplag);
     if (fra != 0 && !m_UavgjortFunnet)
         Flytt_Vinnere(m_state, fra);
     Sett_Cuprunde(m_state.cup, o.lag);
