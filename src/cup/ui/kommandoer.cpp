@@ -160,7 +160,9 @@ void hentCupLag(Hovedmeny2& h)
 void visDefCupLag(Hovedmeny2& h)
 {
     AppState& s = h.state();
-    if (!s.Cupmodus || !h.sjekkTurnering())
+    // The team entry command of series play has refused already when no
+    // tournament is open.
+    if (!s.Cupmodus || !s.tournamentOpen())
         return;
     h.lukkVindu<DefCupLag>();
     auto* w = new DefCupLag(s, h.meldinger());
@@ -189,7 +191,9 @@ void visCupPuljeData(Hovedmeny2& h)
 
 void visCupEndringer(Hovedmeny2& h)
 {
-    if (!h.state().Cupmodus || !h.sjekkTurnering())
+    // The change command of series play has refused already when no
+    // tournament is open.
+    if (!h.state().Cupmodus || !h.state().tournamentOpen())
         return;
     h.lukkVindu<CupTabell>();
     lukkVinduer(h, {"frmKampOppsett"});
