@@ -105,6 +105,7 @@ void skriv(AppState& state, int cupPulje, const CupState& cup, const Utskriftsva
     int k = 0;
     if (slutt) {
         const int h = cup.sluttabell.AntallCuplag / 2;
+        // The places hold full names; the column takes 30 characters.
         const auto& navn = cup.sluttabell.Cuplagnavn;
         for (int i = 1; i <= h && h + i < int(navn.size()); ++i) {
             if (navn[i].trimmed().isEmpty())
@@ -113,11 +114,11 @@ void skriv(AppState& state, int cupPulje, const CupState& cup, const Utskriftsva
             settX(c, k >= 10 ? V - en : V);
             c.printNumber(k);
             settX(c, V + 0.5 * U);
-            c.print(utenBlankeBak(navn[i]));
+            c.print(utenBlankeBak(navn[i].left(30)));
             settX(c, 5 * U);
             c.printNumber(h + k);
             settX(c, 5 * U + V);
-            c.print(utenBlankeBak(navn[h + i]), End::Line);
+            c.print(utenBlankeBak(navn[h + i].left(30)), End::Line);
         }
     } else {
         const Rows rader = db.query(QStringLiteral("SELECT * FROM CupTabell WHERE Nr>=? AND Nr<=? AND CupPulje=? "

@@ -716,6 +716,11 @@ void TestUtskrift::cuptabell()
         QVERIFY(linjer.contains("text 500,4416 \" 10 \""));
         QVERIFY(linjer.contains("text 4960,4416 \" 26 \""));
         QCOMPARE(stor.texts().filter(QRegularExpression("^Lag ")).size(), 32);
+        // A place holds the full name; the column prints its first 30 characters.
+        RecordingCanvas lang;
+        cup.sluttabell.Cuplagnavn[1] = QStringLiteral("Idrettslaget med et langt navn nummer 1");
+        kv::Print_CupTabell(s, m_t->messages, 2, cup, v, lang);
+        QVERIFY(lang.texts().contains("Idrettslaget med et langt navn"));
     }
     QVERIFY(m_t->messages.shown.empty());
 }
