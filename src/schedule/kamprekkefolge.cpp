@@ -210,7 +210,7 @@ void skrivBlokktittel(const AppState& state, Canvas& c)
     if (state.Cupmodus) {
         c.print(QString::fromUtf8("Kamprekkefølge for Cupspill"));
         c.print(QStringLiteral(" - "));
-        c.print(rundenavn(state.CupRunde), End::Line);
+        c.print(rundenavn(state.cup.CupRunde), End::Line);
         c.newLine();
         return;
     }

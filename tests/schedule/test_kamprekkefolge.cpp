@@ -329,7 +329,7 @@ void TestKamprekkefolge::matchOrder_data()
         << Tilfelle{[](Turnering& t) {
                         AppState& s = t.t.state;
                         s.Cupmodus = true;
-                        s.CupRunde = 3;
+                        s.cup.CupRunde = 3;
                         s.schedule.AntallKamper = 1;
                         s.schedule.AntallBaner = 1;
                         t.grid({rute(1, 1, 1, "Alfa", "Beta", "1100")});
