@@ -449,11 +449,13 @@ void frmKampOppsett::tomtDommerskjema(bool pa)
 }
 
 // What loading a pool sets on the tab: the ends options from the settings, the
-// blank sheet cleared, and for Boccia only the Boccia frames shown.
+// blank sheet cleared, and for Boccia its preview title and only the Boccia
+// frames shown.
 void frmKampOppsett::lastDommerskjemavalg(const QString& typeSpill)
 {
     visDommerskjemavalg();
     if (typeSpill == Boccia) {
+        Label8->setText(QStringLiteral("Dommerskjema for Boccia"));
         SSFrame8->show();
         SSFrame5->show();
         SSFrame2->hide();
