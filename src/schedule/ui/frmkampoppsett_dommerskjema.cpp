@@ -46,6 +46,7 @@ QScrollBar* lagRullefelt(const char* navn, const QString& etikett, Qt::Orientati
     r->setAccessibleName(etikett);
     r->setRange(1, 1);
     r->setValue(1);
+    r->setPageStep(1);
     if (retning == Qt::Horizontal)
         r->setMinimumWidth(150);
     else
