@@ -340,7 +340,7 @@ void TestKampoppsettListe::cupRoundAndItsReturnPass()
     app.AktivPulje = 1;
     app.Cupmodus = true;
     app.AktivCupPulje = 1;
-    app.CupRunde = 3; // quarter-finals: matches 25 to 28
+    app.cup.CupRunde = 3; // quarter-finals: matches 25 to 28
     app.Utdata = QStringLiteral("Skjerm");
     ScheduleSettings& inn = app.schedule.Innstillinger;
     inn.Bane = QStringLiteral("A,B");
