@@ -236,6 +236,7 @@ void TestDommerskjema40::deltakerlister_data()
     QTest::newRow("Norsk, 7 (name cut to 30 in the schedule) and 12 with a 25-character name")
         << n << lang30 << "Tolv" << LangtLag << "Tolv";
     QTest::newRow("Norsk, 25 and 7: rows beyond 12 are left out") << n << "Tjuefem" << lang30 << "Tjuefem" << LangtLag;
+    QTest::newRow("Norsk, 5 and 25") << n << "Fem" << "Tjuefem" << "Fem" << "Tjuefem";
     QTest::newRow("English, none and none") << e << "Null" << "Null" << "Null" << "Null";
     QTest::newRow("English, 1 and 5: three lines at most") << e << "En" << "Fem" << "En" << "Fem";
     QTest::newRow("Dansk, 12 (25 characters printed whole) and 1") << "Dansk" << "Tolv" << "En" << "Tolv" << "En";
