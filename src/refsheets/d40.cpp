@@ -36,7 +36,7 @@ struct Deltakerlinje {
 // One side's list in one language.
 struct Deltakerliste {
     std::vector<Deltakerlinje> linjer;
-    std::optional<double> storrelse;  // the list's font size and the size set after it; none: neither
+    std::optional<double> storrelse;  // the list's font size, 12 set after it; none: the list sets no size
     int navnetegn = -1;               // the characters of a name printed; -1 the whole name
     Canvas::End blankSlutt = Canvas::End::Stay;
 };
