@@ -112,8 +112,8 @@ void kjorMedlem(Arkjobb& j, MessageService& msg, const Medlemskall& k)
     case Medlem::Dommerskjema20_Banevalg: ikkeBygget(j, msg, k); break;
     case Medlem::Dommerskjema30: Dommerskjema30(j, k.fra, k.til, k.opsjon); break;
     case Medlem::Dommerskjema30_Banevalg: Dommerskjema30_Banevalg(j, k.fra, k.til, k.opsjon); break;
-    case Medlem::Dommerskjema40: ikkeBygget(j, msg, k); break;
-    case Medlem::Dommerskjema40_Banevalg: ikkeBygget(j, msg, k); break;
+    case Medlem::Dommerskjema40: Dommerskjema40(j, k.fra, k.til, k.opsjon); break;
+    case Medlem::Dommerskjema40_Banevalg: Dommerskjema40_Banevalg(j, k.fra, k.til, k.opsjon); break;
     }
 }
 

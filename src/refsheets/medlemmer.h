@@ -28,4 +28,9 @@ struct Arkjobb {
 void Dommerskjema30(Arkjobb& j, int fra, int til, int opsjon);
 void Dommerskjema30_Banevalg(Arkjobb& j, int fra, int til, int opsjon);
 
+// The class "Klasse Fri", up to twelve participant names. Both members print
+// the return mark after every match number in the return pass.
+void Dommerskjema40(Arkjobb& j, int fra, int til, int opsjon);
+void Dommerskjema40_Banevalg(Arkjobb& j, int fra, int til, int opsjon);
+
 } // namespace kv

@@ -11,4 +11,8 @@ struct Arkoppsett;
 // sheets.
 const Arkoppsett& oppsettD30();
 
+// The class "Klasse Fri": D30's page with up to twelve participant names per
+// team.
+const Arkoppsett& oppsettD40();
+
 } // namespace kv
