@@ -30,6 +30,15 @@ struct ScheduleState {
     bool NormalOgRetur = false; // a return half is being rebuilt for the listing
     int OppsettFraNr = 0;       // first and last cup-table match of the cup round built
     int OppsettTilNr = 0;
+
+    // The joint schedule of two pools on three courts: the two pools (0 until
+    // one has been built) and the number of matches of each pool's list.
+    struct ToPuljerValg {
+        int ForstePulje23 = 0;
+        int AndrePulje23 = 0;
+        std::array<int, 2> AntallKamper{};
+    };
+    ToPuljerValg ToPuljer;
 };
 
 } // namespace kv
