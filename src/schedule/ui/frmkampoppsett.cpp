@@ -112,6 +112,7 @@ frmKampOppsett::frmKampOppsett(AppState& state, MessageService& meldinger, QWidg
     setPalette(pal);
     lagKontroller();
     kobleKontroller();
+    lagToPuljerFane();
     innstillingerFraKontroller();
     runGuarded(m_state, m_meldinger, [this] { lastInn(); });
 

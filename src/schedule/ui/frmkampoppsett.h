@@ -19,6 +19,8 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <memory>
 
 class QButtonGroup;
 class QCheckBox;
@@ -37,6 +39,7 @@ namespace kv {
 
 struct AppState;
 struct ScheduleSettings;
+class Canvas;
 class Hovedmeny2;
 class MessageService;
 
@@ -169,6 +172,18 @@ public:
     QLabel* Label41 = nullptr;
     QLabel* Label36 = nullptr;
 
+    // Tab 3's buttons and the joint schedule of two pools on three courts
+    // (frmkampoppsett_topuljer.cpp).
+    QPushButton* C_Utskrift1 = nullptr;
+    QPushButton* P_Dommerkort2_3 = nullptr;
+    // Builds, repairs and prints the joint schedule (also run by the referee
+    // tab for the joint sheets, which prints nothing).
+    void C_Utskrift1_Click();
+    // The output of the printed joint schedule, one document per pool marker
+    // (1, 2): the program's printer, or a PDF file of its own per pool when the
+    // printer writes to a file. Tests put a recorder here.
+    std::function<std::shared_ptr<Canvas>(int d)> toPuljerFlate;
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -207,6 +222,9 @@ private:
     Hovedmeny2* hovedmeny() const;
     void settHovedkontroller(std::initializer_list<const char*> navn, bool aktiv);
     void lukkUtenLagring();
+    void lagToPuljerFane();
+    std::shared_ptr<Canvas> skriverflateToPuljer(int d);
+    std::shared_ptr<Canvas> m_toPuljerSkriver;
 
     AppState& m_state;
     MessageService& m_meldinger;
