@@ -37,6 +37,8 @@ struct ScheduleState {
         int ForstePulje23 = 0;
         int AndrePulje23 = 0;
         std::array<int, 2> AntallKamper{};
+        // The referee sheets are for the first pool ("SSOption3"), else the second.
+        bool ForstePuljeValgt = true;
     };
     ToPuljerValg ToPuljer;
 };

@@ -11,4 +11,10 @@ struct Arkoppsett;
 // sheets.
 const Arkoppsett& oppsettD30();
 
+// The joint schedule of two pools on three courts: team play with three
+// participant names, individual play with clubs, team play with names only.
+const Arkoppsett& oppsettD3();
+const Arkoppsett& oppsettD2();
+const Arkoppsett& oppsettD1();
+
 } // namespace kv
