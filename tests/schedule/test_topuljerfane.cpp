@@ -9,9 +9,12 @@
 #include "support/fixtures.h"
 #include "support/gui.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kv;
@@ -93,15 +96,48 @@ void TestToPuljerFane::avvisningBeholderFanen()
     QVERIFY(c->lines().isEmpty());
 }
 
+// "Skriv ut dommerkort" turns to the referee tab, which rebuilds the joint
+// schedule without printing it and offers its two pools; the range reaches
+// the chosen pool's last match. Without pools it says the data are missing.
 void TestToPuljerFane::dommerkort()
 {
     TempTournament t(4);
+    leggInnLag(t.state.db(), 1, QStringLiteral("Lag T"), 4);
+    leggInnLag(t.state.db(), 2, QStringLiteral("Lag U"), 5);
     frmKampOppsett w(t.state, t.messages);
+    auto c = std::make_shared<RecordingCanvas>();
+    w.toPuljerFlate = [c](int) { return c; };
     kvtest::vis(w);
     w.SSTab2->setCurrentIndex(3);
+    t.messages.clear();
     QTest::mouseClick(w.P_Dommerkort2_3, Qt::LeftButton);
     QVERIFY(t.state.schedule.Innstillinger.Dommerkort23);
     QCOMPARE(w.SSTab2->currentIndex(), 1);
+    QCOMPARE(t.messages.texts(), (QStringList{QString::fromUtf8("Du må angi antall kamper for første pulje!!"),
+                                              QString::fromUtf8("Feil/manglende pulje- eller bane data, gå tilbake å prøv på nytt!")}));
+    QVERIFY(w.Frame_2_3->isHidden());
+
+    w.SSTab2->setCurrentIndex(3);
+    kvtest::skriv(w.Kamper1, QStringLiteral("2"));
+    kvtest::skriv(w.T_PuljeValg, QStringLiteral("1,2"));
+    t.messages.clear();
+    QSignalSpy maks(&w, &frmKampOppsett::toPuljerKampMaksEndret);
+    QTest::mouseClick(w.P_Dommerkort2_3, Qt::LeftButton);
+    QVERIFY2(t.messages.shown.empty(), qPrintable(t.messages.texts().join(QLatin1Char('|'))));
+    QVERIFY(w.Frame_2_3->isVisible());
+    QCOMPARE(w.SSOption3->text(), QStringLiteral("Pulje 1"));
+    QCOMPARE(w.SSOption4->text(), QStringLiteral("Pulje 2"));
+    QVERIFY(rader(t.state.db()) > 0);
+    QVERIFY(c->lines().isEmpty()); // built, not printed
+    QCOMPARE(maks.last().at(0).toInt(), 6);
+    QTest::mouseClick(w.SSOption4, Qt::LeftButton);
+    QCOMPARE(maks.last().at(0).toInt(), 10);
+    QVERIFY(!t.state.schedule.ToPuljer.ForstePuljeValgt);
+    kvtest::bilde(w, QStringLiteral("frmKampOppsett-dommerskjema-2puljer"));
+
+    // The first tab ends the joint sheets.
+    w.SSTab2->setCurrentIndex(0);
+    QVERIFY(!t.state.schedule.Innstillinger.Dommerkort23);
 }
 
 QTEST_MAIN(TestToPuljerFane)

@@ -914,6 +914,12 @@ void frmKampOppsett::tabByttet(int tab)
         generer();
         break;
     case 1: {
+        if (s.Dommerkort23) {
+            dommerkortToPuljer();
+            break;
+        }
+        if (Frame_2_3)
+            Frame_2_3->hide();
         m_state.Utdata = QStringLiteral("Skjerm");
         s.ToPuljerDelt = false;
         Bane->setEnabled(true);

@@ -183,6 +183,23 @@ public:
     // (1, 2): the program's printer, or a PDF file of its own per pool when the
     // printer writes to a file. Tests put a recorder here.
     std::function<std::shared_ptr<Canvas>(int d)> toPuljerFlate;
+    // On the referee tab while the sheets are for the joint schedule: the two
+    // pools to choose between ("2 puljer 3 baner").
+    QGroupBox* Frame_2_3 = nullptr;
+    QRadioButton* SSOption3 = nullptr;
+    QRadioButton* SSOption4 = nullptr;
+    // The referee tab opened for the joint schedule: rebuilds it without
+    // printing and offers its two pools; false when there is nothing to offer.
+    bool dommerkortToPuljer();
+    // The number of matches of the pool chosen in Frame_2_3: the most the
+    // range of sheets can reach.
+    int toPuljerKampMaks() const;
+
+Q_SIGNALS:
+    // The chosen pool of the joint sheets changed its most reachable match.
+    void toPuljerKampMaksEndret(int maks);
+
+public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

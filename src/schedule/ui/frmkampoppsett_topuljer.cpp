@@ -5,6 +5,7 @@
 
 #include "app/appstate.h"
 #include "app/errorboundary.h"
+#include "app/messageservice.h"
 #include "printing/pdfcanvas.h"
 #include "printing/printererror.h"
 #include "printing/ui/printercanvas.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -61,6 +63,55 @@ void frmKampOppsett::lagToPuljerFane()
                 SSTab2->setCurrentIndex(1);
             }));
     toPuljerFlate = [this](int d) { return skriverflateToPuljer(d); };
+
+    QWidget* tab1 = Label35->parentWidget();
+    Frame_2_3 = lagRamme(QStringLiteral("Frame_2_3"), QStringLiteral("2 puljer 3 baner"), tab1);
+    SSOption3 = lagValg(QStringLiteral("SSOption3"), QString(), Frame_2_3);
+    SSOption4 = lagValg(QStringLiteral("SSOption4"), QString(), Frame_2_3);
+    SSOption3->setChecked(true);
+    auto* valg = new QHBoxLayout(Frame_2_3);
+    valg->addWidget(SSOption3);
+    valg->addWidget(SSOption4);
+    if (auto* t1 = qobject_cast<QVBoxLayout*>(tab1->layout()))
+        t1->insertWidget(t1->indexOf(Label27) + 1, Frame_2_3, 0, Qt::AlignLeft);
+    Frame_2_3->hide();
+    connect(SSOption3, &QRadioButton::toggled, this, [this](bool forste) {
+        m_state.schedule.ToPuljer.ForstePuljeValgt = forste;
+        emit toPuljerKampMaksEndret(toPuljerKampMaks());
+    });
+}
+
+int frmKampOppsett::toPuljerKampMaks() const
+{
+    const ScheduleState::ToPuljerValg& t = m_state.schedule.ToPuljer;
+    return t.AntallKamper[t.ForstePuljeValgt ? 0 : 1];
+}
+
+bool frmKampOppsett::dommerkortToPuljer()
+{
+    ScheduleSettings& s = inn();
+    s.ToPuljerDelt = true;
+    Frame_2_3->hide();
+    C_Utskrift1_Click();
+    const ScheduleState::ToPuljerValg& t = m_state.schedule.ToPuljer;
+    if (t.ForstePulje23 == 0) {
+        m_meldinger.show(MsgIcon::Warning, QString(),
+                         m_state.Sprak == QLatin1String("Norsk")
+                             ? QString::fromUtf8("Feil/manglende pulje- eller bane data, gå tilbake å prøv på nytt!")
+                             : QStringLiteral("Wrong/missing group- or court data, go back and try again!"));
+        return false;
+    }
+    // A refused or failed build has told why; there is no schedule to offer.
+    if (!m_state.schedule.OppsettLaget)
+        return false;
+    const QString ord = m_state.Sprak == QLatin1String("Norsk") ? QStringLiteral("Pulje ") : QStringLiteral("Group ");
+    SSOption3->setText(ord + QString::number(t.ForstePulje23));
+    SSOption4->setText(ord + QString::number(t.AndrePulje23));
+    m_state.schedule.ToPuljer.ForstePuljeValgt = SSOption3->isChecked();
+    m_state.schedule.AntallBaner = 3;
+    Frame_2_3->show();
+    emit toPuljerKampMaksEndret(toPuljerKampMaks());
+    return true;
 }
 
 std::shared_ptr<Canvas> frmKampOppsett::skriverflateToPuljer(int d)
