@@ -617,6 +617,12 @@ ToPuljerUtfall C_Utskrift1_Click(AppState& state, MessageService& msg, Kampoppse
     ToPuljerUtfall ut;
     ScheduleState& sch = state.schedule;
     const int lagret = state.LagretPulje;
+    // The current pool is given back on every way out.
+    struct Tilbake {
+        AppState& s;
+        int pulje;
+        ~Tilbake() { s.AktivPulje = pulje; }
+    } tilbake{state, lagret};
     Bygging b;
     try {
         if (kontroller(state, msg, utdata, b, ut.velgFane)) {
@@ -650,7 +656,6 @@ ToPuljerUtfall C_Utskrift1_Click(AppState& state, MessageService& msg, Kampoppse
     state.AktivPulje = lagret;
     if (ut.laget && !sch.Innstillinger.Dommerkort23 && skrivUt)
         skrivUt();
-    state.AktivPulje = lagret;
     return ut;
 }
 
