@@ -1029,7 +1029,7 @@ void TestFrmKampOppsett::windowTexts()
         ++funnet;
         QCOMPARE(vist, forventet);
     }
-    QCOMPARE(funnet, 55);
+    QCOMPARE(funnet, 66);
 }
 
 void TestFrmKampOppsett::pictures_data()
