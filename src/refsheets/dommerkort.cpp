@@ -103,9 +103,9 @@ void ikkeBygget(Arkjobb& j, MessageService& msg, const Medlemskall& k)
 void kjorMedlem(Arkjobb& j, MessageService& msg, const Medlemskall& k)
 {
     switch (k.medlem) {
-    case Medlem::Dommerskjema1: ikkeBygget(j, msg, k); break;
-    case Medlem::Dommerskjema2: ikkeBygget(j, msg, k); break;
-    case Medlem::Dommerskjema3: ikkeBygget(j, msg, k); break;
+    case Medlem::Dommerskjema1: Dommerskjema1(j, k.fra, k.til); break;
+    case Medlem::Dommerskjema2: Dommerskjema2(j, k.fra, k.til); break;
+    case Medlem::Dommerskjema3: Dommerskjema3(j, k.fra, k.til); break;
     case Medlem::Dommerskjema10: ikkeBygget(j, msg, k); break;
     case Medlem::Dommerskjema10_Banevalg: ikkeBygget(j, msg, k); break;
     case Medlem::Dommerskjema20: ikkeBygget(j, msg, k); break;
