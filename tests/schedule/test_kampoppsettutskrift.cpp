@@ -293,7 +293,8 @@ void TestKampoppsettUtskrift::reportMissingFolder()
     QVERIFY(QDir(v.t.dir.path()).mkdir(QStringLiteral("Kampoppsett")));
     r.SSCommand1->click();
     QCOMPARE(v.msg.texts(),
-             QStringList{QStringLiteral("Rapporten(e) er klare, de er lagret under katalog : Kvelmora7\\Kampoppsett")});
+             QStringList{QStringLiteral("Rapporten(e) er klare, de er lagret under katalog : ")
+                         + QDir::toNativeSeparators(QDir(v.t.dir.path()).filePath(QStringLiteral("Kampoppsett")))});
     QVERIFY(QFile::exists(kampoppsettRapportFil(v.s, 1, QStringLiteral("html"))));
     QTest::qWait(1);
     const QImage bilde = r.grab().toImage();

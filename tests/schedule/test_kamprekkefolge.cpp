@@ -121,6 +121,7 @@ private slots:
     void printerFaultEndsTheRun();
     void countCheckOncePerRun();
     void returnRowsLeaveThePrintList();
+    void waitingMatchesOfTwoDaysArePrinted();
 };
 
 void TestKamprekkefolge::matchOrder_data()
@@ -856,14 +857,14 @@ void TestKamprekkefolge::longPoolBreaksWithHeadingsRepeated()
     const int side2 = l.indexOf(QStringLiteral("page 2 A4 portrait"));
     QVERIFY(side2 > 0);
     // The new page begins with the column headings near its top, then the line
-    // that did not fit, whole.
+    // that did not fit, whole, with its gap below the headings.
     KV_COMPARE_LINES(l.mid(side2, 9), (QStringList{"page 2 A4 portrait", "font Arial 9 bold underline",
                                                    "text 1400,200 \"Nr.\"", "text 1900,200 \"Hjemmelag\"",
                                                    "text 4600,200 \"Bortelag\"", "text 7300,200 \"Resultat\"",
                                                    "text 8400,200 \"Kamptid\"", "text 9200,200 \"Bane\"",
                                                    "font Arial 9"}));
     QVERIFY(l.at(side2 + 9).startsWith(QStringLiteral("text ")));
-    QVERIFY(l.at(side2 + 9).contains(QStringLiteral(",416 ")));
+    QVERIFY2(l.at(side2 + 9).contains(QStringLiteral(",516 ")), qPrintable(l.at(side2 + 9)));
     // Every match is printed once, nothing past a page bottom.
     int nummer = 0;
     for (const RecordingCanvas::Operation& op : t.c.operations()) {
@@ -934,8 +935,8 @@ void TestKamprekkefolge::countCheckOncePerRun()
 
 void TestKamprekkefolge::returnRowsLeaveThePrintList()
 {
-    const auto antall = [](Turnering& t) {
-        return t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM KampOppsett1")).toInt();
+    const auto antall = [](Turnering& t, int pulje) {
+        return t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM KampOppsett1 WHERE PuljeNr=?"), {pulje}).toInt();
     };
     for (bool tiLag : {false, true}) {
         Turnering t;
@@ -946,10 +947,32 @@ void TestKamprekkefolge::returnRowsLeaveThePrintList()
         s.schedule.AntallKamper = 1;
         Bygger(t.t).kampoppsett1(1, {{.nr = 1, .hLag = "Alfa", .bLag = "Beta", .tid = "1000"},
                                      {.nr = 2, .hLag = "Beta", .bLag = "Alfa", .tid = "1030"}});
+        // The print list of another pool keeps its rows.
+        Bygger(t.t).kampoppsett1(2, {{.nr = 2, .hLag = "Nord", .bLag = "Syd", .tid = "1100"}});
         Print_Kamprekkefolge(s, t.t.messages, 1, t.canvas());
         QVERIFY(t.t.messages.shown.empty());
-        QCOMPARE(antall(t), 1);
+        QCOMPARE(antall(t, 1), 1);
+        QCOMPARE(antall(t, 2), 1);
     }
+}
+
+// A two-day setup as its split leaves it, with more waiting matches (court
+// 99, of either day) than courts: each of them is printed, on a court or in
+// the list of matches that found no slot.
+void TestKamprekkefolge::waitingMatchesOfTwoDaysArePrinted()
+{
+    Turnering t;
+    AppState& s = t.t.state;
+    s.schedule.Innstillinger.ToDager = true;
+    s.schedule.AntallKamper = 6;
+    t.grid({rute(1, 1, 1, "Alfa", "Beta", "1000"), rute(2, 1, 2, "Gamma", "Alfa", "1000"),
+            rute(1, 2, 3, "Beta", "Gamma", "0900", 2), rute(VenteBane, 1, 4, "Delta", "Alfa", "1030"),
+            rute(VenteBane, 2, 5, "Epsilon", "Beta", "0930", 2), rute(VenteBane, 3, 6, "Zeta", "Gamma", "1000", 2)});
+    Print_Kamprekkefolge(s, t.t.messages, 1, t.canvas());
+    QVERIFY(t.t.messages.shown.empty());
+    const QStringList tekster = t.c.texts();
+    for (const char* lag : {"Delta", "Epsilon", "Zeta"})
+        QVERIFY2(tekster.contains(n30(QString::fromUtf8(lag))), lag);
 }
 
 QTEST_MAIN(TestKamprekkefolge)
