@@ -7,6 +7,7 @@
 #include "shell/ui/guarded.h"
 #include "shell/ui/vinduhjelp.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,9 +141,11 @@ void Rapport_Kampoppsett::SSCommand1_Click()
                                                    [this](const QString& html) { visSkjermrapport(html); });
     if (laget && format == Rapportformat_KO::Html) {
         const bool norsk = m_state.Sprak == QLatin1String("Norsk");
+        const QString mappe = QDir::toNativeSeparators(kampoppsettRapportMappe(m_state));
         m_meldinger.info(QString(),
-                         norsk ? QStringLiteral("Rapporten(e) er klare, de er lagret under katalog : Kvelmora7\\Kampoppsett")
-                               : QStringLiteral("The report(s) is ready, and is save in directory : Kvelmora7\\Kampoppsett"));
+                         (norsk ? QStringLiteral("Rapporten(e) er klare, de er lagret under katalog : ")
+                                : QStringLiteral("The report(s) is ready, and is save in directory : "))
+                             + mappe);
     }
 }
 
