@@ -396,7 +396,7 @@ void skrivDagensLinjer(Canvas& c, const ScheduleState& s, const KampOppsettGrid&
 // The return section of a printed day: every match of every court again, home
 // and away exchanged, one interval after another from the latest time found
 // so far.
-void skrivRetur(AppState& state, Canvas& c, const KampOppsettGrid& g, int dag)
+void skrivRetur(AppState& state, int pulje, Canvas& c, const KampOppsettGrid& g, int dag)
 {
     const ScheduleState& s = state.schedule;
     const ScheduleSettings& inn = s.Innstillinger;
@@ -439,7 +439,8 @@ void skrivRetur(AppState& state, Canvas& c, const KampOppsettGrid& g, int dag)
     c.setBold(false);
 
     HeadingScope hode(c, sidehode(state.Sprak, a5, Kolonnesett::Retur));
-    state.db().exec(QStringLiteral("DELETE FROM KampOppsett1 WHERE KampNr>?"), {s.AntallKamper});
+    // Only the printed pool's return rows: the print list may hold other pools' rows.
+    state.db().exec(QStringLiteral("DELETE FROM KampOppsett1 WHERE PuljeNr=? AND KampNr>?"), {pulje, s.AntallKamper});
     QString sisteTid;
     const double intervall = Val(inn.Intervall);
     for (int bane = 1; bane <= s.AntallBaner; ++bane) {
@@ -575,7 +576,7 @@ void Print_Kamprekkefolge_FlereBaner(AppState& state, MessageService& msg, int p
         HeadingScope hode(c, sidehode(state.Sprak, a5, Kolonnesett::FlereBaner));
         skrivDagensLinjer(c, s, g, utskriftDag, false);
     }
-    skrivRetur(state, c, g, utskriftDag);
+    skrivRetur(state, pulje, c, g, utskriftDag);
     Print_FriTekst(db, pulje, c, state.Venstremarg);
     skrivVentende(c, g);
     c.endDocument();
@@ -619,7 +620,7 @@ void Print_Kamprekkefolge_TiLag_FemBaner(AppState& state, int pulje, Canvas& c)
             c.print(u8(t), End::Line);
         c.setUnderline(false);
         c.setBold(false);
-        db.exec(QStringLiteral("DELETE FROM KampOppsett1 WHERE KampNr>?"), {s.AntallKamper});
+        db.exec(QStringLiteral("DELETE FROM KampOppsett1 WHERE PuljeNr=? AND KampNr>?"), {pulje, s.AntallKamper});
     }
     Print_FriTekst(db, pulje, c, state.Venstremarg);
     c.endDocument();
