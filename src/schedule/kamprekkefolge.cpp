@@ -324,8 +324,12 @@ void skrivLinje(Canvas& c, const ScheduleState& s, const Linje& k)
 {
     const bool a5 = s.Innstillinger.A5;
     const KolonneX kx = kolonneX(a5);
+    const double luft = a5 ? 50 : 100;
     c.setX(1400);
-    c.setY(c.y() + (a5 ? 50 : 100));
+    // The space above a line belongs to it: a line that goes to a new page
+    // keeps it below the repeated headings.
+    c.ensureRoom(luft + c.textHeight());
+    c.setY(c.y() + luft);
     if (k.kampNr != 0) {
         double x = 1400;
         if (a5)
