@@ -58,6 +58,7 @@ class TestCupVinduer : public QObject {
     Q_OBJECT
 private slots:
     void enCupdag();
+    void lastPaaNyPulje();
 };
 
 void TestCupVinduer::enCupdag()
@@ -285,6 +286,27 @@ void TestCupVinduer::enCupdag()
                  .toString(),
              QString::fromUtf8("1:Eik,2:Asker,3:Bærum,4:Drammen"));
     bilde(h, "Hovedmeny2-mellomspill");
+}
+
+// The cup table made anew on another cup pool chooses the round the schedule
+// was last built for, and moves winners on by the size of the pool it shows,
+// not by the size of the pool left.
+void TestCupVinduer::lastPaaNyPulje()
+{
+    TempTournament t;
+    Database& db = t.state.db();
+    db.exec("UPDATE CupPuljeData SET A_Cuplag=8 WHERE PuljeNr=1");
+    db.exec("UPDATE CupPuljeData SET A_Cuplag=4 WHERE PuljeNr=2");
+    db.exec("UPDATE CupTabell SET HLag='A', BLag='B', HPoeng=3, BPoeng=1, XFinale=4 WHERE Nr=29 AND CupPulje=2");
+    db.exec("UPDATE CupTabell SET HLag='C', BLag='D', HPoeng=0, BPoeng=2, XFinale=4 WHERE Nr=30 AND CupPulje=2");
+    // The semi-finals of the cup of 8 in pool 1 were chosen last.
+    t.state.AntallCuplag = 8;
+    t.state.cup.CupRunde = 4;
+    t.state.AktivCupPulje = 2;
+    CupTabell w(t.state, t.messages);
+    QCOMPARE(kamp(t, 29, 2), QString("A-B 3-1"));
+    QCOMPARE(kamp(t, 30, 2), QString("C-D 0-2"));
+    QVERIFY(w.Option[4]->isChecked());
 }
 
 QTEST_MAIN(TestCupVinduer)
