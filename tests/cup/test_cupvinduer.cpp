@@ -59,6 +59,7 @@ class TestCupVinduer : public QObject {
 private slots:
     void enCupdag();
     void lastPaaNyPulje();
+    void puljedataForLangKlasse();
 };
 
 void TestCupVinduer::enCupdag()
@@ -307,6 +308,21 @@ void TestCupVinduer::lastPaaNyPulje()
     QCOMPARE(kamp(t, 29, 2), QString("A-B 3-1"));
     QCOMPARE(kamp(t, 30, 2), QString("C-D 0-2"));
     QVERIFY(w.Option[4]->isChecked());
+}
+
+// "Ferdig" with a class over 50 characters: refused, nothing stored, and the
+// window stays open with what was typed.
+void TestCupVinduer::puljedataForLangKlasse()
+{
+    TempTournament t;
+    CupPuljeData w(t.state, t.messages);
+    vis(w);
+    skriv(w.T_CupKlasse, QString(51, u'K'));
+    QTest::mouseClick(w.C_Ferdig, Qt::LeftButton);
+    QCOMPARE(t.messages.last().text, QString::fromUtf8("Navnet kan ikke være lengre enn 50 tegn!"));
+    QVERIFY(t.state.db().one("SELECT * FROM CupPuljeData WHERE PuljeNr=1").text(u"CupKlasse").isEmpty());
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.T_CupKlasse->text(), QString(51, u'K'));
 }
 
 QTEST_MAIN(TestCupVinduer)
