@@ -60,6 +60,7 @@ private slots:
     void enCupdag();
     void lastPaaNyPulje();
     void puljedataForLangKlasse();
+    void hentetLagTilEgenCuppulje();
 };
 
 void TestCupVinduer::enCupdag()
@@ -323,6 +324,34 @@ void TestCupVinduer::puljedataForLangKlasse()
     QVERIFY(t.state.db().one("SELECT * FROM CupPuljeData WHERE PuljeNr=1").text(u"CupKlasse").isEmpty());
     QVERIFY(w.isVisible());
     QCOMPARE(w.T_CupKlasse->text(), QString(51, u'K'));
+}
+
+// The cup teams fetched for cup pool 1 are saved into cup pool 1 when the
+// large tool bar's arrow steps on and the cup table's activation closes the
+// window with its question answered Yes.
+void TestCupVinduer::hentetLagTilEgenCuppulje()
+{
+    TempTournament t;
+    Database& db = t.state.db();
+    for (int p = 1; p <= 2; ++p)
+        for (int i = 1; i <= 2; ++i)
+            db.exec("INSERT INTO SerieTabell (Pulje, Nr, Lag, Poeng, HPoeng, BPoeng) VALUES (?, ?, ?, ?, 0, 0)",
+                    {p, i, QString("P%1L%2").arg(p).arg(i), 3 - i});
+    t.state.konfig.cupspill = true;
+    Hovedmeny2 h(t.state, t.messages);
+    vis(h);
+    h.turneringApnet();
+    h.kommando("Cupspill")->trigger();
+    h.kommando("HentCupLag")->trigger();
+    QVERIFY(h.finnVindu<HCupLag>());
+    QCOMPARE(h.finnVindu<HCupLag>()->Grid2->rowCount(), 4);
+    t.messages.answer(MsgAnswer::Yes);
+    h.kommando("G_HPIL")->trigger();
+    QCOMPARE(t.state.AktivCupPulje, 2);
+    QTRY_VERIFY(!h.finnVindu<HCupLag>());
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM CupLag WHERE CupPulje=1").toInt(), 4);
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM CupLag WHERE CupPulje=2").toInt(), 0);
+    QCOMPARE(db.scalar("SELECT HLag FROM CupTabell WHERE Nr=29 AND CupPulje=1").toString(), QString("P1L1"));
 }
 
 QTEST_MAIN(TestCupVinduer)
