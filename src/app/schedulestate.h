@@ -30,6 +30,11 @@ struct ScheduleState {
     bool NormalOgRetur = false; // a return half is being rebuilt for the listing
     int OppsettFraNr = 0;       // first and last cup-table match of the cup round built
     int OppsettTilNr = 0;
+
+    // The printed match order: the day being printed, and whether the count
+    // check of the current print run has been made.
+    int UtskriftDag = 1;
+    bool KampantallKontrollert = false;
 };
 
 } // namespace kv

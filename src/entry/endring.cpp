@@ -333,8 +333,11 @@ Endringsutfall slettPulje(AppState& state, MessageService& msg)
     if (vis(msg, slettPuljeSporsmal(state.Sprak, pulje)) != MsgAnswer::Yes)
         return ut;
     bool slettResultater = false;
-    if (db.first(QStringLiteral("SELECT 1 FROM Resultater WHERE Pulje=?"), {pulje}))
-        slettResultater = vis(msg, puljeResultaterSporsmal(state.Sprak, pulje)) == MsgAnswer::Yes;
+    if (db.first(QStringLiteral("SELECT 1 FROM Resultater WHERE Pulje=?"), {pulje})) {
+        // A language without the second question keeps the Yes to the first.
+        const Melding sporsmal = puljeResultaterSporsmal(state.Sprak, pulje);
+        slettResultater = !sporsmal.vises || vis(msg, sporsmal) == MsgAnswer::Yes;
+    }
     db.transaction([&] {
         if (slettResultater)
             db.exec(QStringLiteral("DELETE FROM Resultater WHERE Pulje=?"), {pulje});

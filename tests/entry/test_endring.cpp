@@ -399,6 +399,9 @@ void TestEndring::deletingThePool_data()
         << "English" << false
         << QStringList{"Erasing group|Do you really want to delete all data in Group 1?",
                        "Delete a complete Group|Group 1 contains matchresults - do you want to continue to delete?"};
+    // The second question has no text in this language: the Yes to the first stands.
+    QTest::newRow("results deleted unasked, another language")
+        << "Chinese " << true << QStringList{"Sletting av Pulje|Vil du virkelig slette alle data i Pulje 1?"};
 }
 
 void TestEndring::deletingThePool()

@@ -1029,7 +1029,7 @@ void TestFrmKampOppsett::windowTexts()
         ++funnet;
         QCOMPARE(vist, forventet);
     }
-    QCOMPARE(funnet, 64);
+    QCOMPARE(funnet, 92);
 }
 
 void TestFrmKampOppsett::pictures_data()

@@ -195,9 +195,14 @@ void TestFrmKampOppsettListe::manualSetup()
     v.rediger(0, 3, QString());
     QCOMPARE(v.lagretTid(1), QString());
     QCOMPARE(g->item(0, 3)->text(), QStringLiteral("0945"));
+    // Typing the time the cell shows is an edit too: it is stored again.
+    v.rediger(0, 3, QStringLiteral("0945"));
+    QCOMPARE(v.lagretTid(1), QStringLiteral("0945"));
     // A court of 0 is stored; the cell keeps its text.
     v.rediger(1, 4, QStringLiteral("x"));
     QCOMPARE(g->item(1, 4)->text(), QStringLiteral("1"));
+    v.rediger(1, 4, QStringLiteral("1"));
+    QCOMPARE(v.s.db().scalar(QStringLiteral("SELECT BaneNr FROM KampOppsett WHERE PuljeNr = 1 AND KampNr = 2")).toInt(), 1);
 
     // Saving stores the grid's times and courts and shows the stored courts.
     v.msg.answer(MsgAnswer::Yes);

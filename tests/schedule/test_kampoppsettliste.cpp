@@ -10,6 +10,7 @@
 #include "schedule/kampoppsettcup.h"
 #include "schedule/kampoppsettliste.h"
 #include "schedule/kampoppsettlagring.h"
+#include "schedule/kampoppsettpulje.h"
 #include "schedule/plasseringsgrid.h"
 #include "support/fixtures.h"
 #include "support/kampoppsettopptak.h"
@@ -18,6 +19,8 @@
 #include <QTest>
 
 #include <functional>
+#include <map>
+#include <set>
 
 using namespace kv;
 using kvtest::KampoppsettOpptak;
@@ -115,6 +118,7 @@ private slots:
     void returnRowsReplaceOnlyReturnRows();
     void tenTeamsOnFiveCourts();
     void cupRoundAndItsReturnPass();
+    void everyPoolSizeOnEveryCourtCount();
     void countMessage_data();
     void countMessage();
 };
@@ -366,6 +370,81 @@ void TestKampoppsettListe::cupRoundAndItsReturnPass()
     KV_COMPARE_LINES(l.linjer, (QStringList{"Bane: A", L(1, "B25", "H25", "1300"), L(2, "B27", "H27", "1330"),
                                             "Bane: B", L(3, "B26", "H26", "1300"), L(4, "B28", "H28", "1330")}));
     QVERIFY(t.messages.shown.empty());
+}
+
+// Over every pool size the round-robin tables schedule and every court
+// count: the listing holds every match of the pool exactly once, and the
+// listed grid has no team twice at one time on one day.
+void TestKampoppsettListe::everyPoolSizeOnEveryCourtCount()
+{
+    TempTournament t(2);
+    AppState& app = t.state;
+    Database& db = app.db();
+    app.Sprak = QStringLiteral("Norsk");
+    app.AktivPulje = 1;
+    KampoppsettOpptak ut;
+    int listet = 0;
+    for (int lag = 3; lag <= 15; ++lag) {
+        db.exec(QStringLiteral("DELETE FROM SerieTabell WHERE Pulje = 1"));
+        for (int nr = 1; nr <= lag; ++nr)
+            db.exec(QStringLiteral("INSERT INTO SerieTabell (Pulje, Nr, Lag) VALUES (1, ?, ?)"),
+                    {nr, QStringLiteral("Lag %1").arg(nr)});
+        for (int baner = 1; baner <= 6; ++baner) {
+            const QString tilfelle = QStringLiteral("%1 teams on %2 courts").arg(lag).arg(baner);
+            QStringList felt;
+            for (int b = 1; b <= baner; ++b)
+                felt << QString::number(b);
+            app.schedule = ScheduleState();
+            app.schedule.Innstillinger.Bane = felt.join(QLatin1Char(','));
+            // Ten minutes a match: a day on one court ends before morning.
+            app.schedule.Innstillinger.StartTid = 800;
+            app.schedule.Innstillinger.Intervall = QStringLiteral("10");
+            app.Utdata = QStringLiteral("Skjerm");
+            t.messages.clear();
+            Generer_Kampoppsett_Pulje(app, t.messages, ut);
+            const ScheduleState& s = app.schedule;
+            if (!s.OppsettLaget)
+                continue; // a combination the engine refuses, with its message
+            ++listet;
+            QStringList linjer;
+            if (s.TiLagFemBaner) {
+                linjer = Vis_Kampoppsett_TiLag_FemBaner(Les_KampOppsett_FlereBaner(db), s);
+            } else {
+                const Skjermliste l = Vis_Kampoppsett_FlereBaner(db, s, 1, app.Sprak);
+                QVERIFY2(!l.melding, qPrintable(tilfelle + QLatin1String(": ") + l.melding.value_or(QString())));
+                linjer = l.linjer;
+            }
+            QVERIFY2(t.messages.shown.empty(), qPrintable(tilfelle + QLatin1String(": ") + t.messages.texts().join(u' ')));
+
+            std::map<std::pair<QString, QString>, int> par;
+            for (const QString& l : linjer) {
+                if (l.startsWith(QLatin1String("Bane:")) || l.startsWith(QLatin1String("Kamper som")))
+                    continue;
+                QString h = l.mid(7, 28).trimmed();
+                QString b = l.mid(35, 28).trimmed();
+                if (b < h)
+                    std::swap(h, b);
+                ++par[{h, b}];
+            }
+            QVERIFY2(int(par.size()) == lag * (lag - 1) / 2, qPrintable(tilfelle));
+            for (const auto& [p, antall] : par)
+                QVERIFY2(antall == 1, qPrintable(tilfelle + QLatin1String(": ") + p.first + u'-' + p.second));
+
+            // No team twice at one time on a day.
+            std::set<std::tuple<int, QString, QString>> opptatt;
+            for (const GridRad& r : Les_KampOppsett_FlereBaner(db).rader()) {
+                const bool med = s.TiLagFemBaner ? r.kilde() : r.rute() && r.paBane();
+                if (!med)
+                    continue;
+                for (const QString& navn : {r.HLag, r.BLag}) {
+                    QVERIFY2(opptatt.insert({r.Dag, r.KampTid, navn}).second,
+                             qPrintable(tilfelle + QLatin1String(": ") + navn.trimmed() + QLatin1String(" twice at ")
+                                        + r.KampTid));
+                }
+            }
+        }
+    }
+    QVERIFY(listet > 40);
 }
 
 void TestKampoppsettListe::countMessage_data()

@@ -19,10 +19,15 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <optional>
 
+class QBoxLayout;
 class QButtonGroup;
+class QPrinter;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -30,6 +35,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
 class QTabWidget;
 class QTableWidget;
 class QTableWidgetItem;
@@ -39,6 +45,7 @@ class QToolButton;
 namespace kv {
 
 struct AppState;
+class Canvas;
 struct ScheduleSettings;
 class Hovedmeny2;
 class MessageService;
@@ -83,7 +90,7 @@ public:
     void Vis_Kampoppsett_FlereBaner() override;
     void Vis_Kampoppsett_TiLag_FemBaner() override;
     void Vis_Kampoppsett_En_Bane(int antallLag) override;
-    void Print_Kamprekkefolge(int) override {}
+    void Print_Kamprekkefolge(int antallLag) override;
 
     // ---- The listing, its checks and copy (tab 0), the manual setup (tab 4)
     // and the game plan (tab 5); in frmkampoppsett_liste.cpp.
@@ -172,11 +179,56 @@ public:
     QLineEdit* Text10 = nullptr;
     Spinner* Spin8 = nullptr;
     QLabel* Label52 = nullptr;
-    // Tab 1, the referee sheets.
+    // Tab 1, the referee sheets (frmkampoppsett_dommerskjema.cpp).
     QLabel* Label35 = nullptr;
     QLabel* Label27 = nullptr;
     QGroupBox* F_MangeLag = nullptr;
     QCheckBox* S_EnkelUtskrift = nullptr;
+    QGroupBox* Frame5 = nullptr;           // the range: first and last match
+    QLabel* Label3 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QScrollBar* HScroll2 = nullptr;
+    QScrollBar* VScroll2 = nullptr;
+    QPushButton* C_Allekamper = nullptr;
+    QGroupBox* Frame4 = nullptr;           // one court or all
+    std::array<QRadioButton*, 6> SSOptionBane{}; // SSOption13 .. SSOption18: courts 1 to 6
+    QRadioButton* SSOption19 = nullptr;
+    QGroupBox* Frame3 = nullptr;           // the order of the sheets
+    QRadioButton* SSOption12 = nullptr;
+    QRadioButton* SSOption11 = nullptr;
+    QCheckBox* C_Deltakernavn = nullptr;
+    QCheckBox* C_TomtDommerSkjema = nullptr;
+    QGroupBox* SSFrame8 = nullptr;         // Boccia colours
+    QGroupBox* SSFrame3 = nullptr;
+    QRadioButton* SSOption5 = nullptr;
+    QRadioButton* SSOption6 = nullptr;
+    QGroupBox* SSFrame2 = nullptr;         // Curling colours
+    QGroupBox* SSFrame6 = nullptr;
+    QRadioButton* O_Yellowblue = nullptr;
+    QRadioButton* O_RedWhite = nullptr;
+    QGroupBox* SSFrame5 = nullptr;         // Boccia ends
+    QRadioButton* SSOption7 = nullptr;
+    QRadioButton* SSOption8 = nullptr;
+    QGroupBox* SSFrame7 = nullptr;         // Curling ends
+    QRadioButton* SSOption10 = nullptr;
+    QRadioButton* SSOption9 = nullptr;
+    QCheckBox* S_UtenExtraOmgang = nullptr;
+    QCheckBox* SSCheck1 = nullptr;
+    QCheckBox* SSCheck2 = nullptr;
+    QPushButton* C_Skriv_Dommerkort = nullptr;
+    QRadioButton* O_Boccia = nullptr;      // never shown
+    QRadioButton* O_Curling = nullptr;
+    QFrame* Picture1 = nullptr;            // the preview
+    QLabel* Label8 = nullptr;
+    QLabel* Forhandsvisning = nullptr;
+    // The match the preview shows; none for a blank sheet.
+    const std::optional<int>& forhandsvistKamp() const { return m_forhandsvistKamp; }
+    // "Skriv Dommerkort".
+    void C_Skriv_Dommerkort_Click();
     // Tab 2, options.
     QGroupBox* SSFrame1 = nullptr;
     QRadioButton* A4 = nullptr;
@@ -204,12 +256,41 @@ public:
     QLabel* Label41 = nullptr;
     QLabel* Label36 = nullptr;
 
+    // ---- Printing: the print button, the printer choice, the PDF help
+    // (frmkampoppsett_utskrift.cpp).
+    QPushButton* SSCommand3 = nullptr;
+    QPushButton* C_HjelpomPDF = nullptr;
+    QPushButton* C_OK = nullptr;
+    QPushButton* SSCommand8 = nullptr;        // prints the day report (while its frame is enabled)
+    QPushButton* C_Print_LagretKO = nullptr;  // tab 4: prints the stored setup
+    QPushButton* SSCommand7 = nullptr;        // tab 5: prints the game plan
+    // "Utskrift Kampoppsett": stores the free text and prints the match order.
+    void C_OK_Click();
+    // The day report listed, then printed.
+    void SSCommand8_Click();
+    void C_Print_LagretKO_Click();
+    void SSCommand7_Click();
+    // "Velg alternativ PDF-Printer": the printer of every printout.
+    void SSCommand3_Click();
+    void C_HjelpomPDF_Click();
+    // Where a printout of this window goes: the main window's printer in the
+    // printer font. A test puts its own canvas here.
+    std::function<void(const std::function<void(Canvas&)>&)> skrivUt;
+    // Whether the printer can take a job (the orientation can be set).
+    std::function<bool()> skriverKlar;
+    // The printer dialog on the program's printer; true when a printer was chosen.
+    std::function<bool(QPrinter&)> skrivervalg;
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void lagUtskriftsknapper(QBoxLayout* kolonne);
+    void lagUtskriftsknapperPaFaner();
+    void utskriftsstandard();
+
     enum Boks { B1, B2, B5, B6, B7, B11, B9, B10 }; // the timing boxes in load order
 
     void lagKontroller();
@@ -242,6 +323,20 @@ private:
     Hovedmeny2* hovedmeny() const;
     void settHovedkontroller(std::initializer_list<const char*> navn, bool aktiv);
     void lukkUtenLagring();
+    // Tab 1.
+    void lagDommerskjemaFane(QWidget* tab);
+    void kobleDommerskjemaFane();
+    void dommerskjemaFaneValgt();
+    void lastDommerskjemavalg(const QString& typeSpill);
+    void visDommerskjemavalg();
+    void omfangEndret(bool vertikal, bool forste);
+    void baneValgt(int bane);
+    void fargeValgt(QRadioButton* valg);
+    void omgangerValgt();
+    void visFargeOgOmgangsrammer(bool farger, bool pa);
+    void tomtDommerskjema(bool pa);
+    void Allekamper();
+    void visForhandsvisning();
     // Tabs 0, 4 and 5 (frmkampoppsett_liste.cpp).
     void lagListeKontroller(QWidget* tab4, QWidget* tab5, QVBoxLayout* kommandoer);
     void kobleListeKontroller();
@@ -260,6 +355,7 @@ private:
     bool m_byttLaast = false;    // the shown setup is chosen by code: no switch
     bool m_lukkes = false;       // closing stores nothing more
     Aktivering m_aktivering;
+    std::optional<int> m_forhandsvistKamp;
 };
 
 } // namespace kv

@@ -61,6 +61,17 @@ public:
             e->setMaxLength(8);
         return e;
     }
+    // A finished edit that leaves the cell's text as it was still goes to the
+    // stored match: the stored value may differ from the text shown (an
+    // emptied time, a court of 0).
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& indeks) const override
+    {
+        if (const auto* e = qobject_cast<QLineEdit*>(editor); e && model->data(indeks, Qt::EditRole) == e->text()) {
+            const QSignalBlocker stille(model);
+            model->setData(indeks, QVariant(), Qt::EditRole);
+        }
+        QStyledItemDelegate::setModelData(editor, model, indeks);
+    }
 };
 
 // The headings of the manual-setup grid; none for a language without them.

@@ -1,0 +1,14 @@
+#pragma once
+
+// The sheet layouts, one constant table each (see dommerskjema.h for how a
+// layout is added). Each table lives in the file of its layout.
+
+namespace kv {
+
+struct Arkoppsett;
+
+// Team play with three participant names per team: the common layout of the
+// sheets.
+const Arkoppsett& oppsettD30();
+
+} // namespace kv
