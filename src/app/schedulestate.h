@@ -35,6 +35,16 @@ struct ScheduleState {
     // check of the current print run has been made.
     int UtskriftDag = 1;
     bool KampantallKontrollert = false;
+    // The joint schedule of two pools on three courts: the two pools (0 until
+    // one has been built) and the number of matches of each pool's list.
+    struct ToPuljerValg {
+        int ForstePulje23 = 0;
+        int AndrePulje23 = 0;
+        std::array<int, 2> AntallKamper{};
+        // The referee sheets are for the first pool ("SSOption3"), else the second.
+        bool ForstePuljeValgt = true;
+    };
+    ToPuljerValg ToPuljer;
 };
 
 } // namespace kv

@@ -103,17 +103,17 @@ void ikkeBygget(Arkjobb& j, MessageService& msg, const Medlemskall& k)
 void kjorMedlem(Arkjobb& j, MessageService& msg, const Medlemskall& k)
 {
     switch (k.medlem) {
-    case Medlem::Dommerskjema1: ikkeBygget(j, msg, k); break;
-    case Medlem::Dommerskjema2: ikkeBygget(j, msg, k); break;
-    case Medlem::Dommerskjema3: ikkeBygget(j, msg, k); break;
+    case Medlem::Dommerskjema1: Dommerskjema1(j, k.fra, k.til); break;
+    case Medlem::Dommerskjema2: Dommerskjema2(j, k.fra, k.til); break;
+    case Medlem::Dommerskjema3: Dommerskjema3(j, k.fra, k.til); break;
     case Medlem::Dommerskjema10: ikkeBygget(j, msg, k); break;
     case Medlem::Dommerskjema10_Banevalg: ikkeBygget(j, msg, k); break;
     case Medlem::Dommerskjema20: ikkeBygget(j, msg, k); break;
     case Medlem::Dommerskjema20_Banevalg: ikkeBygget(j, msg, k); break;
     case Medlem::Dommerskjema30: Dommerskjema30(j, k.fra, k.til, k.opsjon); break;
     case Medlem::Dommerskjema30_Banevalg: Dommerskjema30_Banevalg(j, k.fra, k.til, k.opsjon); break;
-    case Medlem::Dommerskjema40: ikkeBygget(j, msg, k); break;
-    case Medlem::Dommerskjema40_Banevalg: ikkeBygget(j, msg, k); break;
+    case Medlem::Dommerskjema40: Dommerskjema40(j, k.fra, k.til, k.opsjon); break;
+    case Medlem::Dommerskjema40_Banevalg: Dommerskjema40_Banevalg(j, k.fra, k.til, k.opsjon); break;
     }
 }
 

@@ -28,4 +28,15 @@ struct Arkjobb {
 void Dommerskjema30(Arkjobb& j, int fra, int til, int opsjon);
 void Dommerskjema30_Banevalg(Arkjobb& j, int fra, int til, int opsjon);
 
+// The class "Klasse Fri", up to twelve participant names. Both members print
+// the return mark after every match number in the return pass.
+void Dommerskjema40(Arkjobb& j, int fra, int til, int opsjon);
+void Dommerskjema40_Banevalg(Arkjobb& j, int fra, int til, int opsjon);
+// The joint schedule of two pools on three courts: the matches forsteKamp to
+// sisteKamp of the pool chosen on the referee tab. D3 and D2 print a number
+// without a match as a page without the match's values; D1 stops there.
+void Dommerskjema3(Arkjobb& j, int forsteKamp, int sisteKamp);
+void Dommerskjema2(Arkjobb& j, int forsteKamp, int sisteKamp);
+void Dommerskjema1(Arkjobb& j, int forsteKamp, int sisteKamp);
+
 } // namespace kv

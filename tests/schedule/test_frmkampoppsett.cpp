@@ -1029,7 +1029,7 @@ void TestFrmKampOppsett::windowTexts()
         ++funnet;
         QCOMPARE(vist, forventet);
     }
-    QCOMPARE(funnet, 92);
+    QCOMPARE(funnet, 94);
 }
 
 void TestFrmKampOppsett::pictures_data()

@@ -112,6 +112,7 @@ frmKampOppsett::frmKampOppsett(AppState& state, MessageService& meldinger, QWidg
     setPalette(pal);
     lagKontroller();
     kobleKontroller();
+    lagToPuljerFane();
     innstillingerFraKontroller();
     runGuarded(m_state, m_meldinger, [this] { lastInn(); });
 
@@ -911,6 +912,12 @@ void frmKampOppsett::tabByttet(int tab)
         generer();
         break;
     case 1: {
+        if (s.Dommerkort23) {
+            dommerkortToPuljer();
+            break;
+        }
+        if (Frame_2_3)
+            Frame_2_3->hide();
         m_state.Utdata = QStringLiteral("Skjerm");
         s.ToPuljerDelt = false;
         Bane->setEnabled(true);

@@ -21,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <memory>
 
 class QBoxLayout;
 class QButtonGroup;
@@ -47,6 +48,7 @@ namespace kv {
 struct AppState;
 class Canvas;
 struct ScheduleSettings;
+class Canvas;
 class Hovedmeny2;
 class MessageService;
 
@@ -280,6 +282,34 @@ public:
     std::function<bool()> skriverKlar;
     // The printer dialog on the program's printer; true when a printer was chosen.
     std::function<bool(QPrinter&)> skrivervalg;
+    // Tab 3's buttons and the joint schedule of two pools on three courts
+    // (frmkampoppsett_topuljer.cpp).
+    QPushButton* C_Utskrift1 = nullptr;
+    QPushButton* P_Dommerkort2_3 = nullptr;
+    // Builds, repairs and prints the joint schedule (also run by the referee
+    // tab for the joint sheets, which prints nothing).
+    void C_Utskrift1_Click();
+    // The output of the printed joint schedule, one document per pool marker
+    // (1, 2): the program's printer, or a PDF file of its own per pool when the
+    // printer writes to a file. Tests put a recorder here.
+    std::function<std::shared_ptr<Canvas>(int d)> toPuljerFlate;
+    // On the referee tab while the sheets are for the joint schedule: the two
+    // pools to choose between ("2 puljer 3 baner").
+    QGroupBox* Frame_2_3 = nullptr;
+    QRadioButton* SSOption3 = nullptr;
+    QRadioButton* SSOption4 = nullptr;
+    // The referee tab opened for the joint schedule: rebuilds it without
+    // printing and offers its two pools; false when there is nothing to offer.
+    bool dommerkortToPuljer();
+    // The number of matches of the pool chosen in Frame_2_3: the most the
+    // range of sheets can reach.
+    int toPuljerKampMaks() const;
+
+Q_SIGNALS:
+    // The chosen pool of the joint sheets changed its most reachable match.
+    void toPuljerKampMaksEndret(int maks);
+
+public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -337,6 +367,9 @@ private:
     void tomtDommerskjema(bool pa);
     void Allekamper();
     void visForhandsvisning();
+    void lagToPuljerFane();
+    std::shared_ptr<Canvas> skriverflateToPuljer(int d);
+    std::shared_ptr<Canvas> m_toPuljerSkriver;
     // Tabs 0, 4 and 5 (frmkampoppsett_liste.cpp).
     void lagListeKontroller(QWidget* tab4, QWidget* tab5, QVBoxLayout* kommandoer);
     void kobleListeKontroller();

@@ -243,14 +243,14 @@ void frmKampOppsett::lagDommerskjemaFane(QWidget* tab1)
     navnvalg->addWidget(C_TomtDommerSkjema);
     navnvalg->addWidget(Frame3);
     navnvalg->addStretch(1);
-    // The frames of the two sports stand side by side; loading a pool shows
-    // the one of its sport.
-    auto* farger = new QHBoxLayout;
-    farger->addWidget(SSFrame8, 0, Qt::AlignTop);
-    farger->addWidget(SSFrame2, 0, Qt::AlignTop);
-    auto* omganger = new QHBoxLayout;
-    omganger->addWidget(SSFrame5, 0, Qt::AlignTop);
-    omganger->addWidget(SSFrame7, 0, Qt::AlignTop);
+    // The frames of the two sports share one place, one over the other;
+    // loading a pool shows the one of its sport.
+    auto* farger = new QGridLayout;
+    farger->addWidget(SSFrame8, 0, 0, Qt::AlignTop);
+    farger->addWidget(SSFrame2, 0, 0, Qt::AlignTop);
+    auto* omganger = new QGridLayout;
+    omganger->addWidget(SSFrame5, 0, 0, Qt::AlignTop);
+    omganger->addWidget(SSFrame7, 0, 0, Qt::AlignTop);
     auto* valgrutenett = new QGridLayout;
     valgrutenett->addWidget(Frame5, 0, 0, 1, 2);
     valgrutenett->addWidget(Frame4, 0, 2);
