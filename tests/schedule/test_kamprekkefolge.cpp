@@ -877,6 +877,20 @@ void TestKamprekkefolge::longPoolBreaksWithHeadingsRepeated()
     }
     QCOMPARE(nummer, 105);
     QVERIFY(t.t.messages.shown.empty());
+
+    // The stored setup likewise: its match rows go on below the repeated
+    // column titles, the first with the gap of a row of the same court.
+    Turnering lagret;
+    QList<kvtest::Kamp> kamper;
+    for (int i = 1; i <= 80; ++i)
+        kamper.push_back({.nr = i, .hLag = "Alfa", .bLag = "Beta", .tid = QStringLiteral("%1").arg(1000 + i), .bane = 1});
+    Bygger(lagret.t).kampoppsett(1, kamper);
+    Print_Lagret_Kampoppsett(lagret.t.state, lagret.t.messages, 1, lagret.c);
+    const QStringList ll = lagret.c.lines();
+    const int ny = ll.indexOf(QStringLiteral("page 2 A4 portrait"));
+    QVERIFY(ny > 0);
+    QCOMPARE(ll.at(ny + 2), QStringLiteral("text 1300,200 \"Nr.\""));
+    QVERIFY2(ll.at(ny + 8).contains(QStringLiteral(",500 ")), qPrintable(ll.at(ny + 8)));
 }
 
 void TestKamprekkefolge::printerFaultEndsTheRun_data()
