@@ -208,10 +208,15 @@ void lagretOppsett(AppState& state, int pulje, Canvas& c)
     for (const Row& r : kamper) {
         const bool utenBane = r.isNull(u"BaneNr");
         const int bane = r.toInt(u"BaneNr");
-        if (!utenBane && bane > forrige)
+        const bool nyBane = !utenBane && bane > forrige;
+        const double luft = nyBane ? c.textHeight() : (a4 ? 60 : 50);
+        // The space above a row belongs to it: a row that goes to a new page
+        // keeps it below the repeated titles.
+        c.ensureRoom(luft + c.textHeight());
+        if (nyBane)
             c.newLine();
         else
-            c.setY(c.y() + (a4 ? 60 : 50));
+            c.setY(c.y() + luft);
         c.setX(vm + k.nr);
         c.printNumber(r.toInt(u"KampNr"));
         c.setX(vm + k.hjemme);
