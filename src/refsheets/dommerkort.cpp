@@ -106,10 +106,10 @@ void kjorMedlem(Arkjobb& j, MessageService& msg, const Medlemskall& k)
     case Medlem::Dommerskjema1: ikkeBygget(j, msg, k); break;
     case Medlem::Dommerskjema2: ikkeBygget(j, msg, k); break;
     case Medlem::Dommerskjema3: ikkeBygget(j, msg, k); break;
-    case Medlem::Dommerskjema10: ikkeBygget(j, msg, k); break;
-    case Medlem::Dommerskjema10_Banevalg: ikkeBygget(j, msg, k); break;
-    case Medlem::Dommerskjema20: ikkeBygget(j, msg, k); break;
-    case Medlem::Dommerskjema20_Banevalg: ikkeBygget(j, msg, k); break;
+    case Medlem::Dommerskjema10: Dommerskjema10(j, k.fra, k.til, k.opsjon); break;
+    case Medlem::Dommerskjema10_Banevalg: Dommerskjema10_Banevalg(j, k.fra, k.til, k.opsjon); break;
+    case Medlem::Dommerskjema20: Dommerskjema20(j, k.fra, k.til, k.opsjon); break;
+    case Medlem::Dommerskjema20_Banevalg: Dommerskjema20_Banevalg(j, k.fra, k.til, k.opsjon); break;
     case Medlem::Dommerskjema30: Dommerskjema30(j, k.fra, k.til, k.opsjon); break;
     case Medlem::Dommerskjema30_Banevalg: Dommerskjema30_Banevalg(j, k.fra, k.til, k.opsjon); break;
     case Medlem::Dommerskjema40: ikkeBygget(j, msg, k); break;

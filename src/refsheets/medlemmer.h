@@ -28,4 +28,11 @@ struct Arkjobb {
 void Dommerskjema30(Arkjobb& j, int fra, int til, int opsjon);
 void Dommerskjema30_Banevalg(Arkjobb& j, int fra, int til, int opsjon);
 
+// Team play without names, and individual play. In all four a return flag
+// other than 0 marks every match number " Retur".
+void Dommerskjema10(Arkjobb& j, int fra, int til, int opsjon);
+void Dommerskjema10_Banevalg(Arkjobb& j, int fra, int til, int opsjon);
+void Dommerskjema20(Arkjobb& j, int fra, int til, int opsjon);
+void Dommerskjema20_Banevalg(Arkjobb& j, int fra, int til, int opsjon);
+
 } // namespace kv

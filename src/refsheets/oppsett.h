@@ -11,4 +11,9 @@ struct Arkoppsett;
 // sheets.
 const Arkoppsett& oppsettD30();
 
+// Team play without participant names, and individual play (each player with
+// the club): every element at a fixed page position.
+const Arkoppsett& oppsettD10();
+const Arkoppsett& oppsettD20();
+
 } // namespace kv
