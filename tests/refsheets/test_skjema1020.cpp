@@ -379,6 +379,10 @@ private slots:
     void helSideD20();
     void hode_data();
     void hode();
+    void siderD10_data();
+    void siderD10();
+    void bunn_data();
+    void bunn();
     void rutenett_data();
     void rutenett();
     void fritekst_data();
@@ -404,7 +408,8 @@ void TestSkjema1020::helSideD10()
 
     // The one court of match 3 holds match 3 alone once its other match is
     // moved off it.
-    t.state.db().exec(QStringLiteral("UPDATE KampOppsett_FlereBaner SET BaneNavn = 'Bane 3' WHERE KampNr = 1"));
+    t.state.db().exec(QStringLiteral("UPDATE KampOppsett_FlereBaner SET BaneNavn = ? WHERE KampNr = 1"),
+                      {QStringLiteral("Bane 3")});
     kv::Dommerskjemavalg v = valg(1);
     v.ValgtBane = QStringLiteral("bane 1");
     KV_COMPARE_LINES(skriv(t, v, kv::Dommerskjema10_Banevalg, 0, 0, 0), forventet);
@@ -568,6 +573,124 @@ void TestSkjema1020::hode()
     v.UtenTid = tilfelle.utenTid;
     v.ValgtBane = QStringLiteral("Bane 2");
     KV_COMPARE_LINES(hodelinjer(skriv(t, v, funksjon(medlem), kamp, kamp, opsjon)), forventet);
+}
+
+void TestSkjema1020::siderD10_data()
+{
+    QTest::addColumn<QVariant>("hjemme");
+    QTest::addColumn<QString>("sprak");
+    QTest::addColumn<bool>("tomt");
+    QTest::addColumn<QStringList>("forventet");
+
+    const QString langt = QString(45, QLatin1Char('x'));
+    const auto sider = [](const QString& hjemme, const QString& borte, const QString& hFarge, const QString& bFarge) {
+        QStringList l{"box 1100,3700 5650,4600 w3"};
+        if (!hjemme.isEmpty())
+            l << hjemme;
+        l << "line 1100,4200 5650,4200 w3" << "text 3000,4320 \"" + hFarge + "\"" << "box 5850,3700 10400,4600 w3";
+        if (!borte.isEmpty())
+            l << borte;
+        l << "line 5850,4200 10400,4200 w3" << "text 7700,4320 \"" + bFarge + "\"";
+        return l;
+    };
+    // Centred on the name without its outer blanks, printed as stored.
+    QTest::newRow("leading blanks") << QVariant("  Alfa") << "Norsk" << false
+                                    << sider("text 3230,3830 \"  Alfa\"", "text 7830,3830 \"Beta\"", "Rødt lag", "Blått lag");
+    // 4950 wide: it starts 125 left of the box edge.
+    QTest::newRow("wider than the centring width") << QVariant(langt) << "Norsk" << false
+        << sider("text 975,3830 \"" + langt + "\"", "text 7830,3830 \"Beta\"", "Rødt lag", "Blått lag");
+    QTest::newRow("Null name") << QVariant() << "Norsk" << false
+                               << sider("", "text 7830,3830 \"Beta\"", "Rødt lag", "Blått lag");
+    // The colour words as the window holds them, the ending by language.
+    QTest::newRow("English") << QVariant("Alfa") << "English" << false
+                             << sider("text 3230,3830 \"Alfa\"", "text 7830,3830 \"Beta\"", "Rødt team", "Blått team");
+    QTest::newRow("blank sheet") << QVariant("Alfa") << "Norsk" << true << sider("", "", "Rødt lag", "Blått lag");
+}
+
+// The team boxes of D10: each name centred in 4700 from its base x (1100 and
+// 5700) without regard to the boxes' 4550, the captions at fixed places.
+void TestSkjema1020::siderD10()
+{
+    QFETCH(QVariant, hjemme);
+    QFETCH(QString, sprak);
+    QFETCH(bool, tomt);
+    QFETCH(QStringList, forventet);
+
+    kvtest::TempTournament t;
+    lagLagspill(t);
+    // Match 3 alone on its court, read from the placement grid as stored.
+    kv::Database& db = t.state.db();
+    db.exec(QStringLiteral("UPDATE KampOppsett_FlereBaner SET BaneNavn = ? WHERE KampNr = 1"), {QStringLiteral("Bane 3")});
+    db.exec(QStringLiteral("UPDATE KampOppsett_FlereBaner SET HLag = ? WHERE KampNr = 3"), {hjemme});
+    kv::Dommerskjemavalg v = valg(1);
+    v.Sprak = sprak;
+    v.Tomt = tomt;
+    v.ValgtBane = QStringLiteral("Bane 1");
+    const QStringList linjer = skriv(t, v, kv::Dommerskjema10_Banevalg, 0, 0, 0);
+    KV_COMPARE_LINES(utsnitt(linjer, "box 1100,3700", "box 1300,4600"), forventet);
+}
+
+void TestSkjema1020::bunn_data()
+{
+    QTest::addColumn<bool>("d20");
+    QTest::addColumn<QStringList>("forventet");
+
+    // The two footers not shown by the whole pages above.
+    QTest::newRow("D10 English") << false << QStringList{
+        "text 1500,10600 \"Final score : " + prikker(28) + "\"",
+        "text 6220,10600 \"Final score : " + prikker(28) + "\"",
+        "box 1000,3600 5730,10900 w3",
+        "box 5770,3600 10500,10900 w3",
+        "box 1000,10900 5730,12200 w3",
+        "box 5770,10900 10500,12200 w3",
+        "text 2000,11500 \"" + prikker(51) + "\"",
+        "text 6400,11500 \"" + prikker(51) + "\"",
+        "text 2500,11800 \"Captain's Signature\"",
+        "text 6900,11800 \"Captain's Signature\"",
+        "box 1000,12200 10500,14400 w3",
+        "text 1200,12800 \"Result:                - \"",
+        "text 6000,12800 \"Winner: " + prikker(50) + "\"",
+        "line 1000,13300 10500,13300 w3",
+        "text 1200,13500 \"Referee:\"",
+        "text 1200,14100 \"Referee number: " + prikker(31) + "\"",
+        "text 6000,14100 \"Referee Signature:" + prikker(31) + "\"",
+        "text 1200,14750 \"Match started: " + prikker(25) + "\"",
+        "text 6000,14750 \"Match finished: " + prikker(25) + "\"",
+        "end"};
+    QTest::newRow("D20 Norsk") << true << QStringList{
+        "text 1500,10600 \"Sluttpoeng : " + prikker(24) + "\"",
+        "text 6220,10600 \"Sluttpoeng : " + prikker(24) + "\"",
+        "box 1000,2500 5730,10900 w3",
+        "box 5770,2500 10500,10900 w3",
+        "box 1000,10900 5730,12250 w3",
+        "box 5770,10900 10500,12250 w3",
+        "text 2000,11600 \"" + prikker(44) + "\"",
+        "text 6400,11600 \"" + prikker(46) + "\"",
+        "text 2500,11900 \"Underskrift lagleder\"",
+        "text 6800,11900 \"Underskrift lagleder\"",
+        "box 1000,12250 10500,14200 w3",
+        "text 1200,12700 \"Resultat:                - \"",
+        "text 6000,12700 \"Vinner: " + prikker(50) + "\"",
+        "line 1000,13100 10500,13100 w3",
+        "text 1200,13400 \"Dommer:\"",
+        "text 1200,13800 \"Dommernummer: " + prikker(31) + "\"",
+        "text 6000,13800 \"Sign.: " + prikker(46) + "\"",
+        "text 1200,14500 \"Kampstart: " + prikker(25) + "\"",
+        "text 6000,14500 \"Kampslutt: " + prikker(25) + "\"",
+        "end"};
+}
+
+void TestSkjema1020::bunn()
+{
+    QFETCH(bool, d20);
+    QFETCH(QStringList, forventet);
+
+    kvtest::TempTournament t;
+    d20 ? lagIndividuelt(t) : lagLagspill(t);
+    kv::Dommerskjemavalg v = valg(d20 ? 2 : 1);
+    v.Sprak = d20 ? QStringLiteral("Norsk") : QStringLiteral("English");
+    KV_COMPARE_LINES(utsnitt(skriv(t, v, d20 ? kv::Dommerskjema20 : kv::Dommerskjema10, 2, 2, 0), "text 1500,10600"),
+                     forventet);
 }
 
 void TestSkjema1020::rutenett_data()
