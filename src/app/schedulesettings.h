@@ -73,6 +73,9 @@ struct ScheduleSettings {
     // before " lag" (" team").
     QString Hjemmefarge;
     QString Bortefarge;
+    // The away colour word of the sport options that are never shown: "Blått"
+    // or "Hvitt"; empty until one is chosen.
+    QString BortefargeSport;
 };
 
 } // namespace kv

@@ -258,7 +258,7 @@ public:
         sentrert(1100, 3800, QStringLiteral("Gult lag"), s.v.Hjemmefarge + etterledd.i(s.v));
         if (const auto k = klubbFor(s.rad.BLag))
             sentrert(5700, 3150, *k, *k);
-        sentrert(5500, 3800, s.v.Bortefarge2 + QStringLiteral(" lag"), s.v.Bortefarge + etterledd.i(s.v));
+        sentrert(5500, 3800, s.v.BortefargeSport + QStringLiteral(" lag"), s.v.Bortefarge + etterledd.i(s.v));
     }
 };
 

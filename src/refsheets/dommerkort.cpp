@@ -200,6 +200,7 @@ Dommerskjemavalg dommerskjemavalg(const AppState& state)
     v.UtenEkstraOmganger = s.UtenEkstraOmganger;
     v.Hjemmefarge = s.Hjemmefarge;
     v.Bortefarge = s.Bortefarge;
+    v.BortefargeSport = s.BortefargeSport;
     v.FriTekstPaArk = s.FriTekstPaDommerskjema;
     v.FriTekst = s.FriTekst;
     v.Returoppsett = s.Returoppsett;

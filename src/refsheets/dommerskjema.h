@@ -60,7 +60,7 @@ struct Dommerskjemavalg {
     int OmgangerCurling = 4;       // 4 or 6 ends, for every other type of game
     bool UtenEkstraOmganger = true;
     QString Hjemmefarge, Bortefarge;  // colour words before " lag" / " team"
-    QString Bortefarge2;           // places the away colour label of the individual sheet
+    QString BortefargeSport;       // "Blått" or "Hvitt" from the sport options; empty when none was chosen
     bool FriTekstPaArk = false;    // the free-text line
     QString FriTekst;              // the free-text box as it stands
     bool Returoppsett = false;     // the return setup is chosen in the window

@@ -7,8 +7,6 @@
 
 namespace kv {
 
-namespace {
-
 Arkrad arkrad(const Row& r, QStringView baneFelt)
 {
     Arkrad a;
@@ -22,8 +20,6 @@ Arkrad arkrad(const Row& r, QStringView baneFelt)
     a.tomRute = erTomRute(a.HLag);
     return a;
 }
-
-} // namespace
 
 std::vector<Arkrad> velgAlleBaner(Database& db, const ScheduleState& s, int fra, int til, int opsjon,
                                   bool sorterPaBane)

@@ -9,7 +9,12 @@
 namespace kv {
 
 class Database;
+class Row;
 struct ScheduleState;
+
+// A page's match from a row of the print list or the placement grid, the court
+// name taken from `baneFelt`; Null texts read as empty.
+Arkrad arkrad(const Row& r, QStringView baneFelt);
 
 // All courts: rebuilds the print list for the matches fra to til
 // (Fyll_Kampoppsett1), then takes its rows. The normal pass (opsjon 0) takes

@@ -430,7 +430,7 @@ void TestSkjema1020::helSideD20()
     v.UtenEkstraOmganger = true;
     v.Hjemmefarge = QStringLiteral("Red");
     v.Bortefarge = QStringLiteral("Blue");
-    v.Bortefarge2 = QStringLiteral("Blått");
+    v.BortefargeSport = QStringLiteral("Blått");
     QStringList forventet = SideD20;
     forventet << "end";
     KV_COMPARE_LINES(skriv(t, v, kv::Dommerskjema20, 2, 2, 0), forventet);

@@ -1029,7 +1029,7 @@ void TestFrmKampOppsett::windowTexts()
         ++funnet;
         QCOMPARE(vist, forventet);
     }
-    QCOMPARE(funnet, 53);
+    QCOMPARE(funnet, 76);
 }
 
 void TestFrmKampOppsett::pictures_data()

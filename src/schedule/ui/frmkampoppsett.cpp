@@ -324,19 +324,7 @@ void frmKampOppsett::lagKontroller()
     t0->addLayout(hoyre0);
 
     // Tab 1.
-    Label35 = lagEtikett("Label35", QStringLiteral("Opsjoner - Dommerskjema "), tab1);
-    Label27 = lagEtikett("Label27", QStringLiteral("Kampoppsett ikke mulig for denne puljen!!"), tab1);
-    Label27->setStyleSheet(QStringLiteral("color: #C00000"));
-    Label27->hide();
-    F_MangeLag = lagRamme("F_MangeLag", QStringLiteral("Opsjon dommerskjemaer"), tab1);
-    S_EnkelUtskrift = lagAvkryss("S_EnkelUtskrift", QStringLiteral("Utskrift uten tidsangivelse i kampoppsettet"),
-                                 F_MangeLag);
-    (new QVBoxLayout(F_MangeLag))->addWidget(S_EnkelUtskrift);
-    auto* t1 = new QVBoxLayout(tab1);
-    t1->addWidget(Label35);
-    t1->addWidget(Label27);
-    t1->addWidget(F_MangeLag, 0, Qt::AlignLeft);
-    t1->addStretch(1);
+    lagDommerskjemaFane(tab1);
 
     // Tab 2.
     SSFrame1 = lagRamme("SSFrame1", QString(), tab2);
@@ -485,6 +473,7 @@ void frmKampOppsett::kobleKontroller()
                              + QString::number(m_state.AktivPulje + 1));
     });
     connect(SSTab2, &QTabWidget::currentChanged, this, vern([this](int tab) { tabByttet(tab); }));
+    kobleDommerskjemaFane();
     connect(SSCommand1, &QPushButton::clicked, this, vern([this] { SSCommand1_Click(); }));
     connect(SSCommand5, &QPushButton::clicked, this, vern([this] { lagrePuljedata(); }));
     connect(C_Avbryt, &QPushButton::clicked, this, [this] {
@@ -717,6 +706,7 @@ void frmKampOppsett::Laster_PuljeData()
     else if (type == QLatin1String("CURLING"))
         inn().OmgangerCurling = lagspill ? 4 : 6;
     inn().TomtDommerskjema = false;
+    lastDommerskjemavalg(type);
 }
 
 // A box changed, by a step, by loading or by other code: it is trimmed, a
@@ -935,6 +925,7 @@ void frmKampOppsett::tabByttet(int tab)
             s.SisteKamp.clear();
             Label27->show();
         }
+        dommerskjemaFaneValgt();
         break;
     }
     case 2: {

@@ -19,10 +19,12 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -30,6 +32,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
 class QTabWidget;
 class QToolButton;
 
@@ -137,11 +140,56 @@ public:
     QLineEdit* Text10 = nullptr;
     Spinner* Spin8 = nullptr;
     QLabel* Label52 = nullptr;
-    // Tab 1, the referee sheets.
+    // Tab 1, the referee sheets (frmkampoppsett_dommerskjema.cpp).
     QLabel* Label35 = nullptr;
     QLabel* Label27 = nullptr;
     QGroupBox* F_MangeLag = nullptr;
     QCheckBox* S_EnkelUtskrift = nullptr;
+    QGroupBox* Frame5 = nullptr;           // the range: first and last match
+    QLabel* Label3 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QScrollBar* HScroll2 = nullptr;
+    QScrollBar* VScroll2 = nullptr;
+    QPushButton* C_Allekamper = nullptr;
+    QGroupBox* Frame4 = nullptr;           // one court or all
+    std::array<QRadioButton*, 6> SSOptionBane{}; // SSOption13 .. SSOption18: courts 1 to 6
+    QRadioButton* SSOption19 = nullptr;
+    QGroupBox* Frame3 = nullptr;           // the order of the sheets
+    QRadioButton* SSOption12 = nullptr;
+    QRadioButton* SSOption11 = nullptr;
+    QCheckBox* C_Deltakernavn = nullptr;
+    QCheckBox* C_TomtDommerSkjema = nullptr;
+    QGroupBox* SSFrame8 = nullptr;         // Boccia colours
+    QGroupBox* SSFrame3 = nullptr;
+    QRadioButton* SSOption5 = nullptr;
+    QRadioButton* SSOption6 = nullptr;
+    QGroupBox* SSFrame2 = nullptr;         // Curling colours
+    QGroupBox* SSFrame6 = nullptr;
+    QRadioButton* O_Yellowblue = nullptr;
+    QRadioButton* O_RedWhite = nullptr;
+    QGroupBox* SSFrame5 = nullptr;         // Boccia ends
+    QRadioButton* SSOption7 = nullptr;
+    QRadioButton* SSOption8 = nullptr;
+    QGroupBox* SSFrame7 = nullptr;         // Curling ends
+    QRadioButton* SSOption10 = nullptr;
+    QRadioButton* SSOption9 = nullptr;
+    QCheckBox* S_UtenExtraOmgang = nullptr;
+    QCheckBox* SSCheck1 = nullptr;
+    QCheckBox* SSCheck2 = nullptr;
+    QPushButton* C_Skriv_Dommerkort = nullptr;
+    QRadioButton* O_Boccia = nullptr;      // never shown
+    QRadioButton* O_Curling = nullptr;
+    QFrame* Picture1 = nullptr;            // the preview
+    QLabel* Label8 = nullptr;
+    QLabel* Forhandsvisning = nullptr;
+    // The match the preview shows; none for a blank sheet.
+    const std::optional<int>& forhandsvistKamp() const { return m_forhandsvistKamp; }
+    // "Skriv Dommerkort".
+    void C_Skriv_Dommerkort_Click();
     // Tab 2, options.
     QGroupBox* SSFrame1 = nullptr;
     QRadioButton* A4 = nullptr;
@@ -207,6 +255,20 @@ private:
     Hovedmeny2* hovedmeny() const;
     void settHovedkontroller(std::initializer_list<const char*> navn, bool aktiv);
     void lukkUtenLagring();
+    // Tab 1.
+    void lagDommerskjemaFane(QWidget* tab);
+    void kobleDommerskjemaFane();
+    void dommerskjemaFaneValgt();
+    void lastDommerskjemavalg(const QString& typeSpill);
+    void visDommerskjemavalg();
+    void omfangEndret(bool vertikal, bool forste);
+    void baneValgt(int bane);
+    void fargeValgt(QRadioButton* valg);
+    void omgangerValgt();
+    void visFargeOgOmgangsrammer(bool farger, bool pa);
+    void tomtDommerskjema(bool pa);
+    void Allekamper();
+    void visForhandsvisning();
 
     AppState& m_state;
     MessageService& m_meldinger;
@@ -219,6 +281,7 @@ private:
     bool m_byttLaast = false;    // the shown setup is chosen by code: no switch
     bool m_lukkes = false;       // closing stores nothing more
     Aktivering m_aktivering;
+    std::optional<int> m_forhandsvistKamp;
 };
 
 } // namespace kv
