@@ -2,6 +2,7 @@
 
 #include "app/tournamentfile.h"
 #include "entry/ui/deflag.h"
+#include "entry/ui/endring.h"
 #include "entry/ui/nydbase.h"
 #include "entry/ui/tdata.h"
 #include "shell/ui/guarded.h"
@@ -84,6 +85,54 @@ void visInnleggingLag(Hovedmeny2& h)
     h.settAktive(PuljeKontroller, true);
 }
 
+// "&Endring Turneringsdata": the change window of the current pool.
+void visEndring(Hovedmeny2& h)
+{
+    AppState& s = h.state();
+    if (s.Cupmodus)
+        return;
+    auto* vindu = new Endring(s, h.meldinger());
+    auto synlige = [&h](std::initializer_list<const char*> navn, bool synlig) {
+        for (const char* n : navn) {
+            if (QWidget* w = h.kontroll(QString::fromLatin1(n)))
+                w->setVisible(synlig);
+            else
+                h.kommando(QString::fromLatin1(n))->setVisible(synlig);
+        }
+    };
+    // While a change is prepared the small tool bar's pool controls are taken
+    // away; the end of the change or a cancel gives them back.
+    QObject::connect(vindu, &Endring::aktivert, &h,
+                     [&h] { h.settAktive({"VPIL", "HPil", "G_VPIL", "G_HPIL", "Combo1", "G_Combo1"}, true); });
+    QObject::connect(vindu, &Endring::endringForberedt, &h, [&h, synlige](bool fraGrid) {
+        if (fraGrid) {
+            synlige({"HPil", "VPIL"}, false);
+        } else {
+            h.settAktive({"HPil", "VPIL"}, false);
+        }
+        synlige({"Combo1"}, false);
+    });
+    QObject::connect(vindu, &Endring::endringAvsluttet, &h, [&h, synlige] {
+        synlige({"HPil", "VPIL", "Combo1"}, true);
+        h.settAktive({"VPIL", "HPil"}, true);
+    });
+    QObject::connect(vindu, &Endring::endringAvbrutt, &h, [synlige] { synlige({"HPil", "VPIL", "Combo1"}, true); });
+    QObject::connect(vindu, &Endring::typeSpillValgt, &h, [&h] { h.visTypeSpill(); });
+    // Closing leaves the pool controls disabled, and shown again should a
+    // prepared change have taken them away.
+    QObject::connect(vindu, &Endring::lukkes, &h, [&h, synlige] {
+        synlige({"HPil", "VPIL", "Combo1"}, true);
+        h.settAktive({"VPIL", "HPil", "G_VPIL", "G_HPIL", "Combo1"}, false);
+    });
+    QMdiSubWindow* sw = h.visArbeidsvindu(vindu);
+    // The placement of the last opening in this run, else the window's own (twips).
+    const AppState::Vindusplassering& p = s.Vindusplasseringer[4];
+    if (p.Left != 0)
+        sw->setGeometry(p.Left / 15, p.Top / 15, p.Width / 15, p.Height / 15);
+    else
+        sw->setGeometry(10 / 15, 10 / 15, 9900 / 15, 6500 / 15);
+}
+
 } // namespace
 
 void kobleRegistreringKommandoer(Hovedmeny2& h)
@@ -101,6 +150,10 @@ void kobleRegistreringKommandoer(Hovedmeny2& h)
     koble("TdataInnleggingLag", [&h] {
         if (h.sjekkTurnering())
             visInnleggingLag(h);
+    });
+    koble("EndringTurneringsdata", [&h] {
+        if (h.sjekkTurnering())
+            visEndring(h);
     });
 
     // Returning to the team entry window from another work window loads the
