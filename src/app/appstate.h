@@ -10,7 +10,7 @@
 #include "app/dommerstate.h"
 #include "app/displaystate.h"
 #include "app/konfiginnstillinger.h"
-#include "app/cuptabellvalg.h"
+#include "app/cupstate.h"
 #include "app/tekster.h"
 #include "app/tournament.h"
 
@@ -58,11 +58,9 @@ struct AppState {
     bool Cupmodus = false;
     int AktivCupPulje = 1;
     int AntallCupPuljer = 8;
-    // The round of the current cup pool that a cup schedule is built for: 1
-    // round of 32, 2 round of 16, 3 quarter-finals, 4 semi-finals, 5 final,
-    // 6 bronze final; and whether the last round chosen is the bronze final.
-    int CupRunde = 0;
-    bool Bronsefinale = false;
+    // The bracket's round range, the cup round of the schedule, and what the
+    // cup table window shows (its round or the final table).
+    CupState cup;
 
     // Schedule: the match list of the current pool or cup round and the values that describe it.
     ScheduleState schedule;
@@ -104,7 +102,6 @@ struct AppState {
     double FontSize = 10;            // printer font size chosen in the font dialog
     QString Skriftnavn;              // printer font name chosen in the font dialog
     bool MedKampresultater = false;  // printed standings are followed by each pool's results
-    CupTabellvalg cupTabell;         // what the cup table window shows, for its printout
     QString Utdata;                  // "Skjerm", "Printer" or "Lagre"
     int Teller = 0;                  // the places counted by the last refill of the standings grid, plus one
     int Svar = 0;                    // answer of the last question box (1 OK, 2 Cancel, 6 Yes, 7 No)

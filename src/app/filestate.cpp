@@ -17,7 +17,7 @@ void Nullstill_Seriedata(AppState& state)
         k.BPoeng = 0;
     }
     for (int i = 1; i <= 32; ++i)
-        f.Cuplagnavn[i] = QString(30, u' ');
+        state.cup.sluttabell.Cuplagnavn[i] = QString(30, u' ');
     state.SeriedataEndret = false;
     f.CupdataEndret = false;
     f.LagdataEndret = false;
@@ -30,7 +30,7 @@ void Nullstill_Cupdata(AppState& state)
         f.Cuplagliste[i] = CupLagOppforing{0, QString(30, u' ')};
         f.Cupposter[i] = CupPost{0, QString(30, u' '), QString(30, u' '), 0, 0};
     }
-    for (QString& n : f.Cuplagnavn)
+    for (QString& n : state.cup.sluttabell.Cuplagnavn)
         n = QString(30, u' ');
     f.Cupfilnavn = QStringLiteral("*.cup");
     state.TurneringNavn = QStringLiteral("Kvelmora");

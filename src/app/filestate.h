@@ -46,7 +46,6 @@ struct FileState {
     std::array<LagPost, AntallLagposter> Lagposter;
     std::array<KampPost, AntallKampposter> Kampposter;
     std::array<CupPost, AntallCupposter> Cupposter;
-    std::array<QString, 33> Cuplagnavn;            // cup team names by bracket position
     std::array<CupLagOppforing, 65> Cuplagliste;   // the numbered cup team list
 
     // The older-format files in use; the patterns stand for "none".
@@ -58,7 +57,6 @@ struct FileState {
     bool LagdataEndret = false;
     bool CupfilLagret = false;
     bool LagreUnderSammeNavn = true; // save under the file's own name, not the one last chosen
-    int CupRundeFra = 1;             // first cup match of the current round
 
     bool ImportDommerliste = false;  // the open-file window serves the referee list
     QString Importfil;               // path of the last import source

@@ -65,7 +65,7 @@ bool Lagre_Cupfil(AppState& state, MessageService& msg)
     FileState& f = state.files;
     // A row of the current round holds data when it is marked or names a team;
     // the cup windows name their teams without marking the rows.
-    const int rad = f.CupRundeFra;
+    const int rad = state.cup.CupRundeFra;
     const bool harData = rad >= 0 && rad < AntallCupposter
                          && (f.Cupposter[rad].Nr != 0 || !f.Cupposter[rad].HLag.trimmed().isEmpty());
     if (!harData) {

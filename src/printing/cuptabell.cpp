@@ -44,7 +44,7 @@ Runde runde(int lag)
 
 const QString Skriverfeil = QStringLiteral("Det er feil med skriveren eller utskrift er avbrutt");
 
-void skriv(AppState& state, int cupPulje, const CupTabellvalg& cup, const Utskriftsvalg& v, Canvas& c)
+void skriv(AppState& state, int cupPulje, const CupState& cup, const Utskriftsvalg& v, Canvas& c)
 {
     const Database& db = state.db();
     const Sidemaal m = Sett_Sideoppsett(c, v, Utskriftstype::CupTabell);
@@ -105,6 +105,7 @@ void skriv(AppState& state, int cupPulje, const CupTabellvalg& cup, const Utskri
     int k = 0;
     if (slutt) {
         const int h = cup.sluttabell.AntallCuplag / 2;
+        // The places hold full names; the column takes 30 characters.
         const auto& navn = cup.sluttabell.Cuplagnavn;
         for (int i = 1; i <= h && h + i < int(navn.size()); ++i) {
             if (navn[i].trimmed().isEmpty())
@@ -113,11 +114,11 @@ void skriv(AppState& state, int cupPulje, const CupTabellvalg& cup, const Utskri
             settX(c, k >= 10 ? V - en : V);
             c.printNumber(k);
             settX(c, V + 0.5 * U);
-            c.print(utenBlankeBak(navn[i]));
+            c.print(utenBlankeBak(navn[i].left(30)));
             settX(c, 5 * U);
             c.printNumber(h + k);
             settX(c, 5 * U + V);
-            c.print(utenBlankeBak(navn[h + i]), End::Line);
+            c.print(utenBlankeBak(navn[h + i].left(30)), End::Line);
         }
     } else {
         const Rows rader = db.query(QStringLiteral("SELECT * FROM CupTabell WHERE Nr>=? AND Nr<=? AND CupPulje=? "
@@ -154,7 +155,7 @@ void skriv(AppState& state, int cupPulje, const CupTabellvalg& cup, const Utskri
 
 } // namespace
 
-void Print_CupTabell(AppState& state, MessageService& msg, int cupPulje, const CupTabellvalg& cup,
+void Print_CupTabell(AppState& state, MessageService& msg, int cupPulje, const CupState& cup,
                      const Utskriftsvalg& v, Canvas& c)
 {
     auto avslutt = [&] {

@@ -9,7 +9,7 @@ namespace kv {
 struct AppState;
 class Canvas;
 class MessageService;
-struct CupTabellvalg;
+struct CupState;
 struct Utskriftsvalg;
 
 // Prints the round that cup.runde names of cup pool cupPulje (a round of 0:
@@ -18,7 +18,7 @@ struct Utskriftsvalg;
 // for. A printer fault stops it with "Det er feil med skriveren eller utskrift
 // er avbrutt"; the document is ended either way. Of the state it sets only the
 // shared print metrics (`Venstremarg`, `Justeringsbredde`).
-void Print_CupTabell(AppState& state, MessageService& msg, int cupPulje, const CupTabellvalg& cup,
+void Print_CupTabell(AppState& state, MessageService& msg, int cupPulje, const CupState& cup,
                      const Utskriftsvalg& v, Canvas& c);
 
 } // namespace kv

@@ -59,12 +59,12 @@ void kjor(AppState& app, MessageService& msg, KampoppsettUtdata& ut)
     s.Intervall = static_cast<int>(ValInt(inn.Intervall));
     ut.tomListe();
 
-    if (app.CupRunde < 1 || app.CupRunde > 6) {
+    if (app.cup.CupRunde < 1 || app.cup.CupRunde > 6) {
         s.OppsettLaget = false;
         msg.show(MsgIcon::Warning, QString(), kampoppsettTekst(app.Sprak, UgyldigRunde));
         return;
     }
-    const Runde& runde = Runder[app.CupRunde - 1];
+    const Runde& runde = Runder[app.cup.CupRunde - 1];
     s.OppsettFraNr = runde.fraNr;
     s.OppsettTilNr = runde.tilNr;
 
@@ -78,12 +78,12 @@ void kjor(AppState& app, MessageService& msg, KampoppsettUtdata& ut)
     s.AntallLag = runde.lag;
     Database& db = app.db();
     const int cupPulje = app.AktivCupPulje;
-    switch (app.CupRunde) {
+    switch (app.cup.CupRunde) {
     case 1: Cupoppsett_16delsfinale(s, db, cupPulje); break;
     case 2: Cupoppsett_8delsfinale(s, db, cupPulje); break;
     case 3: Cupoppsett_Kvartfinale(s, db, cupPulje); break;
     case 4: Cupoppsett_Semifinale(s, db, cupPulje); break;
-    default: Cupoppsett_Finale(s, db, cupPulje, app.Bronsefinale); break;
+    default: Cupoppsett_Finale(s, db, cupPulje, app.cup.Bronsefinale); break;
     }
     Sett_Kamptider_Cup(s);
 

@@ -16,7 +16,7 @@ class KampOppsettGrid;
 class KampoppsettUtdata;
 class MessageService;
 
-// Builds the round `app.CupRunde` (1 round of 32 to 4 semi-finals, 5 final, 6
+// Builds the round `app.cup.CupRunde` (1 round of 32 to 4 semi-finals, 5 final, 6
 // bronze final) of cup pool `app.AktivCupPulje`. `OppsettLaget` is false
 // after the refusal of any other round and after every error, each reported
 // through `msg`.

@@ -33,7 +33,7 @@ void fyllCup(AppState& s, const QString& katalog)
     s.Katalog = katalog;
     s.TurneringNavn = QString::fromUtf8("Høstcup");
     s.AntallCuplag = 8;
-    s.files.CupRundeFra = 1;
+    s.cup.CupRundeFra = 1;
     for (int n = 1; n <= 34; ++n)
         s.files.Cupposter[n] = CupPost{0, QStringLiteral("Hjemme %1").arg(n), QStringLiteral("Borte %1").arg(n), n, 40 - n};
     s.files.Cupposter[1].BPoeng = 77;
@@ -230,8 +230,8 @@ private slots:
         AppState s;
         s.files.Lagposter[7] = LagPost{3, QStringLiteral("X"), 1, 2, 3, 4, 5, 6, 7, QStringLiteral("K"), QStringLiteral("T")};
         s.files.Kampposter[600] = KampPost{42, 3, QStringLiteral("A"), QStringLiteral("B"), 1, 2};
-        s.files.Cuplagnavn[0] = QStringLiteral("Null");
-        s.files.Cuplagnavn[32] = QStringLiteral("Siste");
+        s.cup.sluttabell.Cuplagnavn[0] = QStringLiteral("Null");
+        s.cup.sluttabell.Cuplagnavn[32] = QStringLiteral("Siste");
         s.files.Cuplagliste[34] = CupLagOppforing{5, QStringLiteral("Lag")};
         s.files.Cuplagliste[35] = CupLagOppforing{6, QStringLiteral("Blir")};
         s.files.Cupposter[34] = CupPost{1, QStringLiteral("A"), QStringLiteral("B"), 1, 1};
@@ -247,8 +247,8 @@ private slots:
         QCOMPARE(s.files.Kampposter[600].ubrukt, 42); // the first integer is left
         QCOMPARE(s.files.Kampposter[600].Pulje, 0);
         QCOMPARE(s.files.Kampposter[600].HLag, QString(30, u' '));
-        QCOMPARE(s.files.Cuplagnavn[0], QStringLiteral("Null"));
-        QCOMPARE(s.files.Cuplagnavn[32], QString(30, u' '));
+        QCOMPARE(s.cup.sluttabell.Cuplagnavn[0], QStringLiteral("Null"));
+        QCOMPARE(s.cup.sluttabell.Cuplagnavn[32], QString(30, u' '));
         QVERIFY(!s.SeriedataEndret && !s.files.CupdataEndret && !s.files.LagdataEndret);
         QCOMPARE(s.TurneringNavn, QStringLiteral("Vinter"));
 
@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(s.files.Cupposter[34].HLag, QString(30, u' '));
         QCOMPARE(s.files.Cuplagliste[34].Nr, 0);
         QCOMPARE(s.files.Cuplagliste[35].Nr, 6);
-        QCOMPARE(s.files.Cuplagnavn[0], QString(30, u' '));
+        QCOMPARE(s.cup.sluttabell.Cuplagnavn[0], QString(30, u' '));
         QCOMPARE(s.files.Cupfilnavn, QStringLiteral("*.cup"));
         QCOMPARE(s.TurneringNavn, QStringLiteral("Kvelmora"));
 

@@ -627,7 +627,7 @@ void TestUtskrift::cuptabell()
     // A round: its matches with teams, numbered; a missing score left out.
     {
         RecordingCanvas c;
-        kv::CupTabellvalg cup;
+        kv::CupState cup;
         cup.runde = 0;  // none chosen: the first round of a cup of 8
         kv::Print_CupTabell(s, m_t->messages, 2, cup, v, c);
         KV_COMPARE_LINES(c.lines(), (hode + QStringList{
@@ -674,7 +674,7 @@ void TestUtskrift::cuptabell()
     // pool is current; an empty place leaves out its line.
     {
         RecordingCanvas c;
-        kv::CupTabellvalg cup;
+        kv::CupState cup;
         cup.runde = 2;
         cup.Sluttabellvisning = true;
         cup.sluttabell.cupPulje = 2;
@@ -716,6 +716,11 @@ void TestUtskrift::cuptabell()
         QVERIFY(linjer.contains("text 500,4416 \" 10 \""));
         QVERIFY(linjer.contains("text 4960,4416 \" 26 \""));
         QCOMPARE(stor.texts().filter(QRegularExpression("^Lag ")).size(), 32);
+        // A place holds the full name; the column prints its first 30 characters.
+        RecordingCanvas lang;
+        cup.sluttabell.Cuplagnavn[1] = QStringLiteral("Idrettslaget med et langt navn nummer 1");
+        kv::Print_CupTabell(s, m_t->messages, 2, cup, v, lang);
+        QVERIFY(lang.texts().contains("Idrettslaget med et langt navn"));
     }
     QVERIFY(m_t->messages.shown.empty());
 }
@@ -834,7 +839,7 @@ void TestUtskrift::skriverfeil()
         s.Sprak = QStringLiteral("English");
         RecordingCanvas c;
         c.failAt(4);
-        kv::CupTabellvalg cup;
+        kv::CupState cup;
         cup.runde = 8;
         kv::Print_CupTabell(s, m_t->messages, 2, cup, Utskriftsvalg{}, c);
         QCOMPARE(m_t->messages.texts(), QStringList{"Det er feil med skriveren eller utskrift er avbrutt"});

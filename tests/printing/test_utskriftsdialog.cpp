@@ -470,7 +470,7 @@ void TestUtskriftsdialog::utskriftsknapper()
     o.t.state.Cupmodus = true;
     o.h->settModusEgenskaper(true);
     o.t.state.AktivCupPulje = 2;
-    o.t.state.cupTabell.runde = 8;
+    o.t.state.cup.runde = 8;
     pdf = o.tilPdf(QStringLiteral("knapp_cup"));
     QVERIFY(o.h->kommando("Printer")->isEnabled());
     o.h->kommando("Printer")->trigger();

@@ -1029,7 +1029,7 @@ void TestFrmKampOppsett::windowTexts()
         ++funnet;
         QCOMPARE(vist, forventet);
     }
-    QCOMPARE(funnet, 76);
+    QCOMPARE(funnet, 87);
 }
 
 void TestFrmKampOppsett::pictures_data()

@@ -272,7 +272,7 @@ void TestKampoppsettDriver::refusals()
         o.serie();
     } else if (modus == 2) {
         o.app().Cupmodus = true;
-        o.app().CupRunde = lag;
+        o.app().cup.CupRunde = lag;
         o.app().AktivCupPulje = 99; // a cup pool without bracket rows
         o.cup();
     } else {
@@ -422,11 +422,11 @@ void TestKampoppsettDriver::courtListOfTheDrivers()
         leggInnCupTabell(o.db(), 1);
         o.app().Cupmodus = true;
         o.app().AktivCupPulje = 1;
-        o.app().CupRunde = 3;
+        o.app().cup.CupRunde = 3;
         o.cup();
         QCOMPARE(o.s().AntallBaner, 4);
         QCOMPARE(o.inn().Bane, QStringLiteral("A,B,C,D"));
-        o.app().CupRunde = 5;
+        o.app().cup.CupRunde = 5;
         o.cup();
         QCOMPARE(o.s().AntallBaner, 2);
         QCOMPARE(o.inn().Bane, QStringLiteral("A,B"));
@@ -533,8 +533,8 @@ void TestKampoppsettDriver::cupRoundsTimed()
     leggInnCupTabell(o.db(), 2);
     o.app().Cupmodus = true;
     o.app().AktivCupPulje = 2;
-    o.app().CupRunde = runde;
-    o.app().Bronsefinale = bronse;
+    o.app().cup.CupRunde = runde;
+    o.app().cup.Bronsefinale = bronse;
     o.app().Utdata = QStringLiteral("Printer");
     o.inn().Intervall = QStringLiteral("20");
     o.inn().PauseStart = QStringLiteral("1030");
@@ -624,7 +624,7 @@ void TestKampoppsettDriver::cupDayTwoByTime()
     Oppsett o(0, bane);
     leggInnCupTabell(o.db(), 1);
     o.app().Cupmodus = true;
-    o.app().CupRunde = 2;
+    o.app().cup.CupRunde = 2;
     o.inn().StartTid = start;
     o.inn().Intervall = QStringLiteral("20");
     o.inn().ToDager = true;
@@ -650,7 +650,7 @@ void TestKampoppsettDriver::cupRoundReplacesTheGrid()
     leggInnCupTabell(o.db(), 4);
     o.app().Cupmodus = true;
     o.app().AktivCupPulje = 4;
-    o.app().CupRunde = 4;
+    o.app().cup.CupRunde = 4;
     o.cup();
     QCOMPARE(o.gridRader(), 4);
     QCOMPARE(o.db().scalar(QStringLiteral("SELECT COUNT(*) FROM KampOppsett_FlereBaner WHERE Pulje = 4")).toInt(), 4);

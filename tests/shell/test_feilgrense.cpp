@@ -620,6 +620,9 @@ void TestFeilgrense::everyCommandWithTheFileFailing()
         QVERIFY2(unnslapp == 0, qPrintable(a->objectName()));
     }
     feil.slutt();
+    // "&CupSpill" was among the commands: series play again.
+    if (tu.s.Cupmodus)
+        tu.h->kommando("ReturSeriespill")->trigger();
 
     QCOMPARE(innhold(tu.s.Databasefil), for_);
     skriverIgjen(tu.s);

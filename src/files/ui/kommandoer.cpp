@@ -21,10 +21,15 @@ namespace {
 // Closes the top-level windows of the given names (windows that stand on their own).
 void lukkFrittstaende(std::initializer_list<const char*> navn)
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    // A window of that name on its own, or a work window in the main window's frame.
+    for (QWidget* w : QApplication::allWidgets())
         for (const char* n : navn)
-            if (w->objectName() == QLatin1String(n))
-                w->close();
+            if (w->objectName() == QLatin1String(n)) {
+                if (auto* sw = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+                    sw->close();
+                else if (w->isWindow())
+                    w->close();
+            }
 }
 
 void utlos(Hovedmeny2& h, const char* kommando)
@@ -73,6 +78,11 @@ void nyKnapp(Hovedmeny2& h)
 {
     Ventepeker vent;
     const NyTurneringUtfall u = Ny_Turnering(h.state(), h.meldinger());
+    // The cup team list, when open, shows the emptied cup data.
+    if (h.state().Cupmodus)
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String("DefCupLag"))
+                QMetaObject::invokeMethod(w, "Fyll_CupLag");
     if (u.visGrunndata)
         utlos(h, "TdataGrunndata");
 }
@@ -94,7 +104,11 @@ FraFil* visFraFil(Hovedmeny2& h)
     else if (h.state().GammelFilversjon)
         w->setProperty("HelpContextID", 75);
     QObject::connect(w, &FraFil::turneringApnet, &h, guarded(h.state(), h.meldinger(), [&h] { tournamentOpened(h); }));
-    QObject::connect(w, &FraFil::cupturneringApnet, &h, guarded(h.state(), h.meldinger(), [&h] { h.turneringApnet(); }));
+    QObject::connect(w, &FraFil::cupturneringApnet, &h, guarded(h.state(), h.meldinger(), [&h] {
+        h.turneringApnet();
+        // The cup just opened is shown in the cup table.
+        utlos(h, "Cup_Res");
+    }));
     w->show();
     w->raise();
     w->activateWindow();

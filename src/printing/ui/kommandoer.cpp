@@ -30,7 +30,7 @@ void skrivAktivPulje(Hovedmeny2& h)
     const Utskriftsvalg v = utskriftsvalg(s);
     if (s.Cupmodus) {
         skrivPaaSkriver(
-            h, [&](Canvas& c) { Print_CupTabell(s, h.meldinger(), s.AktivCupPulje, s.cupTabell, v, c); },
+            h, [&](Canvas& c) { Print_CupTabell(s, h.meldinger(), s.AktivCupPulje, s.cup, v, c); },
             QStringLiteral("Det er feil med skriveren eller utskrift er avbrutt"));
         return;
     }

@@ -408,6 +408,7 @@ void frmKampOppsett::lagKontroller()
     kommandoer->addWidget(SSCommand5);
     kommandoer->addWidget(C_Avbryt);
     kommandoer->addStretch(1);
+    lagListeKontroller(tab4, tab5, kommandoer);
 
     auto* under = new QHBoxLayout;
     under->addWidget(SSTab2, 1);
@@ -482,6 +483,8 @@ void frmKampOppsett::kobleKontroller()
         else
             close();
     });
+
+    kobleListeKontroller();
 
     // Leaving the break time, the type of game or the court box tidies it.
     for (QWidget* w : std::initializer_list<QWidget*>{Text8, T_TypeSpill, Bane})
@@ -875,8 +878,11 @@ void frmKampOppsett::SSCommand1_Click()
     if (inn().ToDager)
         return;
     // Only a schedule made now, for this pool, is stored.
-    if (m_state.schedule.OppsettLaget)
+    if (m_state.schedule.OppsettLaget) {
         Oppdater_Kampoppsett(db, m_state.schedule, m_state.AktivPulje);
+        if (!m_state.schedule.TiLagFemBaner)
+            Sjekk_ManglendeKamper();
+    }
 }
 
 // The tab driver: what each tab needs when it becomes current.
@@ -951,6 +957,10 @@ void frmKampOppsett::tabByttet(int tab)
         break;
     case 4:
         s.ToPuljerDelt = false;
+        Laster_Kampoppsett();
+        break;
+    case 5:
+        SSCommand6_Click();
         break;
     default:
         break;

@@ -34,6 +34,9 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QTabWidget;
+class QTableWidget;
+class QTableWidgetItem;
+class QVBoxLayout;
 class QToolButton;
 
 namespace kv {
@@ -80,10 +83,42 @@ public:
     void tomListe() override;
     void leggTilLinje(const QString& linje) override;
     void settOppsettdata(const QString& tekst) override;
-    void Vis_Kampoppsett_FlereBaner() override {}
-    void Vis_Kampoppsett_TiLag_FemBaner() override {}
-    void Vis_Kampoppsett_En_Bane(int) override {}
+    void Vis_Kampoppsett_FlereBaner() override;
+    void Vis_Kampoppsett_TiLag_FemBaner() override;
+    void Vis_Kampoppsett_En_Bane(int antallLag) override;
     void Print_Kamprekkefolge(int) override {}
+
+    // ---- The listing, its checks and copy (tab 0), the manual setup (tab 4)
+    // and the game plan (tab 5); in frmkampoppsett_liste.cpp.
+    // The missing-match check after a one-day setup is stored.
+    void Sjekk_ManglendeKamper();
+    // "Kamp kollisjon?".
+    void SSCommand4_Click();
+    // The day report in `List2`.
+    void SSCommand2_Click();
+    // The game plan in `List3`.
+    void SSCommand6_Click();
+    // Fills the manual-setup grid from the stored schedule: every court cell
+    // with the first court of the setup, or (`lagretBane`) the stored court.
+    void Laster_Kampoppsett(bool lagretBane = false);
+    // "Lagre Kampoppsett".
+    void C_LagreOppsett_Click();
+    // The right-click copy of the listing.
+    void Kopier_Til_Utklippstavla();
+
+    QPushButton* SSCommand4 = nullptr;
+    QPushButton* SSCommand2 = nullptr;
+    QLabel* Label56 = nullptr;
+    QLabel* Label42 = nullptr;
+    QLabel* Label44 = nullptr;
+    QLabel* Label57 = nullptr;
+    QLabel* Label55 = nullptr;
+    QTableWidget* G_KampOppSett = nullptr;
+    QPushButton* C_LagreOppsett = nullptr;
+    QLabel* Label53 = nullptr;
+    QLabel* Label54 = nullptr;
+    QPushButton* SSCommand6 = nullptr;
+    QListWidget* List3 = nullptr;
 
     // The top band.
     QLabel* Label1 = nullptr;
@@ -269,6 +304,12 @@ private:
     void tomtDommerskjema(bool pa);
     void Allekamper();
     void visForhandsvisning();
+    // Tabs 0, 4 and 5 (frmkampoppsett_liste.cpp).
+    void lagListeKontroller(QWidget* tab4, QWidget* tab5, QVBoxLayout* kommandoer);
+    void kobleListeKontroller();
+    void visListe();
+    int listePulje() const;
+    void kampOppsettEndret(QTableWidgetItem* celle);
 
     AppState& m_state;
     MessageService& m_meldinger;

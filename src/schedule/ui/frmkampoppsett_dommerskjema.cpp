@@ -46,6 +46,7 @@ QScrollBar* lagRullefelt(const char* navn, const QString& etikett, Qt::Orientati
     r->setAccessibleName(etikett);
     r->setRange(1, 1);
     r->setValue(1);
+    r->setPageStep(1);
     if (retning == Qt::Horizontal)
         r->setMinimumWidth(150);
     else
@@ -240,25 +241,25 @@ void frmKampOppsett::lagDommerskjemaFane(QWidget* tab1)
     auto* navnvalg = new QVBoxLayout;
     navnvalg->addWidget(C_Deltakernavn);
     navnvalg->addWidget(C_TomtDommerSkjema);
+    navnvalg->addWidget(Frame3);
     navnvalg->addStretch(1);
-    auto* farger = new QVBoxLayout;
-    farger->addWidget(SSFrame8);
-    farger->addWidget(SSFrame2);
-    farger->addStretch(1);
-    auto* omganger = new QVBoxLayout;
-    omganger->addWidget(SSFrame5);
-    omganger->addWidget(SSFrame7);
-    omganger->addStretch(1);
+    // The frames of the two sports stand side by side; loading a pool shows
+    // the one of its sport.
+    auto* farger = new QHBoxLayout;
+    farger->addWidget(SSFrame8, 0, Qt::AlignTop);
+    farger->addWidget(SSFrame2, 0, Qt::AlignTop);
+    auto* omganger = new QHBoxLayout;
+    omganger->addWidget(SSFrame5, 0, Qt::AlignTop);
+    omganger->addWidget(SSFrame7, 0, Qt::AlignTop);
     auto* valgrutenett = new QGridLayout;
     valgrutenett->addWidget(Frame5, 0, 0, 1, 2);
     valgrutenett->addWidget(Frame4, 0, 2);
     valgrutenett->addLayout(navnvalg, 1, 0);
-    valgrutenett->addWidget(Frame3, 1, 2, Qt::AlignTop);
-    valgrutenett->addLayout(farger, 2, 0);
-    valgrutenett->addWidget(F_MangeLag, 2, 1, 1, 2, Qt::AlignTop);
-    valgrutenett->addLayout(omganger, 3, 0);
-    valgrutenett->addWidget(C_Skriv_Dommerkort, 3, 2, Qt::AlignRight | Qt::AlignTop);
-    valgrutenett->setRowStretch(4, 1);
+    valgrutenett->addLayout(farger, 1, 1);
+    valgrutenett->addLayout(omganger, 1, 2);
+    valgrutenett->addWidget(F_MangeLag, 2, 0, 1, 2, Qt::AlignTop);
+    valgrutenett->addWidget(C_Skriv_Dommerkort, 2, 2, Qt::AlignRight | Qt::AlignTop);
+    valgrutenett->setRowStretch(3, 1);
     auto* hoyre = new QVBoxLayout;
     hoyre->addWidget(Label35, 0, Qt::AlignHCenter);
     hoyre->addWidget(Label27);
@@ -449,11 +450,13 @@ void frmKampOppsett::tomtDommerskjema(bool pa)
 }
 
 // What loading a pool sets on the tab: the ends options from the settings, the
-// blank sheet cleared, and for Boccia only the Boccia frames shown.
+// blank sheet cleared, and for Boccia its preview title and only the Boccia
+// frames shown.
 void frmKampOppsett::lastDommerskjemavalg(const QString& typeSpill)
 {
     visDommerskjemavalg();
     if (typeSpill == Boccia) {
+        Label8->setText(QStringLiteral("Dommerskjema for Boccia"));
         SSFrame8->show();
         SSFrame5->show();
         SSFrame2->hide();

@@ -16,6 +16,7 @@ void kobleRankingKommandoer(Hovedmeny2& h);    // ranking lists and seeding
 void koblePrintKommandoer(Hovedmeny2& h);      // printed standings, results and cup tables
 void kobleDommerKommandoer(Hovedmeny2& h);     // referees and the tournament report
 void kobleVisningKommandoer(Hovedmeny2& h);    // the public result display
+void kobleCupKommandoer(Hovedmeny2& h);        // cup play, intermediate and final pools
 
 inline void kobleAlleKommandoer(Hovedmeny2& h)
 {
@@ -27,6 +28,7 @@ inline void kobleAlleKommandoer(Hovedmeny2& h)
     koblePrintKommandoer(h);
     kobleDommerKommandoer(h);
     kobleVisningKommandoer(h);
+    kobleCupKommandoer(h);
 }
 
 } // namespace kv

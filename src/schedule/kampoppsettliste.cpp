@@ -1,0 +1,459 @@
+#include "schedule/kampoppsettliste.h"
+
+#include "app/appstate.h"
+#include "app/language.h"
+#include "app/numtext.h"
+#include "app/schedulestate.h"
+#include "database/database.h"
+#include "schedule/flyttkamper.h"
+#include "schedule/kampoppsettcup.h"
+#include "schedule/kampoppsettlagring.h"
+#include "schedule/kampoppsettpulje.h"
+#include "schedule/kampoppsettutdata.h"
+#include "schedule/plasseringsgrid.h"
+#include "schedule/puljefelt.h"
+
+#include <algorithm>
+
+namespace kv {
+
+namespace {
+
+QString banenavn(const ScheduleState& s, int bane)
+{
+    return bane >= 1 && bane <= 6 ? s.Banenavn[static_cast<size_t>(bane - 1)] : QString();
+}
+
+std::vector<int> sortert(std::vector<int> v, const auto& mindre)
+{
+    std::stable_sort(v.begin(), v.end(), mindre);
+    return v;
+}
+
+// Minutes after midnight of "hhmm": the hours in the first two characters,
+// the minutes in the last two; none when either is not a number.
+std::optional<int> hhmmMinutter(const QString& tid)
+{
+    if (tid.size() < 3)
+        return std::nullopt;
+    bool ok1 = false;
+    bool ok2 = false;
+    const int h = tid.left(2).toInt(&ok1);
+    const int m = tid.right(2).toInt(&ok2);
+    if (!ok1 || !ok2)
+        return std::nullopt;
+    return 60 * h + m;
+}
+
+// "hhmm" of a count of minutes, turning at midnight ("2345" + 30 is "0015").
+QString hhmm(int minutter)
+{
+    int h = minutter / 60;
+    const int m = minutter - 60 * h;
+    if (h >= 24)
+        h -= 24;
+    return QStringLiteral("%1%2").arg(h, 2, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
+}
+
+Listekamp listekamp(const GridRad& r)
+{
+    return Listekamp{r.KampNr, r.HLag, r.BLag, r.KampTid, r.BaneNr, r.Dag};
+}
+
+bool ventende(const GridRad& r)
+{
+    return r.rute() && r.BaneNr == VenteBane;
+}
+
+} // namespace
+
+// ---- Lines
+
+QString oppsettdataTekst(int pulje, int antallLag, int antallKamper)
+{
+    return QStringLiteral("Pulje : ") + Str(pulje) + QStringLiteral(",    Antall lag : ") + Str(antallLag)
+           + QStringLiteral(",   Antall kamper : ") + Str(antallKamper);
+}
+
+const QString& kolonneOverskrift()
+{
+    static const QString tekst = QStringLiteral("Nr.") + QString(4, QLatin1Char(' ')) + QStringLiteral("Hjemmelag")
+                                 + QString(37, QLatin1Char(' ')) + QStringLiteral("Bortelag")
+                                 + QString(46, QLatin1Char(' ')) + QStringLiteral("Resultat  KampTid");
+    return tekst;
+}
+
+QString kampLinje(int nr, const QString& hjemme, const QString& borte, const QString& tid, bool utenTid)
+{
+    QString linje = nr > 0 ? QString::number(nr).rightJustified(3) : QStringLiteral("   ");
+    linje += QStringLiteral("    ") + hjemme.leftJustified(28, QLatin1Char(' '), true)
+             + borte.leftJustified(28, QLatin1Char(' '), true);
+    if (!utenTid)
+        linje += QStringLiteral("     -     ") + tid;
+    return linje;
+}
+
+QString ventendeLinje(const QString& hlag, const QString& blag)
+{
+    return QString(7, QLatin1Char(' ')) + hlag.leftJustified(28, QLatin1Char(' '), true)
+           + blag.leftJustified(28, QLatin1Char(' '), true);
+}
+
+std::optional<QString> dagBaneOverskrift(const QString& sprak, const QString& navn, int bane, int dag)
+{
+    const QString avstand = bane <= 3 ? QStringLiteral("  (") : QStringLiteral(" (");
+    const QString d = QString::number(dag);
+    switch (langOf(sprak, Chinese::Plain)) {
+    case Lang::Norsk:
+    case Lang::Dansk: return QStringLiteral("Bane: ") + navn + avstand + QStringLiteral("Dag ") + d + u')';
+    case Lang::Svensk: return QStringLiteral("Bana: ") + navn + avstand + QStringLiteral("Dag ") + d + u')';
+    case Lang::Finnish:
+        return QStringLiteral("Tuomioistuin: ") + navn + avstand + d + QStringLiteral(". päivä)");
+    case Lang::English: {
+        const QString ord = dag == 1 && bane == 2 ? QStringLiteral("Track: ") : QStringLiteral("Court: ");
+        return ord + navn + avstand + QStringLiteral("Day ") + d + u')';
+    }
+    case Lang::Other: break;
+    }
+    return std::nullopt;
+}
+
+QString returTid(int minutter)
+{
+    const int h = minutter / 60;
+    const int m = minutter - 60 * h;
+    return QString::number(h) + QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<QString> antallMelding(const QString& sprak, int hoyeste, int antallKamper)
+{
+    if (hoyeste == antallKamper)
+        return std::nullopt;
+    struct Deler {
+        const char* en;
+        const char* to;
+        const char* tre;
+    };
+    static const Deler no{"Feil ifm kampoppsett, kamper i kampoppsett= ", ", det skal være : ",
+                          "Prøv å redusere antall baner, kjør kampoppsett på nytt"};
+    static const Deler da{"Forkert ifm Kampprogram, kamper i Kampprogram= ", ", det skal være : ",
+                          "Prøv å redusere antall baner, kør Kampprogram på nytt"};
+    static const Deler en{"Failed to create a setup, matches in setup= ", ", it shall be : ",
+                          "Try to reduce number of courts, run competition setup again"};
+    static const Deler sv{"Fel ifm matchuppställning, matcher i matchuppställningen= ", ", det skall vara : ",
+                          "Prova att redusera antal banor, kör matchuppställning igen"};
+    static const Deler fi{"Virheet ottelun kokoonpanossa, ottelut ottelun kokoonpanossa = ", ", sen pitäisi olla : ",
+                          "Yritä vähentää kurssien määrää, suorita otteluasetukset uudelleen"};
+    const Deler* d = velgTabell(sprak, no, da, en, sv, fi, Chinese::Plain);
+    if (!d)
+        return std::nullopt;
+    return QString::fromUtf8(d->en) + QString::number(hoyeste) + QString::fromUtf8(d->to)
+           + QString::number(antallKamper) + QLatin1Char('\r') + QString::fromUtf8(d->tre);
+}
+
+// ---- Completion
+
+void plasserVentendeKamper(KampOppsettGrid& g, const ScheduleState& s, std::optional<int> dag)
+{
+    const std::vector<int> vente =
+        sortert(g.velg(ventende), [&](int a, int b) { return g[a].Pos.value_or(0) < g[b].Pos.value_or(0); });
+    if (vente.empty() || s.AntallBaner < 1)
+        return;
+    const auto sisteRad = [&](int bane) {
+        std::optional<int> siste;
+        for (int i : g.velg([&](const GridRad& r) { return r.rute() && r.BaneNr == bane && (!dag || r.Dag == *dag); })) {
+            if (!siste || g[i].KampTid > g[*siste].KampTid)
+                siste = i;
+        }
+        return siste;
+    };
+    // Whether the court, or one of the match's teams, already plays at `tid`
+    // on the match's day.
+    const auto opptatt = [&](int w, int bane, const QString& tid) {
+        return g.finnes([&](const GridRad& r) {
+            return &r != &g[w] && r.rute() && r.paBane() && !r.tom() && r.Dag == g[w].Dag && r.KampTid == tid
+                   && (r.BaneNr == bane || kolliderer(g[w], r));
+        });
+    };
+    const int intervall = std::max(s.Intervall, 0);
+    int k = 1;
+    for (int w : vente) {
+        std::optional<int> siste;
+        int bane = 0;
+        for (int forsok = 0; forsok < s.AntallBaner && !siste; ++forsok) {
+            bane = k;
+            k = k % s.AntallBaner + 1;
+            siste = sisteRad(bane);
+        }
+        if (!siste)
+            return; // no court has a slot: the rest wait and are listed as such
+        QString tid = g[*siste].KampTid;
+        if (const std::optional<int> m = hhmmMinutter(tid)) {
+            int minutter = *m + intervall;
+            tid = hhmm(minutter);
+            // At most one day of steps: an interval of a day or more cannot
+            // find another time anyway.
+            for (int steg = 0; intervall > 0 && steg * intervall < 24 * 60 && opptatt(w, bane, tid); ++steg) {
+                minutter += intervall;
+                tid = hhmm(minutter);
+            }
+        }
+        GridRad& r = g[w];
+        r.BaneNr = bane;
+        r.KampTid = tid;
+    }
+}
+
+void nummererKamper(KampOppsettGrid& g)
+{
+    int n = 1;
+    for (int i : sortert(g.velg([](const GridRad& r) { return r.rute(); }), [&](int a, int b) {
+             const GridRad& x = g[a];
+             const GridRad& y = g[b];
+             if (x.Dag != y.Dag)
+                 return x.Dag < y.Dag;
+             if (x.BaneNr != y.BaneNr)
+                 return x.BaneNr < y.BaneNr;
+             return x.KampTid < y.KampTid;
+         })) {
+        g[i].KampNr = g[i].tom() ? 0 : n++;
+    }
+}
+
+namespace {
+
+void slettTomme(KampOppsettGrid& g)
+{
+    for (int i : g.velg([](const GridRad& r) { return r.KampNr == 0; }))
+        g.slett(i);
+}
+
+} // namespace
+
+void Fullfor_EnDag(KampOppsettGrid& g, const ScheduleState& s, int pulje)
+{
+    plasserVentendeKamper(g, s, std::nullopt);
+    nummererKamper(g);
+    slettTomme(g);
+    Juster_Kamptid_Over_Midnatt(g, pulje);
+    if (s.AntallLag == 14)
+        Flytt_Kamp75_57_14Lag(g, s, pulje);
+    else if (s.AntallLag == 15)
+        Flytt_Kamp105_15Lag(g, s, pulje);
+}
+
+void Fullfor_Dag2(KampOppsettGrid& g, const ScheduleState& s, int pulje)
+{
+    plasserVentendeKamper(g, s, 2);
+    if (s.AntallLag == 13)
+        Flytt_Kamp77_13Lag(g, s, pulje);
+    nummererKamper(g);
+    slettTomme(g);
+}
+
+// ---- Data
+
+std::vector<Listekamp> kamperPaBane(const KampOppsettGrid& g, int bane, std::optional<int> dag)
+{
+    const std::vector<int> rader = sortert(
+        g.velg([&](const GridRad& r) { return r.rute() && r.BaneNr == bane && (!dag || r.Dag == *dag); }),
+        [&](int a, int b) {
+            if (g[a].KampTid != g[b].KampTid)
+                return g[a].KampTid < g[b].KampTid;
+            if (dag == 1)
+                return g[a].Pos.value_or(0) < g[b].Pos.value_or(0);
+            return g[a].KampNr < g[b].KampNr;
+        });
+    std::vector<Listekamp> ut;
+    for (int i : rader)
+        ut.push_back(listekamp(g[i]));
+    return ut;
+}
+
+Oppsettliste lesOppsettliste(const KampOppsettGrid& g, const ScheduleState& s, int pulje, bool toDager, bool medRetur,
+                             int returIntervall)
+{
+    Oppsettliste l;
+    l.toDager = toDager;
+    l.medRetur = medRetur && !toDager;
+    l.antallBaner = s.AntallBaner;
+    if (toDager) {
+        for (int dag = 1; dag <= 2; ++dag) {
+            for (int c = 1; c <= s.AntallBaner; ++c)
+                l.blokker.push_back(Baneblokk{c, dag, banenavn(s, c), kamperPaBane(g, c, dag), {}});
+        }
+    } else {
+        QString sisteTid; // the latest normal time of the courts so far
+        int r = 1;
+        for (int c = 1; c <= s.AntallBaner; ++c) {
+            Baneblokk b{c, 0, banenavn(s, c), kamperPaBane(g, c, std::nullopt), {}};
+            if (l.medRetur) {
+                for (const Listekamp& k : b.kamper) {
+                    if (Val(k.KampTid) > Val(sisteTid))
+                        sisteTid = k.KampTid;
+                }
+                int minutter = hhmmMinutter(sisteTid).value_or(0);
+                for (const Listekamp& k : b.kamper) {
+                    minutter += returIntervall;
+                    Listekamp ret{k.KampNr, k.BLag, k.HLag, returTid(minutter), k.BaneNr, k.Dag};
+                    b.retur.push_back(ret);
+                    Kampoppsett1Rad rad;
+                    rad.PuljeNr = pulje;
+                    rad.KampNr = s.AntallKamper + r++;
+                    rad.HLag = k.BLag;
+                    rad.BLag = k.HLag;
+                    rad.BaneNr = k.BaneNr;
+                    rad.BaneNavn1 = b.navn;
+                    rad.KampTid = ret.KampTid;
+                    l.returRader.push_back(rad);
+                }
+            }
+            l.blokker.push_back(std::move(b));
+        }
+    }
+    for (int i : sortert(g.velg(ventende), [&](int a, int b) { return g[a].Pos.value_or(0) < g[b].Pos.value_or(0); }))
+        l.ventende.push_back(listekamp(g[i]));
+    for (int i : g.velg([](const GridRad& r) { return r.rute() && r.BaneNr < 100; })) {
+        if (!l.hoyesteKampNr || g[i].KampNr > *l.hoyesteKampNr)
+            l.hoyesteKampNr = g[i].KampNr;
+    }
+    return l;
+}
+
+void settBanenavn(KampOppsettGrid& g, const ScheduleState& s)
+{
+    for (int i : g.velg([](const GridRad& r) { return r.rute() && r.BaneNr >= 1 && r.BaneNr <= 6; }))
+        g[i].BaneNavn = banenavn(s, g[i].BaneNr);
+}
+
+QStringList skjermLinjer(const Oppsettliste& l, const QString& sprak, bool utenTid)
+{
+    QStringList ut;
+    for (const Baneblokk& b : l.blokker) {
+        if (l.toDager) {
+            if (const std::optional<QString> o = dagBaneOverskrift(sprak, b.navn, b.bane, b.dag))
+                ut << *o;
+        } else {
+            if (l.medRetur)
+                ut << QStringLiteral("Normaloppsett:");
+            ut << QStringLiteral("Bane: ") + b.navn;
+        }
+        for (const Listekamp& k : b.kamper)
+            ut << kampLinje(k.KampNr, k.HLag, k.BLag, k.KampTid, utenTid);
+        if (l.medRetur) {
+            ut << QString() << QStringLiteral("Returoppsett:") << QStringLiteral("Bane: ") + b.navn;
+            for (const Listekamp& k : b.retur)
+                ut << kampLinje(k.KampNr, k.HLag, k.BLag, k.KampTid, utenTid);
+            if (l.antallBaner > 1)
+                ut << QString(78, QLatin1Char('-'));
+        }
+    }
+    if (!l.ventende.empty()) {
+        ut << QStringLiteral("Kamper som ikke er automatisk innplassert:");
+        for (const Listekamp& k : l.ventende)
+            ut << ventendeLinje(k.HLag, k.BLag);
+    }
+    return ut;
+}
+
+// ---- Listings
+
+Skjermliste Vis_Kampoppsett_FlereBaner(Database& db, const ScheduleState& s, int pulje, const QString& sprak)
+{
+    const ScheduleSettings& inn = s.Innstillinger;
+    KampOppsettGrid g = Les_KampOppsett_FlereBaner(db);
+    const bool toDager = s.AndreDag;
+    const bool medRetur = !toDager && inn.NormalPlussRetur;
+    if (toDager)
+        Fullfor_Dag2(g, s, pulje);
+    else
+        Fullfor_EnDag(g, s, pulje);
+    g.komprimer();
+    const Oppsettliste l =
+        lesOppsettliste(g, s, pulje, toDager, medRetur, static_cast<int>(ValInt(inn.Intervall)));
+    settBanenavn(g, s);
+
+    db.transaction([&] {
+        Skriv_KampOppsett_FlereBaner(db, g);
+        if (medRetur) {
+            db.exec(QStringLiteral("DELETE FROM KampOppsett1 WHERE KampNr > ?"), {s.AntallKamper});
+            const QString sql = QStringLiteral("INSERT INTO KampOppsett1 (PuljeNr, KampNr, HLag, BLag, BaneNr, "
+                                               "BaneNavn1, KampTid) VALUES (?, ?, ?, ?, ?, ?, ?)");
+            for (const Kampoppsett1Rad& r : l.returRader)
+                db.exec(sql, {r.PuljeNr, r.KampNr, r.HLag, r.BLag, r.BaneNr, r.BaneNavn1, r.KampTid});
+        }
+    });
+
+    Skjermliste ut;
+    ut.linjer = skjermLinjer(l, sprak, inn.EnkelUtskrift);
+    if (!s.TiLagFemBaner && l.hoyesteKampNr)
+        ut.melding = antallMelding(sprak, *l.hoyesteKampNr, s.AntallKamper);
+    return ut;
+}
+
+QStringList Vis_Kampoppsett_TiLag_FemBaner(const KampOppsettGrid& g, const ScheduleState& s)
+{
+    QStringList ut;
+    for (int c = 1; c <= s.AntallBaner; ++c) {
+        ut << QStringLiteral("Bane:") + QString::number(c);
+        for (int i : sortert(g.velg([&](const GridRad& r) { return r.kilde() && r.BaneNr == c; }), [&](int a, int b) {
+                 if (g[a].KampTid != g[b].KampTid)
+                     return g[a].KampTid < g[b].KampTid;
+                 return g[a].KampNr < g[b].KampNr;
+             })) {
+            const GridRad& r = g[i];
+            ut << kampLinje(r.KampNr, r.HLag, r.BLag, r.KampTid, s.Innstillinger.EnkelUtskrift);
+        }
+    }
+    return ut;
+}
+
+NormaleTider Returpass(AppState& app, MessageService& msg, KampoppsettUtdata& ut)
+{
+    ScheduleState& s = app.schedule;
+    ScheduleSettings& inn = s.Innstillinger;
+    // A column the pool has not stored reads as empty: the default of an
+    // empty box then applies.
+    const auto tider = [&](Oppsettvalg valg, Standardtider standard) {
+        const std::optional<LesteTidsfelt> t = lesTidsfelt(app.db(), app.AktivPulje, valg);
+        const Tidsfelt& d = standardtider(standard);
+        const auto felt = [&](int i) {
+            const QString v = t && (*t)[i] ? (*t)[i]->trimmed() : QString();
+            return v.isEmpty() ? d[i] : v;
+        };
+        return NormaleTider{felt(0), felt(1)};
+    };
+    const auto bruk = [&](const NormaleTider& t) {
+        inn.StartTid = static_cast<int>(ValInt(t.start));
+        inn.Intervall = t.intervall;
+        s.Intervall = std::max(0, static_cast<int>(ValInt(t.intervall)));
+    };
+
+    const NormaleTider retur = tider(Oppsettvalg::Retur, Standardtider::Retur);
+    const QString utdata = app.Utdata;
+    s.NormalOgRetur = true;
+    inn.Returoppsett = true;
+    bruk(retur);
+    // The pass places the return setup and lists nothing of its own.
+    app.Utdata = QStringLiteral("Lagre");
+    const auto tilbake = [&] {
+        app.Utdata = utdata;
+        s.NormalOgRetur = false;
+        inn.Returoppsett = false;
+    };
+    try {
+        if (app.Cupmodus)
+            Generer_Kampoppsett_Cup(app, msg, ut);
+        else
+            Generer_Kampoppsett_Pulje(app, msg, ut);
+    } catch (...) {
+        tilbake();
+        throw;
+    }
+    tilbake();
+    const NormaleTider normal = tider(Oppsettvalg::Normal, Standardtider::Normal);
+    bruk(normal);
+    return normal;
+}
+
+} // namespace kv

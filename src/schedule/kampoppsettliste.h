@@ -1,0 +1,157 @@
+#pragma once
+
+// The screen listing of a computed setup. Before a setup is listed (or
+// printed) its placement grid is completed: the matches still waiting for a
+// slot go to the ends of the courts, every match gets its final number, the
+// empty slots go. The completed grid is then read as data: per court (and per
+// day over two days) its match rows in listing order, the return setup with
+// its times, the matches that found no slot, and the highest match number for
+// the count check. The screen text is made from that data; a printout reads
+// the same data and draws it its own way.
+//
+// A match line (columns counted from 1): the match number right-aligned in
+// columns 1-3, four blanks, the first 28 characters of the home team (8-35)
+// and of the away team (36-63), the empty result column "     -     "
+// (64-74) and the time as stored from column 75. A listing without times
+// ends each line after column 63.
+
+#include "schedule/todager.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace kv {
+
+struct AppState;
+struct ScheduleState;
+class Database;
+class KampOppsettGrid;
+class MessageService;
+
+// ---- Lines
+
+// The caption above the list: "Pulje :  3,    Antall lag :  6,   Antall kamper :  15".
+QString oppsettdataTekst(int pulje, int antallLag, int antallKamper);
+// The column heading above the list (124 characters, the same in every language).
+const QString& kolonneOverskrift();
+// A match line; `tid` ends it unless `utenTid`. A number of 0 or less shows
+// three blanks.
+QString kampLinje(int nr, const QString& hjemme, const QString& borte, const QString& tid, bool utenTid);
+// A line of a match that found no slot: seven blanks and the two teams.
+QString ventendeLinje(const QString& hlag, const QString& blag);
+// The heading of court `bane` on day `dag` over two days, in the interface
+// language; none for a language that has no such heading.
+std::optional<QString> dagBaneOverskrift(const QString& sprak, const QString& navn, int bane, int dag);
+// A return time from minutes after midnight: the hours without a leading zero
+// and without turning at midnight, the minutes with two digits (570 "930",
+// 900 "1500", 1445 "2405").
+QString returTid(int minutter);
+// The message of the count check when the highest match number of the grid is
+// not the number of matches of the setup; none when it is, and none for a
+// language without the texts.
+std::optional<QString> antallMelding(const QString& sprak, int hoyeste, int antallKamper);
+
+// ---- Completion of the grid (before a listing or a printout)
+
+// One day: each waiting match, in the order of its position, goes to the end
+// of the next court in turn (round again after the last), one interval after
+// that court's latest time, and on by one interval more while one of its
+// teams or the court already plays at that time, so that no waiting match is
+// dropped and none collides. A court without slots is passed over; when no
+// court has one the match stays waiting. Then the slots are numbered 1, 2, …
+// by day, court and time (empty slots 0), the empty slots deleted, times
+// after midnight written with the hours 24 to 30, and the fixed moves of 14
+// and 15 teams made.
+void Fullfor_EnDag(KampOppsettGrid& grid, const ScheduleState& s, int pulje);
+// Two days: the waiting matches go to the ends of the courts' day-2 slots
+// (as above, keeping their own day), the fixed move of 13 teams is made, the
+// slots numbered and the empty slots deleted. No midnight rewrite.
+void Fullfor_Dag2(KampOppsettGrid& grid, const ScheduleState& s, int pulje);
+// The waiting matches at the ends of the courts, as the two completions
+// above do it: the latest time of a court is taken from its slots of day
+// `dag`, or of any day when `dag` is none.
+void plasserVentendeKamper(KampOppsettGrid& grid, const ScheduleState& s, std::optional<int> dag);
+// The numbering by day, court and time (time as text), empty slots 0.
+void nummererKamper(KampOppsettGrid& grid);
+
+// ---- The completed grid as data
+
+struct Listekamp {
+    int KampNr = 0;
+    QString HLag;
+    QString BLag;
+    QString KampTid;
+    int BaneNr = 0;
+    int Dag = 1;
+};
+
+struct Baneblokk {
+    int bane = 0;     // 1 to 6
+    int dag = 0;      // 1 or 2 over two days; 0 in a one-day listing
+    QString navn;     // the court's name
+    std::vector<Listekamp> kamper;
+    // The return setup of the court (one day with "Normal + Retur"): each
+    // match once more, home and away exchanged, with its normal number and
+    // its return time.
+    std::vector<Listekamp> retur;
+};
+
+struct Oppsettliste {
+    bool toDager = false;
+    bool medRetur = false;
+    int antallBaner = 1;
+    std::vector<Baneblokk> blokker;   // in listing order
+    std::vector<Listekamp> ventende;  // still without a slot, by position
+    std::optional<int> hoyesteKampNr; // of the courts and the waiting matches
+    // The return rows for the print list, numbered from `AntallKamper` + 1.
+    std::vector<Kampoppsett1Rad> returRader;
+};
+
+// The match rows of court `bane` in listing order: one day by time (as text)
+// and number; day 1 of two by time and position; day 2 by time and number.
+std::vector<Listekamp> kamperPaBane(const KampOppsettGrid& grid, int bane, std::optional<int> dag);
+// Reads the completed grid. The return setup (one day, `medRetur`) starts
+// each court one interval of `returIntervall` minutes after the latest normal
+// time of that court and the courts before it; a court whose matches carry
+// no time yet starts from 0.
+Oppsettliste lesOppsettliste(const KampOppsettGrid& grid, const ScheduleState& s, int pulje, bool toDager,
+                             bool medRetur, int returIntervall);
+// Writes the court names into the grid's slot rows of courts 1 to 6.
+void settBanenavn(KampOppsettGrid& grid, const ScheduleState& s);
+// The lines of the list box.
+QStringList skjermLinjer(const Oppsettliste& liste, const QString& sprak, bool utenTid);
+
+// ---- The listings
+
+struct Skjermliste {
+    QStringList linjer;
+    std::optional<QString> melding; // the count check's message, if any
+};
+
+// Completes the grid of pool `pulje` stored in the database (one day, or two
+// when `AndreDag` is set), lists it, and writes the completed grid back; with
+// "Normal + Retur" on one day the return rows of `KampOppsett1` are replaced
+// by the new ones. All written in one transaction.
+Skjermliste Vis_Kampoppsett_FlereBaner(Database& db, const ScheduleState& s, int pulje, const QString& sprak);
+
+// The fixed layout of ten teams on five courts: "Bane:1" to "Bane:5", each
+// followed by its matches (the grid's source rows) by time and number.
+QStringList Vis_Kampoppsett_TiLag_FemBaner(const KampOppsettGrid& grid, const ScheduleState& s);
+
+// The return pass of a listing with "Normal + Retur": the pool's or cup
+// round's return setup is computed and placed (home and away exchanged, the
+// return start time and interval of the pool) without listing anything;
+// afterwards the settings hold the normal start time and interval again. A
+// time or interval the pool has not stored counts as empty, and the defaults
+// of an empty box apply. Returns the normal start time and interval texts
+// for the window's boxes.
+struct NormaleTider {
+    QString start;
+    QString intervall;
+};
+NormaleTider Returpass(AppState& app, MessageService& msg, class KampoppsettUtdata& ut);
+
+} // namespace kv

@@ -1,0 +1,270 @@
+// The referee-sheet tab of the match-setup window driven offscreen through its
+// named controls, in the main window as a user opens it: the range bars and
+// the preview, the blank sheet, one court, colours and ends by sport, the
+// frames of the change options, and printing a pool's sheets to a PDF, which
+// is turned into pictures to look at beside the preview.
+
+#include "app/appstate.h"
+#include "database/database.h"
+#include "schedule/ui/frmkampoppsett.h"
+#include "shell/ui/hovedmeny2.h"
+#include "support/bygger.h"
+#include "support/fixtures.h"
+#include "support/gui.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace kv;
+
+namespace {
+
+// Pool 1: four Boccia teams with participants; the setup is computed when the
+// window opens.
+struct Vindu {
+    kvtest::TempTournament t{2};
+    AppState& s = t.state;
+    kvtest::ScriptedMessages& msg = t.messages;
+    std::unique_ptr<Hovedmeny2> h;
+    frmKampOppsett* w = nullptr;
+
+    explicit Vindu(const QString& sprak = QStringLiteral("Norsk"))
+    {
+        s.Sprak = sprak;
+        s.TurneringNavn = QStringLiteral("Vinterlekene");
+        s.TurneringSted = QStringLiteral("Hamar");
+        s.TurneringDato = QStringLiteral("14.02.2027");
+        kvtest::Bygger(t)
+            .pulje(1, {.typeSpill = "BOCCIA", .klasse = "Senior", .spilleform = "Lagspill"})
+            .lag(1, {"Alfa", QString::fromUtf8("Bøfjord"), "Gamma", "Delta"})
+            .deltakere(1, "Alfa", {"Kari Nordmann", "Ola Hansen"})
+            .deltakere(1, QString::fromUtf8("Bøfjord"), {"Nils", "Siv", "Tor"})
+            .pulje(2, {.typeSpill = "CURLING", .klasse = "Damer", .spilleform = "Lagspill"})
+            .lag(2, {"Nord", "Syd"});
+        h = std::make_unique<Hovedmeny2>(s, msg);
+        h->turneringApnet();
+        h->show();
+        QVERIFY(QTest::qWaitForWindowExposed(h.get()));
+        h->kommando(QStringLiteral("VisKampOppsett"))->trigger();
+        w = h->findChild<frmKampOppsett*>();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->SSTab2->setCurrentIndex(1);
+    }
+    QString tilPdf(const QString& navn)
+    {
+        const QString fil = t.path(navn + QStringLiteral(".pdf"));
+        QFile::remove(fil);
+        h->skriver().setOutputFormat(QPrinter::PdfFormat);
+        h->skriver().setOutputFileName(fil);
+        return fil;
+    }
+};
+
+// The pages of a PDF as pictures, by pdftoppm; empty when it cannot run.
+QStringList tilPng(const QString& pdf, const QString& prefiks)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf, prefiks});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    QFileInfo f(prefiks);
+    return f.dir().entryList({f.fileName() + QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+}
+
+int pdfSider(const QString& fil)
+{
+    QFile f(fil);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return int(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"))));
+}
+
+} // namespace
+
+class TestDommerskjemafane : public QObject {
+    Q_OBJECT
+
+private slots:
+    void omfangOgForhandsvisning();
+    void enBaneOgTomtSkjema();
+    void fargerOgOmganger();
+    void skriverPuljensSkjemaer();
+};
+
+void TestDommerskjemafane::omfangOgForhandsvisning()
+{
+    Vindu v;
+    QVERIFY(!QTest::currentTestFailed());
+    frmKampOppsett& w = *v.w;
+    const int n = v.s.schedule.AntallKamper;
+    QCOMPARE(n, 6);
+    QCOMPARE(w.HScroll1->maximum(), n);
+    QCOMPARE(w.VScroll2->maximum(), n);
+    QVERIFY(w.HScroll1->isVisibleTo(&w) && !w.VScroll1->isVisibleTo(&w));
+    QVERIFY(w.C_Deltakernavn->isEnabled());
+    QCOMPARE(w.forhandsvistKamp(), std::optional<int>(1));
+
+    // The first bar above the last moves the last; the last below the first
+    // moves the first, and the preview follows the first.
+    w.HScroll1->setValue(5);
+    QCOMPARE(w.HScroll2->value(), 5);
+    QCOMPARE(w.forhandsvistKamp(), std::optional<int>(5));
+    w.HScroll2->setValue(2);
+    QCOMPARE(w.HScroll1->value(), 2);
+    QCOMPARE(w.Text3->text(), QStringLiteral("2"));
+    QCOMPARE(w.Text4->text(), QStringLiteral("2"));
+    QCOMPARE(w.forhandsvistKamp(), std::optional<int>(2));
+    QCOMPARE(v.s.schedule.Innstillinger.ForsteKamp, QStringLiteral("2"));
+    // The vertical bars never refresh the preview.
+    w.VScroll1->setValue(4);
+    QCOMPARE(w.VScroll2->value(), 4);
+    QCOMPARE(w.Text3->text(), QStringLiteral("4"));
+    QCOMPARE(w.forhandsvistKamp(), std::optional<int>(2));
+
+    // "Alle Kamper" sets both pairs to the whole setup.
+    w.C_Allekamper->click();
+    QCOMPARE((QList<int>{w.HScroll1->value(), w.HScroll2->value(), w.VScroll1->value(), w.VScroll2->value()}),
+             (QList<int>{1, n, 1, n}));
+
+    // With vertical arrows the tab shows the vertical pair.
+    v.s.konfig.vertikalePiler = true;
+    w.SSTab2->setCurrentIndex(2);
+    w.SSTab2->setCurrentIndex(1);
+    QVERIFY(!w.HScroll1->isVisibleTo(&w) && w.VScroll1->isVisibleTo(&w));
+    QVERIFY(v.msg.shown.empty());
+}
+
+void TestDommerskjemafane::enBaneOgTomtSkjema()
+{
+    Vindu v;
+    QVERIFY(!QTest::currentTestFailed());
+    frmKampOppsett& w = *v.w;
+    ScheduleSettings& inn = v.s.schedule.Innstillinger;
+    w.HScroll2->setValue(4);
+    w.HScroll1->setValue(3);
+
+    // A blank sheet resets the shown range to "1" and the preview to no match.
+    w.C_TomtDommerSkjema->setChecked(true);
+    QVERIFY(inn.TomtDommerskjema);
+    QCOMPARE(w.Text3->text(), QStringLiteral("1"));
+    QCOMPARE(w.Text4->text(), QStringLiteral("1"));
+    QCOMPARE(w.forhandsvistKamp(), std::nullopt);
+    kvtest::bilde(w, QStringLiteral("fane1-tomt"));
+    // Moving the first bar clears it.
+    w.HScroll1->setValue(2);
+    QVERIFY(!w.C_TomtDommerSkjema->isChecked() && !inn.TomtDommerskjema);
+    QCOMPARE(w.forhandsvistKamp(), std::optional<int>(2));
+
+    // One court: the range shows 1 to n, the bars stay.
+    w.SSOptionBane[1]->setChecked(true);
+    QCOMPARE(inn.ValgtBane, 2);
+    QVERIFY(!w.Frame5->isEnabled() && !w.Frame3->isVisibleTo(&w));
+    QCOMPARE(w.Text4->text(), QString::number(v.s.schedule.AntallKamper));
+    QCOMPARE(w.HScroll1->value(), 2);
+    w.SSOption19->setChecked(true);
+    QCOMPARE(inn.ValgtBane, 0);
+    QVERIFY(w.Frame5->isEnabled() && w.Frame3->isVisibleTo(&w));
+    QCOMPARE(w.Text3->text(), QStringLiteral("1"));
+    QCOMPARE(w.Text4->text(), QStringLiteral("1"));
+    QCOMPARE(w.HScroll2->value(), 4);
+
+    // The sort order.
+    w.SSOption11->setChecked(true);
+    QVERIFY(inn.SorterPaBane);
+    w.SSOption12->setChecked(true);
+    QVERIFY(!inn.SorterPaBane);
+}
+
+void TestDommerskjemafane::fargerOgOmganger()
+{
+    Vindu v;
+    QVERIFY(!QTest::currentTestFailed());
+    frmKampOppsett& w = *v.w;
+    ScheduleSettings& inn = v.s.schedule.Innstillinger;
+    QCOMPARE(inn.Hjemmefarge, QString::fromUtf8("Rødt"));
+    QCOMPARE(inn.Bortefarge, QString::fromUtf8("Blått"));
+    // Team Boccia: six ends; only the Boccia frames are shown.
+    QVERIFY(w.SSOption8->isChecked());
+    QCOMPARE(inn.OmgangerBoccia, 6);
+    QVERIFY(w.SSFrame8->isVisibleTo(&w) && !w.SSFrame2->isVisibleTo(&w));
+    QVERIFY(w.SSFrame5->isVisibleTo(&w) && !w.SSFrame7->isVisibleTo(&w));
+
+    w.SSOption6->setChecked(true);
+    QCOMPARE(inn.Bortefarge, QStringLiteral("Gult"));
+    // A Curling colour in a Boccia pool changes nothing.
+    w.O_RedWhite->setChecked(true);
+    QCOMPARE(inn.Hjemmefarge, QString::fromUtf8("Rødt"));
+    QCOMPARE(inn.Bortefarge, QStringLiteral("Gult"));
+    w.SSOption7->setChecked(true);
+    QCOMPARE(inn.OmgangerBoccia, 4);
+    w.S_UtenExtraOmgang->setChecked(false);
+    QVERIFY(!inn.UtenEkstraOmganger);
+
+    // Clearing a change option hides both of its frames; setting it shows the
+    // frame of the pool's sport.
+    w.SSCheck1->setChecked(true);
+    w.SSCheck1->setChecked(false);
+    QVERIFY(!w.SSFrame8->isVisibleTo(&w) && !w.SSFrame2->isVisibleTo(&w));
+    w.SSCheck1->setChecked(true);
+    QVERIFY(w.SSFrame8->isVisibleTo(&w) && !w.SSFrame2->isVisibleTo(&w));
+    w.SSCheck2->setChecked(false);
+    QVERIFY(!w.SSFrame5->isVisibleTo(&w) && !w.SSFrame7->isVisibleTo(&w));
+
+    // A Curling pool: its colours in English words for every language but Norsk.
+    v.s.Sprak = QStringLiteral("Svensk");
+    kvtest::velgPulje(*v.h, 2);
+    w.SSTab2->setCurrentIndex(1);
+    QCOMPARE(v.s.AktivTypeSpill, QStringLiteral("CURLING"));
+    w.O_Yellowblue->setChecked(true);
+    QCOMPARE(inn.Hjemmefarge, QStringLiteral("Blue"));
+    QCOMPARE(inn.Bortefarge, QStringLiteral("Yellow"));
+    w.O_RedWhite->setChecked(true);
+    QCOMPARE(inn.Hjemmefarge, QStringLiteral("Red"));
+    QCOMPARE(inn.Bortefarge, QStringLiteral("White"));
+    QVERIFY(!inn.CurlingGulBla);
+    w.SSOption5->setChecked(true);
+    QCOMPARE(inn.Bortefarge, QStringLiteral("White"));
+}
+
+// A pool's sheets printed to a PDF: one page per match, no message; the pages
+// and the preview are written as pictures to look at.
+void TestDommerskjemafane::skriverPuljensSkjemaer()
+{
+    Vindu v;
+    QVERIFY(!QTest::currentTestFailed());
+    frmKampOppsett& w = *v.w;
+    w.C_Deltakernavn->setChecked(true);
+    w.S_UtenExtraOmgang->setChecked(false);
+    w.C_Allekamper->click();
+    w.HScroll1->setValue(1);
+    const QString pdf = v.tilPdf(QStringLiteral("dommerskjema"));
+    w.C_Skriv_Dommerkort->click();
+    QVERIFY2(v.msg.shown.empty(), qPrintable(v.msg.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(pdfSider(pdf), v.s.schedule.AntallKamper);
+    QCOMPARE(v.s.Utdata, QStringLiteral("Skjerm"));
+
+    kvtest::bilde(w, QStringLiteral("fane1"));
+    kvtest::bilde(w.Forhandsvisning->pixmap(), QStringLiteral("forhandsvisning"));
+    const QString mappe = qEnvironmentVariable("KV_SKJERMBILDER");
+    if (!mappe.isEmpty()) {
+        QDir().mkpath(mappe + QStringLiteral("/test_dommerskjemafane"));
+        const QStringList sider = tilPng(pdf, mappe + QStringLiteral("/test_dommerskjemafane/pdf-side"));
+        QCOMPARE(sider.size(), v.s.schedule.AntallKamper);
+    }
+}
+
+QTEST_MAIN(TestDommerskjemafane)
+#include "test_dommerskjemafane.moc"
