@@ -172,6 +172,14 @@ void TestToPuljerFane::dommerkortFaneRettFraFane3()
     QCOMPARE(w.Text3->text(), QString::number(w.HScroll1->value()));
     QCOMPARE(w.Text4->text(), QString::number(w.HScroll2->value()));
     QCOMPARE(w.HScroll2->maximum(), 6);
+    // The two pools stand in the tab's layout, clear of the preview and at
+    // their full height.
+    QVERIFY(!w.Frame_2_3->geometry().intersects(w.Picture1->geometry()));
+    for (QRadioButton* r : {w.SSOption3, w.SSOption4}) {
+        QVERIFY(r->isVisible());
+        QVERIFY(r->height() >= r->sizeHint().height());
+    }
+    kvtest::bilde(w, QStringLiteral("frmKampOppsett-dommerskjema-2puljer-fra-fane3"));
 }
 
 QTEST_MAIN(TestToPuljerFane)
