@@ -85,31 +85,16 @@ Dommerkortplan planleggDommerkort(const Dommerkortvalg& v)
     return p;
 }
 
-namespace {
-
-// A member that this build does not have yet: it says which member would
-// print and prints nothing.
-void ikkeBygget(Arkjobb& j, MessageService& msg, const Medlemskall& k)
-{
-    const QString kall =
-        QStringLiteral("%1(%2, %3, %4)").arg(medlemsnavn(k.medlem)).arg(k.fra).arg(k.til).arg(k.opsjon);
-    msg.show(MsgIcon::Information, QString(),
-             j.v.norsk() ? kall + QStringLiteral(": dette dommerskjemaet kan ikke skrives ut ennå.")
-                         : kall + QStringLiteral(": this referee form cannot be printed yet."));
-}
-
-} // namespace
-
-void kjorMedlem(Arkjobb& j, MessageService& msg, const Medlemskall& k)
+void kjorMedlem(Arkjobb& j, MessageService& /*msg*/, const Medlemskall& k)
 {
     switch (k.medlem) {
     case Medlem::Dommerskjema1: Dommerskjema1(j, k.fra, k.til); break;
     case Medlem::Dommerskjema2: Dommerskjema2(j, k.fra, k.til); break;
     case Medlem::Dommerskjema3: Dommerskjema3(j, k.fra, k.til); break;
-    case Medlem::Dommerskjema10: ikkeBygget(j, msg, k); break;
-    case Medlem::Dommerskjema10_Banevalg: ikkeBygget(j, msg, k); break;
-    case Medlem::Dommerskjema20: ikkeBygget(j, msg, k); break;
-    case Medlem::Dommerskjema20_Banevalg: ikkeBygget(j, msg, k); break;
+    case Medlem::Dommerskjema10: Dommerskjema10(j, k.fra, k.til, k.opsjon); break;
+    case Medlem::Dommerskjema10_Banevalg: Dommerskjema10_Banevalg(j, k.fra, k.til, k.opsjon); break;
+    case Medlem::Dommerskjema20: Dommerskjema20(j, k.fra, k.til, k.opsjon); break;
+    case Medlem::Dommerskjema20_Banevalg: Dommerskjema20_Banevalg(j, k.fra, k.til, k.opsjon); break;
     case Medlem::Dommerskjema30: Dommerskjema30(j, k.fra, k.til, k.opsjon); break;
     case Medlem::Dommerskjema30_Banevalg: Dommerskjema30_Banevalg(j, k.fra, k.til, k.opsjon); break;
     case Medlem::Dommerskjema40: Dommerskjema40(j, k.fra, k.til, k.opsjon); break;

@@ -38,5 +38,11 @@ void Dommerskjema40_Banevalg(Arkjobb& j, int fra, int til, int opsjon);
 void Dommerskjema3(Arkjobb& j, int forsteKamp, int sisteKamp);
 void Dommerskjema2(Arkjobb& j, int forsteKamp, int sisteKamp);
 void Dommerskjema1(Arkjobb& j, int forsteKamp, int sisteKamp);
+// Team play without names, and individual play. In all four a return flag
+// other than 0 marks every match number " Retur".
+void Dommerskjema10(Arkjobb& j, int fra, int til, int opsjon);
+void Dommerskjema10_Banevalg(Arkjobb& j, int fra, int til, int opsjon);
+void Dommerskjema20(Arkjobb& j, int fra, int til, int opsjon);
+void Dommerskjema20_Banevalg(Arkjobb& j, int fra, int til, int opsjon);
 
 } // namespace kv

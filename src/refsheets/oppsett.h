@@ -19,5 +19,9 @@ const Arkoppsett& oppsettD40();
 const Arkoppsett& oppsettD3();
 const Arkoppsett& oppsettD2();
 const Arkoppsett& oppsettD1();
+// Team play without participant names, and individual play (each player with
+// the club): every element at a fixed page position.
+const Arkoppsett& oppsettD10();
+const Arkoppsett& oppsettD20();
 
 } // namespace kv

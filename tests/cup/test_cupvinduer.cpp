@@ -58,6 +58,9 @@ class TestCupVinduer : public QObject {
     Q_OBJECT
 private slots:
     void enCupdag();
+    void lastPaaNyPulje();
+    void puljedataForLangKlasse();
+    void hentetLagTilEgenCuppulje();
 };
 
 void TestCupVinduer::enCupdag()
@@ -285,6 +288,70 @@ void TestCupVinduer::enCupdag()
                  .toString(),
              QString::fromUtf8("1:Eik,2:Asker,3:Bærum,4:Drammen"));
     bilde(h, "Hovedmeny2-mellomspill");
+}
+
+// The cup table made anew on another cup pool chooses the round the schedule
+// was last built for, and moves winners on by the size of the pool it shows,
+// not by the size of the pool left.
+void TestCupVinduer::lastPaaNyPulje()
+{
+    TempTournament t;
+    Database& db = t.state.db();
+    db.exec("UPDATE CupPuljeData SET A_Cuplag=8 WHERE PuljeNr=1");
+    db.exec("UPDATE CupPuljeData SET A_Cuplag=4 WHERE PuljeNr=2");
+    db.exec("UPDATE CupTabell SET HLag='A', BLag='B', HPoeng=3, BPoeng=1, XFinale=4 WHERE Nr=29 AND CupPulje=2");
+    db.exec("UPDATE CupTabell SET HLag='C', BLag='D', HPoeng=0, BPoeng=2, XFinale=4 WHERE Nr=30 AND CupPulje=2");
+    // The semi-finals of the cup of 8 in pool 1 were chosen last.
+    t.state.AntallCuplag = 8;
+    t.state.cup.CupRunde = 4;
+    t.state.AktivCupPulje = 2;
+    CupTabell w(t.state, t.messages);
+    QCOMPARE(kamp(t, 29, 2), QString("A-B 3-1"));
+    QCOMPARE(kamp(t, 30, 2), QString("C-D 0-2"));
+    QVERIFY(w.Option[4]->isChecked());
+}
+
+// "Ferdig" with a class over 50 characters: refused, nothing stored, and the
+// window stays open with what was typed.
+void TestCupVinduer::puljedataForLangKlasse()
+{
+    TempTournament t;
+    CupPuljeData w(t.state, t.messages);
+    vis(w);
+    skriv(w.T_CupKlasse, QString(51, u'K'));
+    QTest::mouseClick(w.C_Ferdig, Qt::LeftButton);
+    QCOMPARE(t.messages.last().text, QString::fromUtf8("Navnet kan ikke være lengre enn 50 tegn!"));
+    QVERIFY(t.state.db().one("SELECT * FROM CupPuljeData WHERE PuljeNr=1").text(u"CupKlasse").isEmpty());
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.T_CupKlasse->text(), QString(51, u'K'));
+}
+
+// The cup teams fetched for cup pool 1 are saved into cup pool 1 when the
+// large tool bar's arrow steps on and the cup table's activation closes the
+// window with its question answered Yes.
+void TestCupVinduer::hentetLagTilEgenCuppulje()
+{
+    TempTournament t;
+    Database& db = t.state.db();
+    for (int p = 1; p <= 2; ++p)
+        for (int i = 1; i <= 2; ++i)
+            db.exec("INSERT INTO SerieTabell (Pulje, Nr, Lag, Poeng, HPoeng, BPoeng) VALUES (?, ?, ?, ?, 0, 0)",
+                    {p, i, QString("P%1L%2").arg(p).arg(i), 3 - i});
+    t.state.konfig.cupspill = true;
+    Hovedmeny2 h(t.state, t.messages);
+    vis(h);
+    h.turneringApnet();
+    h.kommando("Cupspill")->trigger();
+    h.kommando("HentCupLag")->trigger();
+    QVERIFY(h.finnVindu<HCupLag>());
+    QCOMPARE(h.finnVindu<HCupLag>()->Grid2->rowCount(), 4);
+    t.messages.answer(MsgAnswer::Yes);
+    h.kommando("G_HPIL")->trigger();
+    QCOMPARE(t.state.AktivCupPulje, 2);
+    QTRY_VERIFY(!h.finnVindu<HCupLag>());
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM CupLag WHERE CupPulje=1").toInt(), 4);
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM CupLag WHERE CupPulje=2").toInt(), 0);
+    QCOMPARE(db.scalar("SELECT HLag FROM CupTabell WHERE Nr=29 AND CupPulje=1").toString(), QString("P1L1"));
 }
 
 QTEST_MAIN(TestCupVinduer)

@@ -45,7 +45,8 @@ namespace {
 
 // The texts of the window in Norsk, Dansk, English, Svensk, Finnish and the
 // design texts a language without a branch keeps; nullptr where a language
-// renders the Norwegian text in its own words.
+// renders the Norwegian text in its own words. The referee-sheet tab has its
+// own words in every language.
 struct Forventet {
     const char* kontroll;
     const char* tekst[6];
@@ -90,30 +91,30 @@ const Forventet Tekster[] = {
     {"SSTab2(3)", {"2 puljer/3 baner", "2 puljer/3 baner", "2 groups/3 Courts", "2 grupper/3 banor", "2 ryhmää / 3 kurssia", "2 puljer / 3 baner"}},
     {"SSTab2(4)", {"Manuelt oppsett", "Manuelt oppsett", "Manually setup", "Manuel uppställning", "Manuaalinen järjestely", "Manuelt Kampoppsett"}},
     {"SSTab2(5)", {"Spilleplan", "Spilleplan", "Match Plan", "Spelplan", "Peliohjain", "Spilleplan"}},
-    {"Label8", {"Dommerskjema for Boccia/Curling", nullptr, "Referee form for Boccia", nullptr, nullptr, "Dommerskjema for Boccia/Curling"}},
-    {"Label35", {"Opsjoner - Dommerskjema", nullptr, "Options - Referee Form", nullptr, nullptr, "Opsjoner - Dommerskjema "}},
-    {"Label3", {"Første kamp", nullptr, "First match", nullptr, nullptr, "Første kamp:"}},
-    {"Label4", {"Siste kamp", nullptr, "Last match", nullptr, nullptr, "Siste kamp:"}},
+    {"Label8", {"Dommerskjema for Boccia/Curling", "Dommerskema for Boccia/Curling", "Referee form for Boccia", "Domarschema för Boccia/Curling", "Boccian / Curlingin tuomioaikataulu", "Dommerskjema for Boccia/Curling"}},
+    {"Label35", {"Opsjoner - Dommerskjema", "Opsjoner - Dommerskema", "Options - Referee Form", "Optioner - Domarschema", "Vaihtoehdot - Ovimatto", "Opsjoner - Dommerskjema "}},
+    {"Label3", {"Første kamp", "Første kamp", "First match", "Första match", "Ensimmäinen ottelu", "Første kamp:"}},
+    {"Label4", {"Siste kamp", "Siste kamp", "Last match", "Sista match", "Viimeinen ottelu", "Siste kamp:"}},
     {"C_Allekamper", {"Alle Kamper", "Alle Kamper", "All Matches", "Alla Matcher", "Kaikki ottelut", "Alle kamper"}},
     {"Frame3", {"Sortering Dommerskjemaer", "Sortering Dommerskemaer", "Sorting Referee Forms", "Sortering Domarschämaer", "Tuomarikehysten lajittelu", "Sortering dommerskjemaer"}},
-    {"SSOption12", {"KampTid", nullptr, "Match time", nullptr, nullptr, "Kamp tid"}},
-    {"SSOption11", {"Bane nr.", nullptr, "Court no.", nullptr, nullptr, "Bane nr."}},
+    {"SSOption12", {"KampTid", "KampTid", "Match time", "Match Tid", "Otteluaika", "Kamp tid"}},
+    {"SSOption11", {"Bane nr.", "Bane nr.", "Court no.", "Bana nr.", "Kappaleen numero", "Bane nr."}},
     {"C_Skriv_Dommerkort", {"Skriv Dommerkort", "Skriv Dommerkort", "Print Referee Form", "Skriv Domarkort", "Kirjoita tuomarikortti", "Skriv Dommerkort"}},
     {"Label27", {"Kampoppsett ikke mulig i denne pulje!", nullptr, "Competition setup not possible for this group!", nullptr, nullptr, "Kampoppsett ikke mulig for denne puljen!!"}},
-    {"S_EnkelUtskrift", {"Utskrift uten tidangivelse i kampoppsett", nullptr, "Print without times in competition setup", nullptr, nullptr, "Utskrift uten tidsangivelse i kampoppsettet"}},
-    {"S_UtenExtraOmgang", {"Dommerskjema uten Ekstra Omganger", nullptr, "Competition setup without Extra Ends", nullptr, nullptr, "Dommerskjema uten Ekstra Omganger"}},
-    {"SSCheck2", {"Mulighet for å kunne Endre antall omganger", nullptr, "Option to change number of ends", nullptr, nullptr, "Mulighet for å kunne Endre antall omganger"}},
-    {"SSCheck1", {"Mulighet for å kunne Endre farger", nullptr, "Option to change colours", nullptr, nullptr, "Mulighet for kunne Endre farger "}},
+    {"S_EnkelUtskrift", {"Utskrift uten tidangivelse i kampoppsett", "Udskrift uden tidangivelse i Kampprogram", "Print without times in competition setup", "Utskrift utan tidsangivning i matchuppställning", "Tulostaminen ilman ajan ilmoitusta otteluasetuksessa", "Utskrift uten tidsangivelse i kampoppsettet"}},
+    {"S_UtenExtraOmgang", {"Dommerskjema uten Ekstra Omganger", "Dommerskema uden Ekstra Runder", "Competition setup without Extra Ends", "Domarschema utan Extra Omgångar", "Tuomarin aikataulu ilman ylimääräisiä istuntoja", "Dommerskjema uten Ekstra Omganger"}},
+    {"SSCheck2", {"Mulighet for å kunne Endre antall omganger", "Mulighed for å kunne Endre antall runder", "Option to change number of ends", "Möjlighet för att kunna Ändre antal omgångar", "Mahdollisuus muuttaa kierrosten lukumäärää", "Mulighet for å kunne Endre antall omganger"}},
+    {"SSCheck1", {"Mulighet for å kunne Endre farger", "Mulighed for å kunne Endre farger", "Option to change colours", "Möjlighet för att kunna Ändra färg", "Kyky muuttaa väriä", "Mulighet for kunne Endre farger "}},
     {"SSFrame5", {"Omganger Boccia", "Omganger Boccia", "Ends Boccia", "Omgånger Boccia", "Lapset Boccia", "Omganger i Boccia"}},
     {"SSFrame2", {"Opsjoner Curling", "Opsjoner Curling", "Options Curling", "Optioner Curling", "Valinnat Curling", "Opsjoner Curling"}},
     {"SSFrame7", {"Omganger Curling", "Omganger Curling", "Ends Curling", "Omgånger Curling", "Sarjat curling", "Omganger i Curling"}},
     {"SSFrame8", {"Opsjoner Boccia", "Opsjoner Boccia", "Options Boccia", "Optioner Boccia", "Valinnat Boccia", "Opsjoner Boccia"}},
-    {"SSOption7", {"4 omganger", nullptr, "4 ends", nullptr, nullptr, "4 omganger"}},
-    {"SSOption8", {"6 omganger", nullptr, "6 ends", nullptr, nullptr, "6 omganger"}},
-    {"SSOption9", {"6 omganger", nullptr, "6 ends", nullptr, nullptr, "6 omganger"}},
-    {"SSOption10", {"4 omganger", nullptr, "4 ends", nullptr, nullptr, "4 omganger"}},
-    {"C_Deltakernavn", {"Deltakernavn", nullptr, "Player/Team name", nullptr, nullptr, "Deltakernavn"}},
-    {"C_TomtDommerSkjema", {"Tomt dommerskjema", nullptr, "Empty referee form", nullptr, nullptr, "Tomt dommerskjema"}},
+    {"SSOption7", {"4 omganger", "4 runder", "4 ends", "4 omgångar", "4 kierrosta", "4 omganger"}},
+    {"SSOption8", {"6 omganger", "6 runder", "6 ends", "6 omgångar", "6 kierrosta", "6 omganger"}},
+    {"SSOption9", {"6 omganger", "6 runder", "6 ends", "6 omgångar", "6 kierrosta", "6 omganger"}},
+    {"SSOption10", {"4 omganger", "4 runder", "4 ends", "4 omgångar", "4 kierrosta", "4 omganger"}},
+    {"C_Deltakernavn", {"Deltakernavn", "Deltakernavn", "Player/Team name", "Deltagarnamn", "osallistujan", "Deltakernavn"}},
+    {"C_TomtDommerSkjema", {"Tomt dommerskjema", "Tomt dommerskema", "Empty referee form", "Tomt domarschema", "Tyhjä erotuomarin aikataulu", "Tomt dommerskjema"}},
     {"F_MangeLag", {"Opsjon Dommerskjemaer", "Opsjon Dommerskemaer", "Options Referee forms", "Optioner för Domarschemat", "Tuomarin aikataulun vaihtoehdot", "Opsjon dommerskjemaer"}},
     {"SSPanel1", {"Dette er en opsjon med kampoppsett for 2 puljer fordelt på 3 baner", nullptr, "This is an option for competition setup for 2 groups using 3 Courts", nullptr, nullptr, "Dette er en opsjon med kampoppsett for 2 puljer fordelt på 3 baner"}},
     {"Label36", {"Obs at kampoppsett på skjerm ikke viser riktig iht denne opsjon, se kun på utskriften", nullptr, "Obs the competition setup shown on screen is not correct using this option, only look at the printed version", nullptr, nullptr, "Obs at kampoppsett på skjerm ikke vises riktig iht denne opsjon, se kun på utskriften!"}},
@@ -127,7 +128,7 @@ const Forventet Tekster[] = {
     {"Label40", {"Angi de 3 banene, adskilt med komma. 1,2,3 er lagt inn som default, endre dette dersom andre baner skal benyttes", nullptr, "Write the 3 Courts, separated with comma. 1,2,3 is used as default, change this if other Courts shall be used", nullptr, nullptr, "Angi de 3 banene, adskilt med komma, 1,2,3 er lagt inn som default, endre dette dersom andre baner skal benyttes:"}},
     {"C_OppdaterPuljer", {"Oppdater puljer", "Oppdater puljer", "Update groups", "Uppdatera grupper", "Päivitä ryhmät", "Oppdater puljer"}},
     {"F_FriTekst", {"Fri-Tekst pr pulje som skrives nederst på kampoppsettet", "Fri-Tekst pr pulje som skrives nederst på kampoppsettet", "Free-Text pr group to be printed at the bottom on the competition setup", "Fri-Tekst pr grupp som skrivs nederst på matchuppställningar", "Vapaa teksti ryhmää kohden, joka on kirjoitettu vastaavuussarjojen loppuun", "Fri-Tekst pr. pulje som skrives nederst på kampoppsettet"}},
-    {"Check2", {"Fri tekst skal skrives ut på dommerskjema", nullptr, "Free text shall be written at the bottom on competition setup", nullptr, nullptr, "Fritekst skal skrives ut også på dommerskjema"}},
+    {"Check2", {"Fri tekst skal skrives ut på dommerskjema", "Fri tekst skal skrives ut på dommerskema", "Free text shall be written at the bottom on competition setup", "Fri tekst skall skrivas ut på domarschema", "Vapaa teksti on painettava erotuomarin aikatauluun", "Fritekst skal skrives ut også på dommerskjema"}},
     {"F_baner", {"Valg blant tilgjengelige baner", "Valg blant tilgjengelige baner", "Choose among available Courts", "Välj bland tillgängeliga banor", "Valitse käytettävissä olevista poluista", "Valg blant tilgjengelige Baner"}},
     {"C_ResetBaneValg", {"Reset bane-valg", "Reset bane-valg", "Reset Court selection", "Reset ban-val", "Palauta polun valinta", "Reset-bane-valg"}},
     {"C_Baner", {"Velg Bane", nullptr, "Choose Court", nullptr, nullptr, "Velg bane!"}},
@@ -144,7 +145,7 @@ const Forventet Tekster[] = {
     {"C_LagreOppsett", {"Lagre Kampoppsett", "Lagre Kampoppsett", "Save Competition setup", "Spara Matchuppställning", "Tallenna otteluasetukset", "Lagre KampOppsett"}},
     {"C_Print_LagretKO", {"Skriv ut Kampoppsett", "Skriv ut Kampoppsett", "Print Competition setup", "Skriv ut Matchuppställning", "Tulosta ottelun asetukset", "Skriv ut Kampoppsett"}},
     {"Frame4", {"Valg av enkelt bane", "Valg af enkelt bane", "Choice of single lane", "Val av enkelt bane", "Yhden kaistan valinta", "Valg av enkelt bane:"}},
-    {"SSOption19", {"Alle baner", nullptr, "All lanes", nullptr, nullptr, "Alle  baner"}},
+    {"SSOption19", {"Alle baner", "Alle baner", "All lanes", "Alla banor", "kaikki kaistat", "Alle  baner"}},
 };
 
 QStringList seksLag()

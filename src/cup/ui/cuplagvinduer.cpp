@@ -217,9 +217,10 @@ CupPuljeData::CupPuljeData(AppState& state, MessageService& meldinger, QWidget* 
 
     auto vern = [this](auto slot) { return guarded(m_state, m_meldinger, slot); };
     connect(C_Lagre, &QPushButton::clicked, this, vern([this] { lagre(); }));
+    // A refused save leaves the window open with what was typed.
     connect(C_Ferdig, &QPushButton::clicked, this, vern([this] {
-        lagre();
-        lukkArbeidsvindu(this);
+        if (lagre())
+            lukkArbeidsvindu(this);
     }));
 }
 

@@ -176,9 +176,14 @@ CupTabell::CupTabell(AppState& state, MessageService& meldinger, QWidget* parent
     });
     connect(C_Ferdig, &QPushButton::clicked, this, [this] { lukkArbeidsvindu(this); });
 
-    // Load: the round the schedule was last built for.
+    // Load: the round the schedule was last built for. Its winners move on by
+    // the size of the cup pool shown, which may differ from the pool left.
     if (m_state.cup.CupRunde >= 2 && m_state.cup.CupRunde <= 5)
-        runGuarded(m_state, m_meldinger, [this] { velgOpsjon(m_state.cup.CupRunde); });
+        runGuarded(m_state, m_meldinger, [this] {
+            if (const std::optional<int> n = lesAntallCuplag(m_state.db(), m_state.AktivCupPulje))
+                m_state.AntallCuplag = *n;
+            velgOpsjon(m_state.cup.CupRunde);
+        });
 }
 
 int CupTabell::valgtOpsjon() const

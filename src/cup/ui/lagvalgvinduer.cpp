@@ -251,7 +251,7 @@ HCupLag::HCupLag(AppState& state, MessageService& meldinger, QWidget* parent)
         settRader(r);
     });
     connect(C_LagreCupLag, &QPushButton::clicked, this,
-            vern([this] { Lagre_HCupLag(m_state, m_meldinger, m_state.AktivCupPulje, rader()); }));
+            vern([this] { Lagre_HCupLag(m_state, m_meldinger, m_cupPulje, rader()); }));
     connect(C_Ferdig, &QPushButton::clicked, this, [this] { lukkArbeidsvindu(this); });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { Lag_Pulje->setText(QString::number(v)); });
     connect(UpDown1, &QSpinBox::valueChanged, this, vern([this](int p) { visTabell(p); }));
@@ -277,7 +277,7 @@ void HCupLag::showEvent(QShowEvent* e)
 void HCupLag::closeEvent(QCloseEvent* e)
 {
     emit lukkes();
-    runGuarded(m_state, m_meldinger, [this] { lukkHCupLag(m_state, m_meldinger, m_state.AktivCupPulje, rader()); });
+    runGuarded(m_state, m_meldinger, [this] { lukkHCupLag(m_state, m_meldinger, m_cupPulje, rader()); });
     QWidget::closeEvent(e);
 }
 
@@ -312,6 +312,7 @@ void HCupLag::aktiver()
     Grid2->setColumnWidth(1, 300 / Twips);
     Grid2->setColumnWidth(2, 2300 / Twips);
     emit aktivert();
+    m_cupPulje = m_state.AktivCupPulje;
     m_state.files.CupdataEndret = true;
     {
         const QSignalBlocker b(UpDown1);

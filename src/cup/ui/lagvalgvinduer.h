@@ -89,6 +89,9 @@ private:
     AppState& m_state;
     MessageService& m_meldinger;
     int m_visPulje = 1;
+    // The cup pool whose teams the grid holds, set at each activation: the
+    // save goes there even when the current cup pool has moved on since.
+    int m_cupPulje = 1;
     Aktivering m_aktivering;
 };
 
