@@ -219,8 +219,10 @@ void Print_Baneliste_ToPuljer(AppState& state, Canvas& c, int d)
 
     Print_FriTekst(db, state.AktivPulje, c, state.Venstremarg);
 
+    // The repair writes a pool's waiting matches in the order of their times;
+    // the time text alone would put a match past midnight before the evening.
     const Rows venter = db.query(QStringLiteral("SELECT HLag, BLag FROM KampOppsett_FlereBaner WHERE Status1 = 0 "
-                                                "AND Status2 = 0 AND BaneNr = 99 AND Dag = ? ORDER BY KampTid, rowid"),
+                                                "AND Status2 = 0 AND BaneNr = 99 AND Dag = ? ORDER BY rowid"),
                                  {d});
     if (venter.empty())
         return;

@@ -9,6 +9,7 @@
 #include "support/fixtures.h"
 #include "support/gui.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +44,7 @@ private slots:
     void byggOgSkrivUt();
     void avvisningBeholderFanen();
     void dommerkort();
+    void dommerkortFaneRettFraFane3();
 };
 
 void TestToPuljerFane::byggOgSkrivUt()
@@ -143,6 +145,41 @@ void TestToPuljerFane::dommerkort()
     // The first tab ends the joint sheets.
     w.SSTab2->setCurrentIndex(0);
     QVERIFY(!t.state.schedule.Innstillinger.Dommerkort23);
+}
+
+// Going straight from tab 3 to the joint sheets sets the referee tab up as
+// entering it does: no one-court choice, the name option open for team play,
+// the bars of the configuration, the range boxes showing the bars.
+void TestToPuljerFane::dommerkortFaneRettFraFane3()
+{
+    TempTournament t(4);
+    t.state.Spilleform = QStringLiteral("Lagspill");
+    leggInnLag(t.state.db(), 1, QStringLiteral("Lag T"), 4);
+    leggInnLag(t.state.db(), 2, QStringLiteral("Lag U"), 5);
+    frmKampOppsett w(t.state, t.messages);
+    kvtest::vis(w);
+    w.SSTab2->setCurrentIndex(3);
+    kvtest::skriv(w.Kamper1, QStringLiteral("2"));
+    kvtest::skriv(w.T_PuljeValg, QStringLiteral("1,2"));
+    t.messages.clear();
+    QTest::mouseClick(w.P_Dommerkort2_3, Qt::LeftButton);
+    QCOMPARE(w.SSTab2->currentIndex(), 1);
+    QVERIFY(w.Frame_2_3->isVisible());
+    QVERIFY(w.Frame4->isHidden());
+    QVERIFY(w.C_Deltakernavn->isEnabled());
+    QVERIFY(w.VScroll1->isHidden());
+    QVERIFY(w.HScroll1->isVisible());
+    QCOMPARE(w.Text3->text(), QString::number(w.HScroll1->value()));
+    QCOMPARE(w.Text4->text(), QString::number(w.HScroll2->value()));
+    QCOMPARE(w.HScroll2->maximum(), 6);
+    // The two pools stand in the tab's layout, clear of the preview and at
+    // their full height.
+    QVERIFY(!w.Frame_2_3->geometry().intersects(w.Picture1->geometry()));
+    for (QRadioButton* r : {w.SSOption3, w.SSOption4}) {
+        QVERIFY(r->isVisible());
+        QVERIFY(r->height() >= r->sizeHint().height());
+    }
+    kvtest::bilde(w, QStringLiteral("frmKampOppsett-dommerskjema-2puljer-fra-fane3"));
 }
 
 QTEST_MAIN(TestToPuljerFane)

@@ -80,6 +80,7 @@ private slots:
     void sideskift();
     void ukjentSprak();
     void skriverfeil();
+    void ikkeInnplassertOverMidnatt();
 };
 
 // Two 4-team pools on A4: the first document line by line; the second ends
@@ -300,6 +301,32 @@ void TestToPuljerUtskrift::skriverfeil()
     QCOMPARE(linjer.count(QStringLiteral("page 1 A4 portrait")), 1);
     QCOMPARE(linjer.last(), QStringLiteral("end"));
     QCOMPARE(t.state.AktivPulje, 3);
+}
+
+// The matches that found no place come in the order of their times, those
+// past midnight after those of the evening.
+void TestToPuljerUtskrift::ikkeInnplassertOverMidnatt()
+{
+    TempTournament t(4);
+    bygg(t, 4, 4, 2);
+    t.state.schedule.Innstillinger.StartTid = 2220;
+    QVERIFY(C_Utskrift1_Click(t.state, t.messages, nullptr, {}).laget);
+    QStringList tider;
+    for (const Row& r : t.state.db().query(QStringLiteral(
+             "SELECT KampTid FROM KampOppsett_FlereBaner WHERE BaneNr = 99 AND Dag = 2 ORDER BY rowid")))
+        tider << r.text(u"KampTid");
+    QCOMPARE(tider, (QStringList{"2340", "0000"}));
+    RecordingCanvas c;
+    const QStringList andre = dokument(skriv(t.state, t.messages, c), 2);
+    const int overskrift =
+        static_cast<int>(andre.indexOf(QStringLiteral("text 1400,4760 \"Kamper som ikke kunne innplasseres automatisk:\"")));
+    QVERIFY(overskrift > 0);
+    KV_COMPARE_LINES(andre.mid(overskrift + 1, 4), (QStringList{
+                                                       "text 1900,5076 \"Lag U1                        \"",
+                                                       "text 4600,5076 \"Lag U3                        \"",
+                                                       "text 1900,5392 \"Lag U2                        \"",
+                                                       "text 4600,5392 \"Lag U4                        \"",
+                                                   }));
 }
 
 QTEST_MAIN(TestToPuljerUtskrift)

@@ -913,7 +913,7 @@ void frmKampOppsett::tabByttet(int tab)
         break;
     case 1: {
         if (s.Dommerkort23) {
-            dommerkortToPuljer();
+            dommerskjemaFaneValgt();
             break;
         }
         if (Frame_2_3)

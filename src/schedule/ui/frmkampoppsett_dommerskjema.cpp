@@ -490,13 +490,22 @@ void frmKampOppsett::dommerskjemaFaneValgt()
     for (QScrollBar* r : {HScroll1, HScroll2})
         r->setVisible(!vertikal);
     visDommerskjemavalg();
+    QScrollBar* forste = vertikal ? VScroll1 : HScroll1;
+    QScrollBar* siste = vertikal ? VScroll2 : HScroll2;
+    // The sheets of the joint schedule: it is rebuilt, and the range reaches
+    // the chosen pool's last match.
+    if (s.Dommerkort23) {
+        if (dommerkortToPuljer()) {
+            Text3->setText(QString::number(forste->value()));
+            Text4->setText(QString::number(siste->value()));
+        }
+        return;
+    }
     if (!m_state.schedule.OppsettLaget) {
         Text3->setText(s.ForsteKamp);
         Text4->setText(s.SisteKamp);
         return;
     }
-    QScrollBar* forste = vertikal ? VScroll1 : HScroll1;
-    QScrollBar* siste = vertikal ? VScroll2 : HScroll2;
     Text3->setText(QString::number(forste->value()));
     Text4->setText(QString::number(siste->value()));
     for (QScrollBar* r : {HScroll1, HScroll2, VScroll1, VScroll2})

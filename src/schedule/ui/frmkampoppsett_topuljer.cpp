@@ -15,6 +15,7 @@
 #include "shell/ui/hovedmeny2.h"
 
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,6 +41,20 @@ QString ledigFil(const QString& fil, int d)
     for (int n = 2; QFileInfo::exists(navn); ++n)
         navn = stamme + QStringLiteral(" (%1).pdf").arg(n);
     return navn;
+}
+
+// The layout that holds `w`, searched from `l` down through its layouts.
+QLayout* holder(QLayout* l, QWidget* w)
+{
+    if (!l)
+        return nullptr;
+    if (l->indexOf(w) >= 0)
+        return l;
+    for (int i = 0; i < l->count(); ++i) {
+        if (QLayout* h = holder(l->itemAt(i)->layout(), w))
+            return h;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -73,8 +88,12 @@ void frmKampOppsett::lagToPuljerFane()
     auto* valg = new QHBoxLayout(Frame_2_3);
     valg->addWidget(SSOption3);
     valg->addWidget(SSOption4);
-    if (auto* t1 = qobject_cast<QVBoxLayout*>(tab1->layout()))
-        t1->insertWidget(t1->indexOf(Label27) + 1, Frame_2_3, 0, Qt::AlignLeft);
+    // It takes the place of the one-court choice, which the joint sheets hide.
+    if (auto* rutenett = qobject_cast<QGridLayout*>(holder(tab1->layout(), Frame4))) {
+        int rad = 0, kolonne = 0, rader = 0, kolonner = 0;
+        rutenett->getItemPosition(rutenett->indexOf(Frame4), &rad, &kolonne, &rader, &kolonner);
+        rutenett->addWidget(Frame_2_3, rad, kolonne, Qt::AlignLeft | Qt::AlignTop);
+    }
     Frame_2_3->hide();
     // The range of sheets reaches the chosen pool's last match.
     connect(this, &frmKampOppsett::toPuljerKampMaksEndret, this, [this](int maks) {
