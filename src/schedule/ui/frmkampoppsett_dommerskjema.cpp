@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -221,6 +222,14 @@ void frmKampOppsett::lagDommerskjemaFane(QWidget* tab1)
     auto* curlingomganger = new QVBoxLayout(SSFrame7);
     curlingomganger->addWidget(SSOption10);
     curlingomganger->addWidget(SSOption9);
+    // Each sport's frame stands at the same place as the other's: the one
+    // shown last covers the other wholly.
+    for (QWidget* f : {SSFrame8, SSFrame2, SSFrame5, SSFrame7}) {
+        QPalette p = f->palette();
+        p.setColor(QPalette::Window, p.color(QPalette::Button).lighter(104));
+        f->setPalette(p);
+        f->setAutoFillBackground(true);
+    }
 
     // The sheet options.
     F_MangeLag = lagRamme("F_MangeLag", QStringLiteral("Opsjon dommerskjemaer"), tab1);
