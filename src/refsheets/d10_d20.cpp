@@ -209,21 +209,6 @@ const Lagnavnblokk& lagD10()
     return blokk;
 }
 
-// The club of a player of pool `pulje`: the club of the first standings row,
-// in the order written, whose name is the player's. The schedule keeps 30 of
-// a name's up to 50 characters, so the standings name is cut to 30 before
-// the two are compared. None when no row is found or its club is Null.
-std::optional<QString> klubb(const Database& db, int pulje, const QString& spiller)
-{
-    const std::optional<Row> r =
-        db.first(QStringLiteral("SELECT Lag2 FROM SerieTabell WHERE Pulje = ? AND ") + sqlSammeNavn(u"substr(Lag, 1, 30)")
-                     + QStringLiteral(" ORDER BY rowid LIMIT 1"),
-                 {pulje, spiller});
-    if (!r || r->isNull(u"Lag2"))
-        return std::nullopt;
-    return r->text(u"Lag2");
-}
-
 // D20: each side an upper box with the player and the club and a lower box
 // with the colour label. Every text is centred in 4700 twips from its base x;
 // the labels are placed by the width of fixed texts, not their own.

@@ -103,22 +103,6 @@ const Deltakerliste& engelskBorte()
     return l;
 }
 
-// The participants of a side of pool `pulje`, in the order they were stored;
-// none for an empty slot. A Null name reads as empty.
-QStringList deltakereFriKlasse(const Database& db, int pulje, const QString& lag, bool tomRute)
-{
-    QStringList navn;
-    if (tomRute)
-        return navn;
-    // The schedule keeps the first 30 characters of a team's name.
-    const Rows rader = db.query(QStringLiteral("SELECT Deltaker FROM Deltakere WHERE Pulje = ? AND ")
-                                    + sqlSammeNavn(u"substr(Lag, 1, 30)") + QStringLiteral(" ORDER BY rowid"),
-                                {pulje, lag.trimmed()});
-    for (const Row& r : rader)
-        navn << r.text(u"Deltaker");
-    return navn;
-}
-
 // The team boxes of D30, then each side's participant list under its box.
 class Friklasseblokk : public Lagnavnblokk {
 public:
@@ -129,7 +113,7 @@ public:
         tegnBoks(s, 0);
         tegnBoks(s, 1);
         for (int side = 0; side < 2; ++side) {
-            const QStringList navn = deltakereFriKlasse(s.db, s.v.Pulje, side == 0 ? s.rad.HLag : s.rad.BLag,
+            const QStringList navn = deltakere(s.db, s.v.Pulje, side == 0 ? s.rad.HLag : s.rad.BLag,
                                                         s.rad.tomRute);
             const Deltakerliste& l = s.v.norsk() ? (side == 0 ? norskHjemme() : norskBorte())
                                                  : (side == 0 ? engelskHjemme() : engelskBorte());

@@ -175,11 +175,22 @@ QStringList deltakere(const Database& db, int pulje, const QString& lag, bool to
     if (tomRute)
         return navn;
     const Rows rader = db.query(QStringLiteral("SELECT Deltaker FROM Deltakere WHERE Pulje = ? AND ")
-                                    + sqlSammeNavn(u"Lag") + QStringLiteral(" ORDER BY rowid"),
+                                    + sqlSammeNavn(u"substr(Lag, 1, 30)") + QStringLiteral(" ORDER BY rowid"),
                                 {pulje, lag.trimmed()});
     for (const Row& r : rader)
         navn << r.text(u"Deltaker");
     return navn;
+}
+
+std::optional<QString> klubb(const Database& db, int pulje, const QString& spiller)
+{
+    const std::optional<Row> r =
+        db.first(QStringLiteral("SELECT Lag2 FROM SerieTabell WHERE Pulje = ? AND ") + sqlSammeNavn(u"substr(Lag, 1, 30)")
+                     + QStringLiteral(" ORDER BY rowid LIMIT 1"),
+                 {pulje, spiller.trimmed()});
+    if (!r || r->isNull(u"Lag2"))
+        return std::nullopt;
+    return r->text(u"Lag2");
 }
 
 void Deltakerblokk::tegn(Arkside& s) const

@@ -235,8 +235,15 @@ private:
 };
 
 // The participants of a side of pool `pulje`, in the order they were stored;
-// none for an empty slot. A Null name reads as empty.
+// none for an empty slot. A Null name reads as empty. The schedule keeps the
+// first 30 characters of a team's name, so the stored name is cut to 30
+// before the two are compared.
 QStringList deltakere(const Database& db, int pulje, const QString& lag, bool tomRute);
+
+// The club of a player of pool `pulje`: the club of the first standings row,
+// in the order written, whose name cut to 30 characters is the player's.
+// None when no row is found or its club is Null.
+std::optional<QString> klubb(const Database& db, int pulje, const QString& spiller);
 
 // The offset that centres a name in a field: (bredde - w) / 2 rounded to the
 // nearest twip, a half to the even one, where w is the width of the name

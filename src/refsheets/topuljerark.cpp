@@ -146,32 +146,6 @@ Arkoppsett grunnlag(const char* kode)
     return a;
 }
 
-// The participants of a team of the sheet's pool, in the order stored: the
-// team whose name, cut to the 30 characters the schedule keeps, is the
-// match's name.
-QStringList deltakereToPuljer(const Database& db, int pulje, const QString& lag)
-{
-    QStringList navn;
-    const Rows rader = db.query(QStringLiteral("SELECT Deltaker FROM Deltakere WHERE Pulje = ? AND ")
-                                    + sqlSammeNavn(u"substr(Lag, 1, 30)") + QStringLiteral(" ORDER BY rowid"),
-                                {pulje, lag.trimmed()});
-    for (const Row& r : rader)
-        navn << r.text(u"Deltaker");
-    return navn;
-}
-
-// The club of a player of the sheet's pool, found the same way; none when
-// the player has no row or no club.
-std::optional<QString> klubb(const Database& db, int pulje, const QString& spiller)
-{
-    const std::optional<Row> r = db.first(QStringLiteral("SELECT Lag2 FROM SerieTabell WHERE Pulje = ? AND ")
-                                              + sqlSammeNavn(u"substr(Lag, 1, 30)") + QStringLiteral(" ORDER BY rowid"),
-                                          {pulje, spiller.trimmed()});
-    if (!r || r->isNull(u"Lag2"))
-        return std::nullopt;
-    return r->text(u"Lag2");
-}
-
 // D3: names with three participant lines under each team.
 class DeltakerblokkToPuljer : public Lagnavnblokk {
 public:
@@ -182,9 +156,8 @@ public:
         const double x[2] = {1250, 6050};
         const Tekstpar etikett = t("Deltaker %1: ");
         for (int side = 0; side < 2; ++side) {
-            const QStringList navn = s.rad.tomRute ? QStringList()
-                                                   : deltakereToPuljer(s.db, s.v.Pulje,
-                                                                       side == 0 ? s.rad.HLag : s.rad.BLag);
+            const QStringList navn =
+                deltakere(s.db, s.v.Pulje, side == 0 ? s.rad.HLag : s.rad.BLag, s.rad.tomRute);
             for (int i = 0; i < 3; ++i) {
                 s.c.moveTo(x[side], 3900 + 350.0 * i);
                 const QString ledd = etikett.i(s.v).arg(i + 1);

@@ -278,7 +278,24 @@ private slots:
     void kommandoensValg();
     void kommandoenUtenOppsettEllerKamper();
     void kommandoenKallerMedlemmet();
+    void deltakereEtterNavnetSomOppsettetHolder();
 };
+
+// The schedule keeps the first 30 characters of a team's name: a team with a
+// longer name still finds its participants, and the club of a player is found
+// the same way.
+void TestDommerskjema::deltakereEtterNavnetSomOppsettetHolder()
+{
+    kvtest::TempTournament t(1);
+    const QString langt = QStringLiteral("Idrettslaget Bergen Boccia Klubb Nord");
+    t.state.db().exec(QStringLiteral("INSERT INTO Deltakere (Pulje, Lag, Deltaker) VALUES (1, ?, 'Kari')"), {langt});
+    t.state.db().exec(QStringLiteral("INSERT INTO SerieTabell (Pulje, Lag, Lag2) VALUES (1, ?, 'BK Nord')"), {langt});
+    const QString iOppsettet = pad(langt.left(30));
+    QCOMPARE(kv::deltakere(t.state.db(), 1, iOppsettet, false), QStringList{QStringLiteral("Kari")});
+    QCOMPARE(kv::deltakere(t.state.db(), 1, iOppsettet, true), QStringList());
+    QCOMPARE(kv::klubb(t.state.db(), 1, iOppsettet), std::optional<QString>(QStringLiteral("BK Nord")));
+    QCOMPARE(kv::klubb(t.state.db(), 2, iOppsettet), std::optional<QString>());
+}
 
 void TestDommerskjema::sider_data()
 {
