@@ -25,7 +25,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,6 +65,16 @@ int pdfSider(const QString& fil)
     const auto m = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
                        .match(QString::fromLatin1(p.readAllStandardOutput()));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The text of a PDF file, by pdftotext; empty when it cannot run.
+QString pdfTekst(const QString& fil)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {fil, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // The standings as "team matches", one row a line.
@@ -204,6 +213,8 @@ void TestGjennomgangOppsett::fromTeamsToCup()
     QVERIFY2(msg.shown.empty(), qPrintable(meldinger(msg)));
     QVERIFY(QFile::exists(rekkefolge));
     QCOMPARE(pdfSider(rekkefolge), 1);
+    const QString orden = pdfTekst(rekkefolge);
+    QVERIFY2(orden.contains(QString::fromUtf8("Bøler")) && !orden.contains(QStringLiteral("Bravo")), qPrintable(orden));
 
     const QString dommerkort = QDir(data).filePath(QStringLiteral("dommerkort.pdf"));
     h->skriver().setOutputFileName(dommerkort);
@@ -214,6 +225,7 @@ void TestGjennomgangOppsett::fromTeamsToCup()
     QVERIFY2(msg.shown.empty(), qPrintable(meldinger(msg)));
     QVERIFY(QFile::exists(dommerkort));
     QCOMPARE(pdfSider(dommerkort), 15); // one sheet a match
+    QCOMPARE(pdfTekst(dommerkort).count(QString::fromUtf8("Bøler")), 5);
     oppsett->C_Avbryt->click();
     QTRY_VERIFY(!h->finnVindu<frmKampOppsett>());
 
