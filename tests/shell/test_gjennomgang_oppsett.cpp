@@ -282,6 +282,10 @@ void TestGjennomgangOppsett::fromTeamsToCup()
     h->kommando("Cup_Res")->trigger();
     auto* cup = h->finnVindu<CupTabell>();
     QVERIFY(cup);
+    // The cup table stands wholly inside the work area, beside the team entry.
+    const QRect ramme = cup->parentWidget()->geometry();
+    QVERIFY2(QRect(QPoint(0, 0), h->mdiArea()->viewport()->size()).contains(ramme),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(ramme.x()).arg(ramme.y()).arg(ramme.width()).arg(ramme.height())));
     QCOMPARE(cup->MSFlexGrid1->rowCount(), 2);
     const QStringList semi1 = rad(cup->MSFlexGrid1, 0), semi2 = rad(cup->MSFlexGrid1, 1);
     QCOMPARE(QSet<QString>({semi1[1], semi1[2], semi2[1], semi2[2]}), (QSet<QString>{"Nord", "Syd", "Vest", "Ost"}));

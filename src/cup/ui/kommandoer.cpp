@@ -19,6 +19,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -31,8 +33,12 @@ QMdiSubWindow* visCupvindu(Hovedmeny2& h, QWidget* w)
     QMdiSubWindow* sw = h.mdiArea()->addSubWindow(w);
     sw->setAttribute(Qt::WA_DeleteOnClose);
     sw->show();
-    // The frame around the window's own size.
+    // The frame around the window's own size, moved back inside the work area
+    // where its full size would reach past the area's right or bottom edge.
     sw->resize(sw->size() - w->size() + storrelse);
+    const QSize omrade = h.mdiArea()->viewport()->size();
+    sw->move(std::clamp(sw->x(), 0, std::max(0, omrade.width() - sw->width())),
+             std::clamp(sw->y(), 0, std::max(0, omrade.height() - sw->height())));
     h.mdiArea()->setActiveSubWindow(sw);
     return sw;
 }
