@@ -20,20 +20,7 @@ namespace {
 
 using E = Canvas::End;
 
-Tekstpar t(const char* norsk, const char* engelsk)
-{
-    return {QString::fromUtf8(norsk), QString::fromUtf8(engelsk)};
-}
-
-Tekstpar t(const char* begge)
-{
-    return t(begge, begge);
-}
-
-Tekstpar t(QString norsk, QString engelsk)
-{
-    return {std::move(norsk), std::move(engelsk)};
-}
+using arktekst::t;
 
 QString prikker(int n)
 {

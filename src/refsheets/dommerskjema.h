@@ -91,6 +91,23 @@ struct Tekstpar {
 // A caption, one blank and n dots: "Sign.: ........".
 QString medPrikker(const char* tekst, int prikker);
 
+// Short makers of text pairs for the layout tables: `t("Nr.", "No.")`, or one
+// text both languages share: `t("Dommer")`.
+namespace arktekst {
+inline Tekstpar t(QString norsk, QString engelsk)
+{
+    return {std::move(norsk), std::move(engelsk)};
+}
+inline Tekstpar t(const char* norsk, const char* engelsk)
+{
+    return {QString::fromUtf8(norsk), QString::fromUtf8(engelsk)};
+}
+inline Tekstpar t(const char* begge)
+{
+    return t(begge, begge);
+}
+} // namespace arktekst
+
 // When a post of the grid or the footer is drawn.
 enum class Nar { Alltid, Omganger4, Omganger6, Ekstra };
 

@@ -22,15 +22,7 @@ namespace {
 
 using E = Canvas::End;
 
-Tekstpar t(const char* norsk, const char* engelsk)
-{
-    return {QString::fromUtf8(norsk), QString::fromUtf8(engelsk)};
-}
-
-Tekstpar t(const char* begge)
-{
-    return t(begge, begge);
-}
+using arktekst::t;
 
 // The grid's and the footer's texts: Norwegian in every language.
 const Tekstpar PoengFor = t("Poeng for");
