@@ -181,7 +181,7 @@ public:
     QLineEdit* Text10 = nullptr;
     Spinner* Spin8 = nullptr;
     QLabel* Label52 = nullptr;
-    // Tab 1, the referee sheets (frmkampoppsett_dommerskjema.cpp).
+    // Tab 1, the referee sheets (refsheets/ui/frmkampoppsett_dommerskjema.cpp).
     QLabel* Label35 = nullptr;
     QLabel* Label27 = nullptr;
     QGroupBox* F_MangeLag = nullptr;
