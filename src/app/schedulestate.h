@@ -22,6 +22,8 @@ struct ScheduleState {
     int AntallBaner = 1;  // courts of the setup, 1 to 6
     // Court c is named Banenavn[c - 1]; "" for courts not given.
     std::array<QString, 6> Banenavn;
+    // The name of court c; "" for a number that is no court (the waiting court 99).
+    QString banenavn(int c) const { return c >= 1 && c <= 6 ? Banenavn[static_cast<size_t>(c - 1)] : QString(); }
 
     int Intervall = 0;          // minutes between two matches of a court, as the build uses it
     bool AndreDag = false;      // the build has reached day 2

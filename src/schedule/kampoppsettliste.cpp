@@ -19,11 +19,6 @@ namespace kv {
 
 namespace {
 
-QString banenavn(const ScheduleState& s, int bane)
-{
-    return bane >= 1 && bane <= 6 ? s.Banenavn[static_cast<size_t>(bane - 1)] : QString();
-}
-
 std::vector<int> sortert(std::vector<int> v, const auto& mindre)
 {
     std::stable_sort(v.begin(), v.end(), mindre);
@@ -280,13 +275,13 @@ Oppsettliste lesOppsettliste(const KampOppsettGrid& g, const ScheduleState& s, i
     if (toDager) {
         for (int dag = 1; dag <= 2; ++dag) {
             for (int c = 1; c <= s.AntallBaner; ++c)
-                l.blokker.push_back(Baneblokk{c, dag, banenavn(s, c), kamperPaBane(g, c, dag), {}});
+                l.blokker.push_back(Baneblokk{c, dag, s.banenavn(c), kamperPaBane(g, c, dag), {}});
         }
     } else {
         QString sisteTid; // the latest normal time of the courts so far
         int r = 1;
         for (int c = 1; c <= s.AntallBaner; ++c) {
-            Baneblokk b{c, 0, banenavn(s, c), kamperPaBane(g, c, std::nullopt), {}};
+            Baneblokk b{c, 0, s.banenavn(c), kamperPaBane(g, c, std::nullopt), {}};
             if (l.medRetur) {
                 for (const Listekamp& k : b.kamper) {
                     if (Val(k.KampTid) > Val(sisteTid))
@@ -323,7 +318,7 @@ Oppsettliste lesOppsettliste(const KampOppsettGrid& g, const ScheduleState& s, i
 void settBanenavn(KampOppsettGrid& g, const ScheduleState& s)
 {
     for (int i : g.velg([](const GridRad& r) { return r.rute() && r.BaneNr >= 1 && r.BaneNr <= 6; }))
-        g[i].BaneNavn = banenavn(s, g[i].BaneNr);
+        g[i].BaneNavn = s.banenavn(g[i].BaneNr);
 }
 
 QStringList skjermLinjer(const Oppsettliste& l, const QString& sprak, bool utenTid)

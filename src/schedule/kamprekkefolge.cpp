@@ -307,11 +307,6 @@ Canvas::Headings sidehode(const QString& sprak, bool a5, Kolonnesett sett)
     };
 }
 
-QString banenavn(const ScheduleState& s, int bane)
-{
-    return bane >= 1 && bane <= 6 ? s.Banenavn[static_cast<size_t>(bane - 1)] : QString();
-}
-
 struct Linje {
     int kampNr = 0;  // 0: no number
     QString hjemme, borte, tid;
@@ -349,7 +344,7 @@ void skrivLinje(Canvas& c, const ScheduleState& s, const Linje& k)
     if (!s.Innstillinger.EnkelUtskrift)
         c.print(k.tid);
     c.setX(kx.bane + 100);
-    c.print(banenavn(s, k.bane), End::Line);
+    c.print(s.banenavn(k.bane), End::Line);
 }
 
 // Slot rows in the order court, time as text, match number.

@@ -167,12 +167,6 @@ std::vector<int> sortert(std::vector<int> rader, Less&& less)
     return rader;
 }
 
-const QString& banenavn(const ScheduleState& s, int bane)
-{
-    static const QString ingen;
-    return bane >= 1 && bane <= 6 ? s.Banenavn[static_cast<size_t>(bane - 1)] : ingen;
-}
-
 Kampoppsett1Rad kampoppsett1Rad(const GridRad& r, int pulje, const QString& baneNavn)
 {
     Kampoppsett1Rad k;
@@ -294,7 +288,7 @@ void returListe(const KampOppsettGrid& g, const ScheduleState& s, QStringList& l
     std::optional<int> grunnlag;
     for (int c = 1; c <= s.AntallBaner; ++c) {
         linjer << QStringLiteral("Normaloppsett:") << QString() << QStringLiteral("Returoppsett:")
-               << QStringLiteral("Bane: ") + banenavn(s, c);
+               << QStringLiteral("Bane: ") + s.banenavn(c);
         const std::vector<int> rader = sortert(g.velg([&](const GridRad& r) { return r.rute() && r.BaneNr == c; }),
                                                [&](int a, int b) {
                                                    if (g[a].KampTid != g[b].KampTid)
@@ -424,7 +418,7 @@ std::vector<Kampoppsett1Rad> Fordel_Kamper_ToDager(KampOppsettGrid& g, const Sch
     }),
                                            [&](int a, int b) { return g[a].KampNr < g[b].KampNr; });
     for (int i : rader)
-        ut.push_back(kampoppsett1Rad(g[i], pulje, banenavn(s, g[i].BaneNr)));
+        ut.push_back(kampoppsett1Rad(g[i], pulje, s.banenavn(g[i].BaneNr)));
     return ut;
 }
 
@@ -468,7 +462,7 @@ ToDagerListe Vis_Kampoppsett_ToDager(KampOppsettGrid& g, const ScheduleState& s,
     bool dag2Listet = false;
     for (int dag = 1; dag <= 2; ++dag) {
         for (int c = 1; c <= s.AntallBaner; ++c) {
-            ut.linjer << baneOverskrift(sprak, banenavn(s, c), c, dag);
+            ut.linjer << baneOverskrift(sprak, s.banenavn(c), c, dag);
             const std::vector<int> rader = sortert(g.velg([&](const GridRad& r) {
                 return r.rute() && r.Dag == dag && r.Pos.value_or(0) > 0 && r.BaneNr == c;
             }),
@@ -481,14 +475,14 @@ ToDagerListe Vis_Kampoppsett_ToDager(KampOppsettGrid& g, const ScheduleState& s,
             for (int i : rader) {
                 const GridRad& r = g[i];
                 ut.linjer << kampLinje(r.KampNr, r.HLag, r.BLag, r.KampTid, s.Innstillinger.EnkelUtskrift);
-                ut.kampoppsett1.push_back(kampoppsett1Rad(r, pulje, banenavn(s, c)));
+                ut.kampoppsett1.push_back(kampoppsett1Rad(r, pulje, s.banenavn(c)));
                 dag2Listet = dag2Listet || dag == 2;
             }
         }
     }
     if (dag2Listet) {
         for (int i : g.velg([](const GridRad& r) { return r.Pos.value_or(0) > 0 && r.BaneNr >= 1 && r.BaneNr <= 6; }))
-            g[i].BaneNavn = banenavn(s, g[i].BaneNr);
+            g[i].BaneNavn = s.banenavn(g[i].BaneNr);
     }
     g.komprimer();
     return ut;
