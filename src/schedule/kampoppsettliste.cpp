@@ -12,8 +12,10 @@
 #include "schedule/kampoppsettutdata.h"
 #include "schedule/plasseringsgrid.h"
 #include "schedule/puljefelt.h"
+#include "schedule/sprakvalg.h"
 
 #include <algorithm>
+#include <map>
 
 namespace kv {
 
@@ -25,28 +27,23 @@ std::vector<int> sortert(std::vector<int> v, const auto& mindre)
     return v;
 }
 
-// Minutes after midnight of "hhmm": the hours in the first two characters,
-// the minutes in the last two; none when either is not a number.
+// Minutes after midnight of "hhmm": the number's last two digits are the
+// minutes, the digits before them the hours (which may run past 23); none
+// when the text is not a time.
 std::optional<int> hhmmMinutter(const QString& tid)
 {
-    if (tid.size() < 3)
+    if (tid.size() < 3 || tid.size() > 6 || !std::all_of(tid.begin(), tid.end(), [](QChar c) { return c.isDigit(); }))
         return std::nullopt;
-    bool ok1 = false;
-    bool ok2 = false;
-    const int h = tid.left(2).toInt(&ok1);
-    const int m = tid.right(2).toInt(&ok2);
-    if (!ok1 || !ok2)
-        return std::nullopt;
-    return 60 * h + m;
+    const int n = tid.toInt();
+    return 60 * (n / 100) + n % 100;
 }
 
-// "hhmm" of a count of minutes, turning at midnight ("2345" + 30 is "0015").
+// "hhmm" of a count of minutes; the hours go on past midnight ("2345" + 30
+// is "2415"), so that a day's times keep increasing.
 QString hhmm(int minutter)
 {
-    int h = minutter / 60;
+    const int h = minutter / 60;
     const int m = minutter - 60 * h;
-    if (h >= 24)
-        h -= 24;
     return QStringLiteral("%1%2").arg(h, 2, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
 }
 
@@ -225,16 +222,82 @@ void slettTomme(KampOppsettGrid& g)
 
 } // namespace
 
+void Fortsett_Over_Midnatt(KampOppsettGrid& g, const ScheduleState& s, int pulje)
+{
+    const int start = 60 * (s.Innstillinger.StartTid / 100) + s.Innstillinger.StartTid % 100;
+    std::map<int, std::vector<int>> baner;
+    for (int i : g.velg([&](const GridRad& r) { return r.Pulje == pulje && r.rute() && r.Pos.value_or(0) > 0; }))
+        baner[g[i].BaneNr].push_back(i);
+    for (auto& [bane, rader] : baner) {
+        std::stable_sort(rader.begin(), rader.end(), [&](int a, int b) { return *g[a].Pos < *g[b].Pos; });
+        int forrige = start;
+        for (int i : rader) {
+            const std::optional<int> m = hhmmMinutter(g[i].KampTid);
+            if (!m)
+                continue;
+            int tid = *m;
+            while (tid < forrige)
+                tid += 24 * 60;
+            if (tid != *m)
+                g[i].KampTid = hhmm(tid);
+            forrige = tid;
+        }
+    }
+}
+
 void Fullfor_EnDag(KampOppsettGrid& g, const ScheduleState& s, int pulje)
 {
+    Fortsett_Over_Midnatt(g, s, pulje);
     plasserVentendeKamper(g, s, std::nullopt);
     nummererKamper(g);
     slettTomme(g);
-    Juster_Kamptid_Over_Midnatt(g, pulje);
     if (s.AntallLag == 14)
         Flytt_Kamp75_57_14Lag(g, s, pulje);
     else if (s.AntallLag == 15)
         Flytt_Kamp105_15Lag(g, s, pulje);
+}
+
+namespace {
+
+const LangText ForLangTittel{"Kampoppsett ikke mulig!", "Kampprogram ikke muligt!", "Competition setup not possible!",
+                             "Matchuppställning ej möjlig!", "Ottelun asetus ei ole mahdollista!"};
+const LangText ForLangTekst{
+    "Kampoppsettet varer ett døgn (24 timer) eller mer fra starttiden, så samme klokkeslett ville gått igjen "
+    "på banene.\rPrøv 2 dager, flere baner eller kortere intervall!",
+    "Kampprogrammet varer et døgn (24 timer) eller mere fra starttiden, så samme klokkeslæt ville gå igen "
+    "på banerne.\rPrøv 2 dage, flere baner eller kortere interval!",
+    "The competition setup lasts a day (24 hours) or more from its start time, so the same times would come "
+    "again on the courts.\rTry 2 days, more courts or a shorter interval!",
+    "Matchuppställningen varar ett dygn (24 timmar) eller mer från starttiden, så samma klockslag skulle "
+    "komma igen på banorna.\rProva 2 dagar, fler banor eller kortare intervall!",
+    "Ottelun kokoonpano kestää vuorokauden (24 tuntia) tai kauemmin alkuajasta, joten samat kellonajat "
+    "toistuisivat kentillä.\rKokeile 2 päivää, useampia kenttiä tai lyhyempää väliä!",
+};
+
+} // namespace
+
+std::optional<Melding> enDagForLang(const KampOppsettGrid& grid, const ScheduleState& s, int pulje,
+                                    const QString& sprak)
+{
+    const ScheduleSettings& inn = s.Innstillinger;
+    if (inn.StartTid <= 0)
+        return std::nullopt;
+    KampOppsettGrid g = grid;
+    Fullfor_EnDag(g, s, pulje);
+    g.komprimer();
+    const Oppsettliste l =
+        lesOppsettliste(g, s, pulje, false, inn.NormalPlussRetur, static_cast<int>(ValInt(inn.Intervall)));
+    int siste = 0;
+    for (const Baneblokk& b : l.blokker) {
+        for (const Listekamp& k : b.kamper)
+            siste = std::max(siste, hhmmMinutter(k.KampTid).value_or(0));
+    }
+    for (const Kampoppsett1Rad& r : l.returRader)
+        siste = std::max(siste, hhmmMinutter(r.KampTid).value_or(0));
+    const int start = 60 * (inn.StartTid / 100) + inn.StartTid % 100;
+    if (siste < start + 24 * 60)
+        return std::nullopt;
+    return Melding{kampoppsettTekst(sprak, ForLangTittel), kampoppsettTekst(sprak, ForLangTekst)};
 }
 
 void Fullfor_Dag2(KampOppsettGrid& g, const ScheduleState& s, int pulje)
@@ -278,19 +341,30 @@ Oppsettliste lesOppsettliste(const KampOppsettGrid& g, const ScheduleState& s, i
                 l.blokker.push_back(Baneblokk{c, dag, s.banenavn(c), kamperPaBane(g, c, dag), {}});
         }
     } else {
-        QString sisteTid; // the latest normal time of the courts so far
-        int r = 1;
-        for (int c = 1; c <= s.AntallBaner; ++c) {
-            Baneblokk b{c, 0, s.banenavn(c), kamperPaBane(g, c, std::nullopt), {}};
-            if (l.medRetur) {
+        for (int c = 1; c <= s.AntallBaner; ++c)
+            l.blokker.push_back(Baneblokk{c, 0, s.banenavn(c), kamperPaBane(g, c, std::nullopt), {}});
+        if (l.medRetur) {
+            // The return half follows the whole normal half: it starts one
+            // interval after the latest normal time of all courts, and each
+            // match keeps its distance from the earliest normal time. So the
+            // return half is the normal half moved on in time: no team and no
+            // court plays twice at one time in it, nor beside the normal half.
+            std::optional<int> forste;
+            std::optional<int> siste;
+            for (const Baneblokk& b : l.blokker) {
                 for (const Listekamp& k : b.kamper) {
-                    if (Val(k.KampTid) > Val(sisteTid))
-                        sisteTid = k.KampTid;
+                    if (const std::optional<int> m = hhmmMinutter(k.KampTid)) {
+                        forste = std::min(forste.value_or(*m), *m);
+                        siste = std::max(siste.value_or(*m), *m);
+                    }
                 }
-                int minutter = hhmmMinutter(sisteTid).value_or(0);
+            }
+            const int forskyvning = siste.value_or(0) + returIntervall - forste.value_or(0);
+            int r = 1;
+            for (Baneblokk& b : l.blokker) {
                 for (const Listekamp& k : b.kamper) {
-                    minutter += returIntervall;
-                    Listekamp ret{k.KampNr, k.BLag, k.HLag, returTid(minutter), k.BaneNr, k.Dag};
+                    const int minutter = hhmmMinutter(k.KampTid).value_or(forste.value_or(0)) + forskyvning;
+                    Listekamp ret{k.KampNr, k.BLag, k.HLag, returTid(minutter), k.BaneNr, 1};
                     b.retur.push_back(ret);
                     Kampoppsett1Rad rad;
                     rad.PuljeNr = pulje;
@@ -300,10 +374,10 @@ Oppsettliste lesOppsettliste(const KampOppsettGrid& g, const ScheduleState& s, i
                     rad.BaneNr = k.BaneNr;
                     rad.BaneNavn1 = b.navn;
                     rad.KampTid = ret.KampTid;
+                    rad.Dag = 1;
                     l.returRader.push_back(rad);
                 }
             }
-            l.blokker.push_back(std::move(b));
         }
     }
     for (int i : sortert(g.velg(ventende), [&](int a, int b) { return g[a].Pos.value_or(0) < g[b].Pos.value_or(0); }))
@@ -373,9 +447,9 @@ Skjermliste Vis_Kampoppsett_FlereBaner(Database& db, const ScheduleState& s, int
         if (medRetur) {
             db.exec(QStringLiteral("DELETE FROM KampOppsett1 WHERE KampNr > ?"), {s.AntallKamper});
             const QString sql = QStringLiteral("INSERT INTO KampOppsett1 (PuljeNr, KampNr, HLag, BLag, BaneNr, "
-                                               "BaneNavn1, KampTid) VALUES (?, ?, ?, ?, ?, ?, ?)");
+                                               "BaneNavn1, KampTid, Dag) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
             for (const Kampoppsett1Rad& r : l.returRader)
-                db.exec(sql, {r.PuljeNr, r.KampNr, r.HLag, r.BLag, r.BaneNr, r.BaneNavn1, r.KampTid});
+                db.exec(sql, {r.PuljeNr, r.KampNr, r.HLag, r.BLag, r.BaneNr, r.BaneNavn1, r.KampTid, r.Dag});
         }
     });
 

@@ -56,20 +56,39 @@ std::optional<QString> antallMelding(const QString& sprak, int hoyeste, int anta
 
 // ---- Completion of the grid (before a listing or a printout)
 
+// Carries one day across midnight: each court's slot rows (and the waiting
+// rows) are followed in order of position from the start time `StartTid`, and
+// a time earlier than the one before it belongs to the next day, so it and
+// the court's later times are written 24 hours on ("0030" after "2330"
+// becomes "2430", the next morning's "0700" after "3030" becomes "3100"). A
+// court's times then always increase and compare as text. A time already
+// written on past midnight stays.
+void Fortsett_Over_Midnatt(KampOppsettGrid& grid, const ScheduleState& s, int pulje);
+
 // One day: each waiting match, in the order of its position, goes to the end
 // of the next court in turn (round again after the last), one interval after
 // that court's latest time, and on by one interval more while one of its
 // teams or the court already plays at that time, so that no waiting match is
 // dropped and none collides. A court without slots is passed over; when no
 // court has one the match stays waiting. Then the slots are numbered 1, 2, …
-// by day, court and time (empty slots 0), the empty slots deleted, times
-// after midnight written with the hours 24 to 30, and the fixed moves of 14
-// and 15 teams made.
+// by day, court and time (empty slots 0), the empty slots deleted and the
+// fixed moves of 14 and 15 teams made. The day is first carried across
+// midnight (above), so the waiting matches follow the courts' real latest
+// times and the numbering follows the real order of time.
 void Fullfor_EnDag(KampOppsettGrid& grid, const ScheduleState& s, int pulje);
 // Two days: the waiting matches go to the ends of the courts' day-2 slots
 // (as above, keeping their own day), the fixed move of 13 teams is made, the
 // slots numbered and the empty slots deleted. No midnight rewrite.
 void Fullfor_Dag2(KampOppsettGrid& grid, const ScheduleState& s, int pulje);
+// The refusal of a one-day setup that would run a full day past its start:
+// the grid is completed on a copy as the listing completes it, and when a
+// match (or, with "Normal + Retur", a return match) would start 24 hours or
+// more after `StartTid`, the message that says so and what to try (two days,
+// more courts, a shorter interval), in the interface language (the English
+// text for a language without its own). None when the day holds.
+std::optional<Melding> enDagForLang(const KampOppsettGrid& grid, const ScheduleState& s, int pulje,
+                                    const QString& sprak);
+
 // The waiting matches at the ends of the courts, as the two completions
 // above do it: the latest time of a court is taken from its slots of day
 // `dag`, or of any day when `dag` is none.
@@ -113,10 +132,11 @@ struct Oppsettliste {
 // The match rows of court `bane` in listing order: one day by time (as text)
 // and number; day 1 of two by time and position; day 2 by time and number.
 std::vector<Listekamp> kamperPaBane(const KampOppsettGrid& grid, int bane, std::optional<int> dag);
-// Reads the completed grid. The return setup (one day, `medRetur`) starts
-// each court one interval of `returIntervall` minutes after the latest normal
-// time of that court and the courts before it; a court whose matches carry
-// no time yet starts from 0.
+// Reads the completed grid. The return setup (one day, `medRetur`) is the
+// normal half moved on in time: it starts one interval of `returIntervall`
+// minutes after the latest normal time of all courts, and each return match
+// keeps its match's distance from the earliest normal time, on its court. So
+// no team and no court plays twice at one time. Its rows carry day 1.
 Oppsettliste lesOppsettliste(const KampOppsettGrid& grid, const ScheduleState& s, int pulje, bool toDager,
                              bool medRetur, int returIntervall);
 // Writes the court names into the grid's slot rows of courts 1 to 6.

@@ -10,6 +10,7 @@
 #include "schedule/baneliste.h"
 #include "schedule/cupoppsett.h"
 #include "schedule/kampoppsettlagring.h"
+#include "schedule/kampoppsettliste.h"
 #include "schedule/kampoppsettutdata.h"
 #include "schedule/kamptider.h"
 #include "schedule/plassering.h"
@@ -275,6 +276,12 @@ void Seriedriver::plasserOgVis(int lag)
     }
     if (inn.ToDager) {
         Generer_Kampoppsett_ToDager(app, msg, ut, grid, pulje);
+        return;
+    }
+    if (const std::optional<Melding> nei = enDagForLang(grid, s, pulje, app.Sprak)) {
+        ut.tomListe();
+        s.OppsettLaget = false;
+        msg.show(MsgIcon::Critical, nei->tittel, nei->tekst);
         return;
     }
     Skriv_KampOppsett_FlereBaner(db, grid);

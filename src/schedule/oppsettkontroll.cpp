@@ -69,6 +69,25 @@ const Kollisjonstekster TiLag{
      "Peli Törmäykset = OK"},
 };
 
+// Whether two match times are one time: "930" and "0930" are, and "2430"
+// is 00:30 after midnight, half an hour after "2400". Texts that are no
+// times compare as they stand.
+bool sammeTid(const QString& a, const QString& b)
+{
+    const auto minutter = [](const QString& t) -> std::optional<int> {
+        const QString v = t.trimmed();
+        if (v.isEmpty() || v.size() > 6 || !std::all_of(v.begin(), v.end(), [](QChar c) { return c.isDigit(); }))
+            return std::nullopt;
+        const int n = v.toInt();
+        return 60 * (n / 100) + n % 100;
+    };
+    const std::optional<int> x = minutter(a);
+    const std::optional<int> y = minutter(b);
+    if (x && y)
+        return *x == *y;
+    return a == b;
+}
+
 struct Dagetiketter {
     const char* dag1;
     const char* dag2;
@@ -117,7 +136,7 @@ Kontrollmelding Sjekk_Kampkollisjon(const Database& db, int pulje, int antallKam
                 continue;
             for (int b : rader) {
                 const GridRad& B = g[b];
-                if (B.KampTid == A.KampTid && B.KampNr != A.KampNr && B.Dag == A.Dag && kolliderer(A, B)) {
+                if (sammeTid(A.KampTid, B.KampTid) && B.KampNr != A.KampNr && B.Dag == A.Dag && kolliderer(A, B)) {
                     return Kontrollmelding{MsgIcon::Warning, t(sprak, dag == 1 ? tx.tittel1 : tx.tittel2),
                                            t(sprak, dag == 1 ? tx.prefiks1 : tx.prefiks2) + QString::number(A.KampNr)
                                                + QStringLiteral(" - ") + QString::number(B.KampNr)};

@@ -4,6 +4,7 @@
 #include "app/messageservice.h"
 #include "app/numtext.h"
 #include "app/schedulestate.h"
+#include "schedule/kampoppsettliste.h"
 #include "schedule/plasseringsgrid.h"
 #include "schedule/tidsrutenett.h"
 #include "schedule/tilagfembaner.h"
@@ -107,6 +108,9 @@ void Dag1::kjor()
     kildeRader();
     const std::vector<int> bane1Kilder = baneEnRuter();
     if (s.TiLagFemBaner) {
+        // The layout takes the times of court 1's slots: carried across
+        // midnight first, so that its numbering follows the real time.
+        Fortsett_Over_Midnatt(g, s, pulje);
         Plasser_TiLag_FemBaner(g, s, pulje);
         return;
     }
