@@ -151,9 +151,11 @@ void plasserVentendeKamper(KampOppsettGrid& g, const ScheduleState& s, std::opti
         sortert(g.velg(ventende), [&](int a, int b) { return g[a].Pos.value_or(0) < g[b].Pos.value_or(0); });
     if (vente.empty() || s.AntallBaner < 1)
         return;
-    const auto sisteRad = [&](int bane) {
+    const auto sisteRad = [&](int bane, std::optional<int> d) {
         std::optional<int> siste;
-        for (int i : g.velg([&](const GridRad& r) { return r.rute() && r.BaneNr == bane && (!dag || r.Dag == *dag); })) {
+        for (int i : g.velg([&](const GridRad& r) {
+                 return r.rute() && r.paBane() && r.BaneNr == bane && (!d || r.Dag == *d);
+             })) {
             if (!siste || g[i].KampTid > g[*siste].KampTid)
                 siste = i;
         }
@@ -170,12 +172,25 @@ void plasserVentendeKamper(KampOppsettGrid& g, const ScheduleState& s, std::opti
     const int intervall = std::max(s.Intervall, 0);
     int k = 1;
     for (int w : vente) {
+        // The match goes after the courts' slots of the given day; when no
+        // court has a slot that day (a second day that no match reached), after
+        // those of its own day.
         std::optional<int> siste;
         int bane = 0;
-        for (int forsok = 0; forsok < s.AntallBaner && !siste; ++forsok) {
-            bane = k;
-            k = k % s.AntallBaner + 1;
-            siste = sisteRad(bane);
+        std::vector<std::optional<int>> dager{dag};
+        if (dag)
+            dager.push_back(g[w].Dag);
+        for (const std::optional<int>& d : dager) {
+            int kk = k;
+            for (int forsok = 0; forsok < s.AntallBaner && !siste; ++forsok) {
+                bane = kk;
+                kk = kk % s.AntallBaner + 1;
+                siste = sisteRad(bane, d);
+            }
+            if (siste) {
+                k = kk;
+                break;
+            }
         }
         if (!siste)
             return; // no court has a slot: the rest wait and are listed as such

@@ -91,7 +91,8 @@ std::optional<Melding> enDagForLang(const KampOppsettGrid& grid, const ScheduleS
 
 // The waiting matches at the ends of the courts, as the two completions
 // above do it: the latest time of a court is taken from its slots of day
-// `dag`, or of any day when `dag` is none.
+// `dag` (of the match's own day when no court has a slot on day `dag`), or
+// of any day when `dag` is none.
 void plasserVentendeKamper(KampOppsettGrid& grid, const ScheduleState& s, std::optional<int> dag);
 // The numbering by day, court and time (time as text), empty slots 0.
 void nummererKamper(KampOppsettGrid& grid);

@@ -272,7 +272,9 @@ public:
         }
         if (par(normal) != par(liste))
             return QStringLiteral("the print list holds %1 matches, not those of the list").arg(normal.size());
-        const bool medRetur = c.modus == Modus::NormalOgRetur && !c.toDager && vei == Vei::Skjerm;
+        // The fixed layout of ten teams on five courts lists no return half.
+        const bool medRetur =
+            c.modus == Modus::NormalOgRetur && !c.toDager && vei == Vei::Skjerm && !s.TiLagFemBaner;
         if (medRetur ? par(retur, true) != par(liste) : !retur.empty())
             return QStringLiteral("the print list holds %1 return matches").arg(retur.size());
         std::vector<Rad> begge = normal;
