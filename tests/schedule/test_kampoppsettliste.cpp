@@ -218,13 +218,26 @@ void TestKampoppsettListe::listings_data()
         QTest::newRow("court without slots") << c;
     }
     {
-        // After midnight: numbered as text (0010 before 2340), listed with
-        // the hour 24 after the evening.
+        // After midnight the day carries on: 0010 after 2340 is 2410, numbered
+        // and listed after the evening. A court's times always increase: the
+        // next morning's 0700 after 3030 is 3100, not 0700 beside it.
         Tilfelle c;
         c.antallKamper = 2;
         c.rader = {rute(1, 1, 1, a, b, "2340"), rute(1, 2, 2, g, d, "0010")};
-        c.linjer = {"Bane: A", L(2, a, b, "2340"), L(1, g, d, "2410")};
+        c.linjer = {"Bane: A", L(1, a, b, "2340"), L(2, g, d, "2410")};
         QTest::newRow("midnight") << c;
+        c.antallKamper = 4;
+        c.baner = 2;
+        c.rader = {rute(1, 1, 1, a, b, "2330"), rute(1, 2, 2, g, d, "0630"), rute(1, 3, 3, a, d, "0700"),
+                   rute(2, 3, 4, b, g, "0700")};
+        c.linjer = {"Bane: A", L(1, a, b, "2330"), L(2, g, d, "3030"), L(3, a, d, "3100"), "Bane: B",
+                    L(4, b, g, "3100")};
+        QTest::newRow("the next morning") << c;
+        c.baner = 1;
+        c.rader = {rute(1, 1, 1, a, b, "2330"), rute(1, 2, 2, g, d, "0630"), vent(2, 3, a, d, "0630")};
+        c.antallKamper = 3;
+        c.linjer = {"Bane: A", L(1, a, b, "2330"), L(2, g, d, "3030"), L(3, a, d, "3100")};
+        QTest::newRow("a waiting match after the night") << c;
     }
     {
         Tilfelle c;
@@ -234,9 +247,9 @@ void TestKampoppsettListe::listings_data()
         c.rader = {rute(1, 1, 1, a, b, "1000"), rute(1, 2, 2, g, d, "1030"), rute(2, 1, 3, a, g, "1100")};
         const QString strek(78, '-');
         c.linjer = {"Normaloppsett:", "Bane: A", L(1, a, b, "1000"), L(2, g, d, "1030"), "", "Returoppsett:",
-                    "Bane: A", L(1, b, a, "1100"), L(2, d, g, "1130"), strek,
+                    "Bane: A", L(1, b, a, "1130"), L(2, d, g, "1200"), strek,
                     "Normaloppsett:", "Bane: B", L(3, a, g, "1100"), "", "Returoppsett:",
-                    "Bane: B", L(3, g, a, "1130"), strek};
+                    "Bane: B", L(3, g, a, "1230"), strek};
         QTest::newRow("return setup") << c;
     }
     {
@@ -303,9 +316,11 @@ void TestKampoppsettListe::returnRowsReplaceOnlyReturnRows()
                          .arg(r.toInt(u"PuljeNr"))
                          .arg(r.toInt(u"KampNr"))
                          .arg(r.text(u"HLag").trimmed(), r.text(u"BLag").trimmed(), r.text(u"BaneNr"),
-                              r.text(u"BaneNavn1"), r.text(u"KampTid"), r.isNull(u"Dag") ? QStringLiteral("-") : QStringLiteral("dag"));
-        KV_COMPARE_LINES(rader, (QStringList{"1 2 x-y    -", "1 4 Beta-Alfa 1 A 1100 -", "1 5 Delta-Gamma 1 A 1130 -",
-                                             "1 6 Gamma-Alfa 2 B 1130 -"}));
+                              r.text(u"BaneNavn1"), r.text(u"KampTid"), r.isNull(u"Dag") ? QStringLiteral("-") : r.text(u"Dag"));
+        // The return half starts after the latest normal time of all courts
+        // and keeps the normal half's order of time; its rows are on day 1.
+        KV_COMPARE_LINES(rader, (QStringList{"1 2 x-y    -", "1 4 Beta-Alfa 1 A 1130 1", "1 5 Delta-Gamma 1 A 1200 1",
+                                             "1 6 Gamma-Alfa 2 B 1230 1"}));
     }
 }
 
