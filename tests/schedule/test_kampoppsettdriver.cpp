@@ -182,6 +182,30 @@ void TestKampoppsettDriver::refusals_data()
         "Competition setup not possible",
         "Competition setup is not possible with this config. on 3 courts.\rTry 4, 5 or 6 courts!");
 
+    // One day of 24 hours or more from its start: 55 matches on one court
+    // every 30 minutes from 1000 would run to 0930 the next morning.
+    const char* noDogn = "Kampoppsettet varer ett døgn (24 timer) eller mer fra starttiden, så samme klokkeslett "
+                         "ville gått igjen på banene.\rPrøv 2 dager, flere baner eller kortere intervall!";
+    const char* enDogn = "The competition setup lasts a day (24 hours) or more from its start time, so the same times "
+                         "would come again on the courts.\rTry 2 days, more courts or a shorter interval!";
+    rad("11 on 1 for more than a day", 0, 11, "1", false, MsgIcon::Critical, "Kampoppsett ikke mulig!", noDogn,
+        "Competition setup not possible!", enDogn);
+    const std::pair<const char*, const char*> dogn[] = {
+        {"Dansk", "Kampprogrammet varer et døgn (24 timer) eller mere fra starttiden, så samme klokkeslæt ville gå "
+                  "igen på banerne.\rPrøv 2 dage, flere baner eller kortere interval!"},
+        {"Svensk", "Matchuppställningen varar ett dygn (24 timmar) eller mer från starttiden, så samma klockslag "
+                   "skulle komma igen på banorna.\rProva 2 dagar, fler banor eller kortare intervall!"},
+        {"Finnish", "Ottelun kokoonpano kestää vuorokauden (24 tuntia) tai kauemmin alkuajasta, joten samat "
+                    "kellonajat toistuisivat kentillä.\rKokeile 2 päivää, useampia kenttiä tai lyhyempää väliä!"},
+        {"Chinese ", enDogn},
+    };
+    const char* dognTittel[] = {"Kampprogram ikke muligt!", "Matchuppställning ej möjlig!",
+                                "Ottelun asetus ei ole mahdollista!", "Competition setup not possible!"};
+    for (size_t i = 0; i < std::size(dogn); ++i)
+        QTest::addRow("15 on 1 for more than a day in \"%s\"", dogn[i].first)
+            << 0 << 15 << QStringLiteral("1") << false << QString::fromUtf8(dogn[i].first) << MsgIcon::Critical
+            << QString::fromUtf8(dognTittel[i]) << QString::fromUtf8(dogn[i].second) << tom;
+
     // Two days: the driver's own refusal, then the limits of the two-day variant.
     rad("14 on 2, two days", 0, 14, "1,2", true, MsgIcon::Critical, "Kampoppsett ikke mulig!", no2,
         "Competition setup not possible", en2);

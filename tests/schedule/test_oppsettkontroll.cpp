@@ -76,6 +76,8 @@ private slots:
     void missingMatches();
     void collisions_data();
     void collisions();
+    void collisionsAtOneRealTime_data();
+    void collisionsAtOneRealTime();
     void matchesPerDay();
     void gamePlan();
     void clipboardText();
@@ -176,6 +178,35 @@ void TestOppsettkontroll::collisions()
     QCOMPARE(int(m.ikon), ikon);
     QCOMPARE(m.tittel, tittel);
     QCOMPARE(m.tekst, tekst);
+}
+
+// Two matches of Beta: the check compares the times as times, not as texts.
+void TestOppsettkontroll::collisionsAtOneRealTime_data()
+{
+    QTest::addColumn<QString>("tid1");
+    QTest::addColumn<QString>("tid2");
+    QTest::addColumn<bool>("kollisjon");
+
+    QTest::newRow("written alike") << "1030" << "1030" << true;
+    QTest::newRow("without the leading zero") << "930" << "0930" << true;
+    QTest::newRow("past midnight, both carried") << "2430" << "2430" << true;
+    QTest::newRow("half an hour after midnight and midnight") << "2430" << "2400" << false;
+    QTest::newRow("the next morning is another time") << "0700" << "3100" << false;
+}
+
+void TestOppsettkontroll::collisionsAtOneRealTime()
+{
+    QFETCH(QString, tid1);
+    QFETCH(QString, tid2);
+    QFETCH(bool, kollisjon);
+    TempTournament t(2);
+    Database& db = t.state.db();
+    skrivGrid(db, {rute(1, 1, 1, "Alfa", "Gamma", "0900"), rute(2, 1, 2, "Delta", "Eps", "0900"),
+                   rute(1, 2, 3, "Alfa", "Beta", tid1), rute(2, 2, 4, "Beta", "Gamma", tid2)});
+    const Kontrollmelding m = Sjekk_Kampkollisjon(db, 1, 4, false, false, QStringLiteral("Norsk"));
+    QCOMPARE(m.ikon == MsgIcon::Warning, kollisjon);
+    if (kollisjon)
+        QCOMPARE(m.tekst, QStringLiteral("Det ble funnet kampkollisjon for Kamp nr: 3 - 4"));
 }
 
 void TestOppsettkontroll::matchesPerDay()
