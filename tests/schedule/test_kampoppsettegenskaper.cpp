@@ -184,8 +184,12 @@ public:
             app.Utdata = QStringLiteral("Skjerm");
             Slett_Kampoppsett_Tabeller(db);
             Generer_Kampoppsett_Pulje(app, msg, ut);
-            if (ut.kall.contains(QLatin1String("Vis_Kampoppsett_FlereBaner")))
-                tellemelding = Vis_Kampoppsett_FlereBaner(db, s, 1, app.Sprak).melding;
+            linjer.clear();
+            if (ut.kall.contains(QLatin1String("Vis_Kampoppsett_FlereBaner"))) {
+                const Skjermliste l = Vis_Kampoppsett_FlereBaner(db, s, 1, app.Sprak);
+                tellemelding = l.melding;
+                linjer = l.linjer;
+            }
             if (s.OppsettLaget && !inn.ToDager)
                 Oppdater_Kampoppsett(db, s, 1);
             if (s.OppsettLaget && !inn.ToDager)
@@ -287,6 +291,7 @@ public:
     TempTournament t;
     ScriptedMessages msg;
     KampoppsettOpptak ut;
+    QStringList linjer; // of the last one-day listing
 
 private:
     int m_lag = 0;
@@ -298,7 +303,57 @@ class TestKampoppsettEgenskaper : public QObject {
     Q_OBJECT
 private slots:
     void everySizeHourAndMode();
+    void casesPastMidnightAndWithReturn_data();
+    void casesPastMidnightAndWithReturn();
 };
+
+Q_DECLARE_METATYPE(Tilfelle)
+
+void TestKampoppsettEgenskaper::casesPastMidnightAndWithReturn_data()
+{
+    QTest::addColumn<Tilfelle>("c");
+    QTest::addColumn<QString>("sisteTid"); // the latest time of the listing
+
+    QTest::newRow("14 teams on four courts from 2100")
+        << Tilfelle{14, 4, false, Modus::Normal, 2100, 30} << "3230";
+    QTest::newRow("15 teams on five courts from 2100")
+        << Tilfelle{15, 5, false, Modus::Normal, 2100, 30} << "3130";
+    QTest::newRow("7 teams on four courts with the return half")
+        << Tilfelle{7, 4, false, Modus::NormalOgRetur, 1000, 30} << "1930";
+    QTest::newRow("12 teams on six courts with the return half from 2330")
+        << Tilfelle{12, 6, false, Modus::NormalOgRetur, 2330, 30} << "3600";
+}
+
+// The listing of each court runs forward in time, carried past midnight;
+// every match and return match has its own time for its teams and its
+// court, and the collision check agrees.
+void TestKampoppsettEgenskaper::casesPastMidnightAndWithReturn()
+{
+    QFETCH(Tilfelle, c);
+    QFETCH(QString, sisteTid);
+    Prover p;
+    QCOMPARE(p.prov(c, Vei::Skjerm), QString());
+    QVERIFY(p.t.state.schedule.OppsettLaget);
+    std::optional<int> forrige;
+    int siste = 0;
+    for (const QString& linje : p.linjer) {
+        if (linje.startsWith(QLatin1String("Bane: ")) || linje.isEmpty()) {
+            forrige.reset();
+            continue;
+        }
+        const std::optional<int> m = minutter(linje.mid(74));
+        if (!m)
+            continue;
+        QVERIFY2(!forrige || *m > *forrige, qPrintable(linje));
+        forrige = m;
+        siste = std::max(siste, *m);
+    }
+    QCOMPARE(siste, *minutter(sisteTid));
+    QCOMPARE(Sjekk_Kampkollisjon(p.t.state.db(), 1, p.t.state.schedule.AntallKamper, false, false,
+                                 QStringLiteral("Norsk"))
+                 .tekst,
+             QStringLiteral("Det ble ikke funnet kampkollisjoner!"));
+}
 
 void TestKampoppsettEgenskaper::everySizeHourAndMode()
 {
