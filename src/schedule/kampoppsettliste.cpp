@@ -289,7 +289,41 @@ const LangText ForLangTekst{
     "toistuisivat kentillä.\rKokeile 2 päivää, useampia kenttiä tai lyhyempää väliä!",
 };
 
+const LangText TommeBanerTittel{"Kampoppsett", "Kampprogram", "Competition setup", "Matchuppställning",
+                                "Ottelun kokoonpano"};
+const LangText TommeBanerTekst{
+    "Med intervall 0 får kampene ingen kamptid, og puljen kan ikke spille på alle banene samtidig: %1 får ingen "
+    "kamper.\rVelg et intervall for å få kamptider, eller færre baner.",
+    "Med interval 0 får kampene ingen kamptid, og puljen kan ikke spille på alle banerne samtidig: %1 får ingen "
+    "kampe.\rVælg et interval for at få kamptider, eller færre baner.",
+    "With interval 0 the matches get no times, and the group cannot play on every court at once: %1 gets no "
+    "matches.\rChoose an interval to get match times, or fewer courts.",
+    "Med intervall 0 får matcherna ingen matchtid, och gruppen kan inte spela på alla banor samtidigt: %1 får inga "
+    "matcher.\rVälj ett intervall för att få matchtider, eller färre banor.",
+    "Välillä 0 otteluilla ei ole aikoja, eikä ryhmä voi pelata kaikilla kentillä yhtä aikaa: %1 ei saa otteluita."
+    "\rValitse väli saadaksesi otteluajat, tai vähemmän kenttiä.",
+};
+const LangText BaneOrd{"Bane", "Bane", "Court", "Bana", "Kenttä"};
+
 } // namespace
+
+std::optional<Melding> tommeBanerUtenIntervall(const KampOppsettGrid& grid, const ScheduleState& s, int pulje,
+                                               const QString& sprak)
+{
+    if (ValInt(s.Innstillinger.Intervall) != 0)
+        return std::nullopt;
+    KampOppsettGrid g = grid;
+    Fullfor_EnDag(g, s, pulje);
+    QStringList tomme;
+    for (int c = 1; c <= s.AntallBaner; ++c) {
+        if (!g.finnes([&](const GridRad& r) { return r.plassertKamp() && r.BaneNr == c; }))
+            tomme << (s.banenavn(c).trimmed().isEmpty() ? QString::number(c) : s.banenavn(c).trimmed());
+    }
+    if (tomme.isEmpty())
+        return std::nullopt;
+    const QString baner = kampoppsettTekst(sprak, BaneOrd) + QLatin1Char(' ') + tomme.join(QStringLiteral(", "));
+    return Melding{kampoppsettTekst(sprak, TommeBanerTittel), kampoppsettTekst(sprak, TommeBanerTekst).arg(baner)};
+}
 
 std::optional<Melding> enDagForLang(const KampOppsettGrid& grid, const ScheduleState& s, int pulje,
                                     const QString& sprak)

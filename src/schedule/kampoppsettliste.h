@@ -89,6 +89,14 @@ void Fullfor_Dag2(KampOppsettGrid& grid, const ScheduleState& s, int pulje);
 std::optional<Melding> enDagForLang(const KampOppsettGrid& grid, const ScheduleState& s, int pulje,
                                     const QString& sprak);
 
+// What an interval of 0 does to a one-day setup: the matches get no times,
+// and a pool that cannot play on every chosen court at once leaves courts
+// without a match. When the grid, completed on a copy, leaves such courts,
+// the message that names them and what to choose instead (an interval, or
+// fewer courts); none otherwise, and none with an interval above 0.
+std::optional<Melding> tommeBanerUtenIntervall(const KampOppsettGrid& grid, const ScheduleState& s, int pulje,
+                                               const QString& sprak);
+
 // The waiting matches at the ends of the courts, as the two completions
 // above do it: the latest time of a court is taken from its slots of day
 // `dag` (of the match's own day when no court has a slot on day `dag`), or

@@ -285,6 +285,8 @@ void Seriedriver::plasserOgVis(int lag)
         return;
     }
     Skriv_KampOppsett_FlereBaner(db, grid);
+    if (const std::optional<Melding> info = tommeBanerUtenIntervall(grid, s, pulje, app.Sprak))
+        msg.show(MsgIcon::Information, info->tittel, info->tekst);
     if (s.NormalOgRetur)
         return;
     if (skjerm)

@@ -305,6 +305,8 @@ private slots:
     void everySizeHourAndMode();
     void casesPastMidnightAndWithReturn_data();
     void casesPastMidnightAndWithReturn();
+    void intervalZeroSaysWhichCourtsStayEmpty_data();
+    void intervalZeroSaysWhichCourtsStayEmpty();
 };
 
 Q_DECLARE_METATYPE(Tilfelle)
@@ -390,6 +392,54 @@ void TestKampoppsettEgenskaper::everySizeHourAndMode()
         qWarning().noquote() << feil.size() << "cases fail; the first:\n" << feil.mid(0, qEnvironmentVariableIntValue("KV_ALLE_FEIL") ? feil.size() : 40).join(QLatin1Char('\n'));
     QVERIFY2(feil.isEmpty(), qPrintable(feil.value(0)));
     QVERIFY(laget > avvist);
+}
+
+void TestKampoppsettEgenskaper::intervalZeroSaysWhichCourtsStayEmpty_data()
+{
+    QTest::addColumn<int>("lag");
+    QTest::addColumn<int>("intervall");
+    QTest::addColumn<QString>("sprak");
+    QTest::addColumn<QString>("tekst"); // empty: no message
+
+    QTest::newRow("6 teams, interval 0") << 6 << 0 << "Norsk"
+                                         << "Med intervall 0 får kampene ingen kamptid, og puljen kan ikke spille på "
+                                            "alle banene samtidig: Bane 4, 5, 6 får ingen kamper.\rVelg et intervall "
+                                            "for å få kamptider, eller færre baner.";
+    QTest::newRow("8 teams, interval 0, English")
+        << 8 << 0 << "English"
+        << "With interval 0 the matches get no times, and the group cannot play on every court at once: Court 5, 6 "
+           "gets no matches.\rChoose an interval to get match times, or fewer courts.";
+    QTest::newRow("12 teams fill six courts") << 12 << 0 << "Norsk" << "";
+    QTest::newRow("6 teams every 30 minutes") << 6 << 30 << "Norsk" << "";
+}
+
+// An interval of 0 gives no times; when the pool then leaves some of the six
+// courts without a match, the organiser is told which, and the schedule is
+// still made with every match on a court.
+void TestKampoppsettEgenskaper::intervalZeroSaysWhichCourtsStayEmpty()
+{
+    QFETCH(int, lag);
+    QFETCH(int, intervall);
+    QFETCH(QString, sprak);
+    QFETCH(QString, tekst);
+    Prover p;
+    p.lag(lag);
+    AppState& app = p.t.state;
+    app.Sprak = sprak;
+    app.Utdata = QStringLiteral("Skjerm");
+    app.schedule.Innstillinger.Bane = QStringLiteral("1,2,3,4,5,6");
+    app.schedule.Innstillinger.Intervall = QString::number(intervall);
+    Generer_Kampoppsett_Pulje(app, p.msg, p.ut);
+    QVERIFY(app.schedule.OppsettLaget);
+    if (tekst.isEmpty()) {
+        QCOMPARE(p.msg.texts(), QStringList());
+    } else {
+        QCOMPARE(p.msg.texts(), QStringList{tekst});
+        QCOMPARE(p.msg.last().icon, MsgIcon::Information);
+    }
+    const Skjermliste l = Vis_Kampoppsett_FlereBaner(app.db(), app.schedule, 1, sprak);
+    QVERIFY(!l.linjer.contains(QStringLiteral("Kamper som ikke er automatisk innplassert:")));
+    QCOMPARE(l.melding, std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestKampoppsettEgenskaper)
