@@ -237,9 +237,17 @@ void slettTomme(KampOppsettGrid& g)
 
 } // namespace
 
-void Fortsett_Over_Midnatt(KampOppsettGrid& g, const ScheduleState& s, int pulje)
+void Fortsett_Over_Midnatt(KampOppsettGrid& g, int pulje)
 {
-    const int start = 60 * (s.Innstillinger.StartTid / 100) + s.Innstillinger.StartTid % 100;
+    // The day begins at the time of the first position on the courts.
+    std::optional<int> forstePos;
+    int start = 0;
+    for (int i : g.velg([&](const GridRad& r) { return r.Pulje == pulje && r.rute() && r.paBane() && r.Pos; })) {
+        if (!forstePos || *g[i].Pos < *forstePos) {
+            forstePos = g[i].Pos;
+            start = hhmmMinutter(g[i].KampTid).value_or(0);
+        }
+    }
     std::map<int, std::vector<int>> baner;
     for (int i : g.velg([&](const GridRad& r) { return r.Pulje == pulje && r.rute() && r.Pos.value_or(0) > 0; }))
         baner[g[i].BaneNr].push_back(i);
@@ -262,7 +270,7 @@ void Fortsett_Over_Midnatt(KampOppsettGrid& g, const ScheduleState& s, int pulje
 
 void Fullfor_EnDag(KampOppsettGrid& g, const ScheduleState& s, int pulje)
 {
-    Fortsett_Over_Midnatt(g, s, pulje);
+    Fortsett_Over_Midnatt(g, pulje);
     plasserVentendeKamper(g, s, std::nullopt);
     nummererKamper(g);
     slettTomme(g);

@@ -57,13 +57,14 @@ std::optional<QString> antallMelding(const QString& sprak, int hoyeste, int anta
 // ---- Completion of the grid (before a listing or a printout)
 
 // Carries one day across midnight: each court's slot rows (and the waiting
-// rows) are followed in order of position from the start time `StartTid`, and
+// rows) are followed in order of position from the time of the first
+// position (the day's start), and
 // a time earlier than the one before it belongs to the next day, so it and
 // the court's later times are written 24 hours on ("0030" after "2330"
 // becomes "2430", the next morning's "0700" after "3030" becomes "3100"). A
 // court's times then always increase and compare as text. A time already
 // written on past midnight stays.
-void Fortsett_Over_Midnatt(KampOppsettGrid& grid, const ScheduleState& s, int pulje);
+void Fortsett_Over_Midnatt(KampOppsettGrid& grid, int pulje);
 
 // One day: each waiting match, in the order of its position, goes to the end
 // of the next court in turn (round again after the last), one interval after

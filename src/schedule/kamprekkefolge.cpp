@@ -564,9 +564,11 @@ void Print_Kamprekkefolge_FlereBaner(AppState& state, MessageService& msg, int p
 
     Database& db = state.db();
     // The grid completed as for the listing, but keeping its empty slots:
-    // every waiting match to the end of a court (after the latest time of
-    // either day), every match numbered.
+    // one day carried across midnight, every waiting match to the end of a
+    // court (after the latest time of either day), every match numbered.
     KampOppsettGrid g = Les_KampOppsett_FlereBaner(db);
+    if (!s.AndreDag && !inn.ToDager)
+        Fortsett_Over_Midnatt(g, pulje);
     plasserVentendeKamper(g, s, std::nullopt);
     nummererKamper(g);
     Skriv_KampOppsett_FlereBaner(db, g);

@@ -110,7 +110,7 @@ void Dag1::kjor()
     if (s.TiLagFemBaner) {
         // The layout takes the times of court 1's slots: carried across
         // midnight first, so that its numbering follows the real time.
-        Fortsett_Over_Midnatt(g, s, pulje);
+        Fortsett_Over_Midnatt(g, pulje);
         Plasser_TiLag_FemBaner(g, s, pulje);
         return;
     }

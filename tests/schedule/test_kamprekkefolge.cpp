@@ -122,6 +122,7 @@ private slots:
     void countCheckOncePerRun();
     void returnRowsLeaveThePrintList();
     void waitingMatchesOfTwoDaysArePrinted();
+    void oneDayPastMidnightInTimeOrder();
 };
 
 void TestKamprekkefolge::matchOrder_data()
@@ -987,6 +988,31 @@ void TestKamprekkefolge::waitingMatchesOfTwoDaysArePrinted()
     const QStringList tekster = t.c.texts();
     for (const char* lag : {"Delta", "Epsilon", "Zeta"})
         QVERIFY2(tekster.contains(n30(QString::fromUtf8(lag))), lag);
+}
+
+// A one-day setup from 2330: the match after midnight is printed after the
+// evening's, at 2400, and numbered after it.
+void TestKamprekkefolge::oneDayPastMidnightInTimeOrder()
+{
+    Turnering t;
+    AppState& s = t.t.state;
+    s.schedule.Innstillinger.StartTid = 2330;
+    t.grid({rute(1, 1, 1, "Alfa", "Beta", "2330"), rute(2, 1, 2, "", "", "2330"),
+            rute(1, 2, 3, "Beta", "Gamma", "0000"), rute(2, 2, 0, "", "", "0000"),
+            rute(VenteBane, 2, 4, "Gamma", "Alfa", "0000")});
+    s.schedule.AntallKamper = 3;
+    Print_Kamprekkefolge(s, t.t.messages, 1, t.canvas());
+    QVERIFY(t.t.messages.shown.empty());
+    const QStringList tekster = t.c.texts();
+    QVERIFY(!tekster.contains(QStringLiteral("0000")));
+    const qsizetype kveld = tekster.indexOf(QStringLiteral("2330"));
+    const qsizetype natt = tekster.indexOf(QStringLiteral("2400"));
+    QVERIFY(kveld >= 0 && natt > kveld);
+    const KampOppsettGrid g = Les_KampOppsett_FlereBaner(t.db());
+    const auto nr = [&](const QString& h) {
+        return g[*g.forste([&](const GridRad& r) { return r.rute() && r.HLag == n30(h); })].KampNr;
+    };
+    QVERIFY(nr(QStringLiteral("Alfa")) < nr(QStringLiteral("Beta")));
 }
 
 QTEST_MAIN(TestKamprekkefolge)
