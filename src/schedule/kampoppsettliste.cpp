@@ -419,8 +419,13 @@ Oppsettliste lesOppsettliste(const KampOppsettGrid& g, const ScheduleState& s, i
             const int forskyvning = siste.value_or(0) + returIntervall - forste.value_or(0);
             int r = 1;
             for (Baneblokk& b : l.blokker) {
+                // Without normal times a court's return matches count on
+                // from 0, one interval apart.
+                int utenTid = 0;
                 for (const Listekamp& k : b.kamper) {
-                    const int minutter = hhmmMinutter(k.KampTid).value_or(forste.value_or(0)) + forskyvning;
+                    utenTid += returIntervall;
+                    const std::optional<int> m = hhmmMinutter(k.KampTid);
+                    const int minutter = forste ? m.value_or(*forste) + forskyvning : utenTid;
                     Listekamp ret{k.KampNr, k.BLag, k.HLag, returTid(minutter), k.BaneNr, 1};
                     b.retur.push_back(ret);
                     Kampoppsett1Rad rad;
