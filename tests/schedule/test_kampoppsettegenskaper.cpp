@@ -10,7 +10,8 @@
 // no team and no court has two matches at one time of one day, a one-day
 // schedule stays within one day of its start, every row is on a court or
 // waiting, the print list holds every match, and the collision check finds
-// nothing.
+// nothing. Named cases past midnight and with the return half, and what an
+// interval of 0 says, follow. KV_ALLE_FEIL=1 lists every failing case.
 
 #include "app/appstate.h"
 #include "app/kampinfo.h"
