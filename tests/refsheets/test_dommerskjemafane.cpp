@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace kv;
@@ -40,7 +41,7 @@ struct Vindu {
     std::unique_ptr<Hovedmeny2> h;
     frmKampOppsett* w = nullptr;
 
-    explicit Vindu(const QString& sprak = QStringLiteral("Norsk"))
+    explicit Vindu(const QString& sprak = QStringLiteral("Norsk"), const std::function<void(Vindu&)>& forst = {})
     {
         s.Sprak = sprak;
         s.TurneringNavn = QStringLiteral("Vinterlekene");
@@ -53,6 +54,8 @@ struct Vindu {
             .deltakere(1, QString::fromUtf8("Bøfjord"), {"Nils", "Siv", "Tor"})
             .pulje(2, {.typeSpill = "CURLING", .klasse = "Damer", .spilleform = "Lagspill"})
             .lag(2, {"Nord", "Syd"});
+        if (forst)
+            forst(*this);
         h = std::make_unique<Hovedmeny2>(s, msg);
         h->turneringApnet();
         h->show();
@@ -101,6 +104,7 @@ private slots:
     void omfangOgForhandsvisning();
     void enBaneOgTomtSkjema();
     void fargerOgOmganger();
+    void cupfarger();
     void skriverPuljensSkjemaer();
 };
 
@@ -237,6 +241,30 @@ void TestDommerskjemafane::fargerOgOmganger()
     QVERIFY(!inn.CurlingGulBla);
     w.SSOption5->setChecked(true);
     QCOMPARE(inn.Bortefarge, QStringLiteral("White"));
+}
+
+// In cup mode the sheets name the teams by colour as in series play, from
+// the cup pool's type of game.
+void TestDommerskjemafane::cupfarger()
+{
+    struct Tilfelle {
+        const char* type;
+        const char* sprak;
+        const char* hjemme;
+        const char* borte;
+    };
+    for (const Tilfelle& c : {Tilfelle{"BOCCIA", "Norsk", "Rødt", "Blått"}, Tilfelle{"CURLING", "Norsk", "Blått", "Gult"},
+                              Tilfelle{"BOCCIA", "English", "Red", "Blue"}}) {
+        Vindu v(QString::fromLatin1(c.sprak), [&](Vindu& v) {
+            v.s.Cupmodus = true;
+            v.s.db().exec(QStringLiteral("UPDATE CupPuljeData SET CupTypeSpill = ? WHERE PuljeNr = 1"),
+                          {QString::fromLatin1(c.type)});
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        const ScheduleSettings& inn = v.s.schedule.Innstillinger;
+        QCOMPARE(inn.Hjemmefarge, QString::fromUtf8(c.hjemme));
+        QCOMPARE(inn.Bortefarge, QString::fromUtf8(c.borte));
+    }
 }
 
 // A pool's sheets printed to a PDF: one page per match, no message; the pages

@@ -6,6 +6,7 @@
 #include "app/appstate.h"
 #include "app/errorboundary.h"
 #include "app/messageservice.h"
+#include "database/database.h"
 #include "refsheets/dommerkort.h"
 #include "refsheets/dommerskjema.h"
 #include "refsheets/forhandsvisning.h"
@@ -471,6 +472,31 @@ void frmKampOppsett::lastDommerskjemavalg(const QString& typeSpill)
         SSFrame2->hide();
         SSFrame7->hide();
     }
+}
+
+// The colour words of the sheets for the current pool's type of game: the
+// series pool's row, or in cup mode the cup pool's. A pool without a row
+// leaves them as they are.
+void frmKampOppsett::settLagfarger()
+{
+    std::optional<QString> type;
+    if (m_state.Cupmodus) {
+        const std::optional<Row> r = m_state.db().first(
+            QStringLiteral("SELECT CupTypeSpill FROM CupPuljeData WHERE PuljeNr = ? ORDER BY rowid"),
+            {m_state.AktivCupPulje});
+        if (!r)
+            return;
+        type = r->text(u"CupTypeSpill");
+    } else {
+        const std::optional<Puljerad> p = lesPuljerad(m_state.db(), m_state.AktivPulje);
+        if (!p)
+            return;
+        type = p->TypeSpill.value_or(QString());
+    }
+    ScheduleSettings& s = inn();
+    const Lagfarger f = lagfarger(*type, s.CurlingGulBla, m_state.Sprak);
+    s.Hjemmefarge = f.hjemme;
+    s.Bortefarge = f.borte;
 }
 
 // The tab's options as the settings hold them.
