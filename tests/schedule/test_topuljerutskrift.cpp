@@ -4,12 +4,14 @@
 
 #include "app/schedulestate.h"
 #include "database/database.h"
+#include "printing/pdfcanvas.h"
 #include "printing/recordingcanvas.h"
 #include "schedule/topuljer.h"
 #include "schedule/topuljerutskrift.h"
 #include "support/fixtures.h"
 #include "support/opptak.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace kv;
@@ -184,6 +186,16 @@ void TestToPuljerUtskrift::toDokumenter()
     QVERIFY(t.messages.shown.empty());
     QCOMPARE(t.state.AktivPulje, 3);
     QCOMPARE(t.state.Venstremarg, 1400);
+
+    // The same documents as a PDF to look at.
+    const QString mappe = qEnvironmentVariable("KV_SKJERMBILDER");
+    if (!mappe.isEmpty()) {
+        QDir().mkpath(mappe + QStringLiteral("/test_topuljerutskrift"));
+        PdfCanvas pdf(mappe + QStringLiteral("/test_topuljerutskrift/topuljer.pdf"));
+        Print_Kamprekkefolge_ToPuljer(t.state, t.messages, [&](int) -> Canvas& { return pdf; });
+        pdf.close();
+        QCOMPARE(pdf.pagesWritten(), 2);
+    }
 }
 
 // A5: the narrow grid, the title 1500 twips left, the first document's title
