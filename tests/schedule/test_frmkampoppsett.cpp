@@ -876,6 +876,15 @@ void TestFrmKampOppsett::cupMode()
     v.w->SSCommand1->click();
     // The cup round is listed; no table of a series pool is emptied.
     QCOMPARE(v.rader("KampOppsett"), 1);
+    // A court name too long for the tables stops the round before it is written.
+    v.s.db().exec(QStringLiteral("INSERT INTO KampOppsett_FlereBaner (Pulje, BaneNr, KampNr, HLag, BLag, KampTid, "
+                                 "Status1, Status2, Dag) VALUES (1, 1, 1, 'A', 'B', '1000', 0, 0, 1)"));
+    v.w->Bane->setText(QStringLiteral("1,") + QString(60, QLatin1Char('y')) + QStringLiteral(",3"));
+    v.msg.clear();
+    v.w->SSCommand1->click();
+    QCOMPARE(v.msg.texts().size(), 1);
+    QVERIFY(v.msg.last().text.contains(QStringLiteral("er for langt: 60 tegn")));
+    QCOMPARE(v.rader("KampOppsett_FlereBaner"), 1);
     v.lukk();
     QCOMPARE(v.felt("TypeSpill"), QStringLiteral("BOCCIA"));
 }
