@@ -6,11 +6,15 @@
 
 #include "app/appstate.h"
 #include "database/database.h"
+#include "printing/recordingcanvas.h"
+#include "refsheets/dommerkort.h"
+#include "refsheets/dommerskjema.h"
 #include "schedule/ui/frmkampoppsett.h"
 #include "shell/ui/hovedmeny2.h"
 #include "support/bygger.h"
 #include "support/fixtures.h"
 #include "support/gui.h"
+#include "support/utskriftsturnering.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -105,6 +109,7 @@ private slots:
     void enBaneOgTomtSkjema();
     void fargerOgOmganger();
     void cupfarger();
+    void cuprundensSkjemaer();
     void skriverPuljensSkjemaer();
 };
 
@@ -264,6 +269,57 @@ void TestDommerskjemafane::cupfarger()
         const ScheduleSettings& inn = v.s.schedule.Innstillinger;
         QCOMPARE(inn.Hjemmefarge, QString::fromUtf8(c.hjemme));
         QCOMPARE(inn.Bortefarge, QString::fromUtf8(c.borte));
+    }
+}
+
+// A cup round's sheets as the window leaves them set: every sheet names the
+// home team red and the away team blue; the pages are written as pictures to
+// look at.
+void TestDommerskjemafane::cuprundensSkjemaer()
+{
+    kvtest::TempTournament t{3};
+    kvtest::byggUtskriftsturnering(t);
+    AppState& s = t.state;
+    s.Sprak = QStringLiteral("Norsk");
+    s.Cupmodus = true;
+    s.AktivCupPulje = 2;
+    s.AntallCuplag = 8;
+    s.cup.CupRunde = 3;
+    Hovedmeny2 h(s, t.messages);
+    h.turneringApnet();
+    h.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h));
+    h.kommando(QStringLiteral("VisKampOppsett"))->trigger();
+    auto* w = h.findChild<frmKampOppsett*>();
+    QVERIFY(w);
+    kvtest::skriv(w->Bane, QStringLiteral("1,2"));
+    w->SSCommand1->click();
+    w->SSTab2->setCurrentIndex(1);
+    QVERIFY(s.schedule.OppsettLaget);
+    w->C_Allekamper->click();
+    Dommerkortvalg k = dommerkortvalg(s);
+    k.HScroll1 = w->HScroll1->value();
+    k.HScroll2 = w->HScroll2->value();
+    k.VScroll1 = w->VScroll1->value();
+    k.VScroll2 = w->VScroll2->value();
+    t.messages.clear();
+    RecordingCanvas c;
+    C_Skriv_Dommerkort_Click(s, t.messages, c, k, dommerskjemavalg(s));
+    QVERIFY2(t.messages.shown.empty(), qPrintable(t.messages.texts().join(QLatin1Char('\n'))));
+    const int sider = static_cast<int>(c.lines().filter(QRegularExpression(QStringLiteral("^page "))).size());
+    QCOMPARE(sider, 4);
+    QCOMPARE(c.lines().filter(QString::fromUtf8("\"Rødt lag\"")).size(), sider);
+    QCOMPARE(c.lines().filter(QString::fromUtf8("\"Blått lag\"")).size(), sider);
+
+    const QString mappe = qEnvironmentVariable("KV_SKJERMBILDER");
+    if (!mappe.isEmpty()) {
+        QDir().mkpath(mappe + QStringLiteral("/test_dommerskjemafane"));
+        const QString pdf = mappe + QStringLiteral("/test_dommerskjemafane/cup.pdf");
+        h.skriver().setOutputFormat(QPrinter::PdfFormat);
+        h.skriver().setOutputFileName(pdf);
+        w->C_Skriv_Dommerkort->click();
+        QCOMPARE(pdfSider(pdf), sider);
+        tilPng(pdf, mappe + QStringLiteral("/test_dommerskjemafane/cup-side"));
     }
 }
 
