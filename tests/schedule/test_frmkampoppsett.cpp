@@ -664,6 +664,10 @@ void TestFrmKampOppsett::valuesThatCannotBeStored()
     QCOMPARE(v.msg.last().text,
              QStringLiteral("\"abcd\" is not a valid time of day (0000-2400).\rThe group data are not stored."));
     QCOMPARE(v.felt("NStartTid1"), QStringLiteral("0930"));
+    v.msg.clear();
+    v.w->SSCommand1->click();
+    QCOMPARE(v.msg.texts(), QStringList(QStringLiteral("\"abcd\" is not a valid time of day (0000-2400).\r"
+                                                       "The competition setup is not made.")));
     kvtest::skriv(v.w->Text8, QStringLiteral("1600"));
     v.msg.clear();
     v.w->SSCommand5->click();

@@ -882,7 +882,8 @@ void frmKampOppsett::SSCommand1_Click()
         return;
     }
     // A time the engine cannot use stops the schedule before anything runs.
-    if (const std::optional<Feltfeil> feil = sjekkTidsfelt(tider())) {
+    const QString brudd = Text8->text();
+    if (const std::optional<Feltfeil> feil = sjekkTidsfelt(tider(), SSOption2->isChecked() ? &brudd : nullptr)) {
         m_meldinger.show(MsgIcon::Warning, tidsfeltTittel(m_state.Sprak), feltfeilTekst(m_state.Sprak, *feil, true));
         return;
     }
