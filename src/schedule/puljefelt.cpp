@@ -8,7 +8,6 @@
 #include "schedule/baneliste.h"
 #include "schedule/sprakvalg.h"
 
-
 namespace kv {
 
 namespace {

@@ -4,9 +4,9 @@
 #include "app/schedulesettings.h"
 #include "database/database.h"
 
-#include <optional>
-
 #include <QRegularExpression>
+
+#include <optional>
 
 namespace kv {
 

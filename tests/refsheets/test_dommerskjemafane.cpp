@@ -258,7 +258,8 @@ void TestDommerskjemafane::cupfarger()
         const char* hjemme;
         const char* borte;
     };
-    for (const Tilfelle& c : {Tilfelle{"BOCCIA", "Norsk", "Rødt", "Blått"}, Tilfelle{"CURLING", "Norsk", "Blått", "Gult"},
+    for (const Tilfelle& c : {Tilfelle{"BOCCIA", "Norsk", "Rødt", "Blått"},
+                              Tilfelle{"CURLING", "Norsk", "Blått", "Gult"},
                               Tilfelle{"BOCCIA", "English", "Red", "Blue"}}) {
         Vindu v(QString::fromLatin1(c.sprak), [&](Vindu& v) {
             v.s.Cupmodus = true;

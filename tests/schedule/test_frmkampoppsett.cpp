@@ -742,7 +742,8 @@ static QStringList oppsettRader(const Database& db)
         QStringList kolonner;
         for (const QString& k : db.columns(t))
             kolonner << QStringLiteral("quote(\"%1\")").arg(k);
-        for (const Row& r : db.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(kolonner.join(QLatin1Char(',')), t))) {
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(kolonner.join(QLatin1Char(',')), t);
+        for (const Row& r : db.query(sql)) {
             QStringList felt;
             for (int i = 0; i < kolonner.size(); ++i)
                 felt << r.at(i).toString();
@@ -772,8 +773,9 @@ void TestFrmKampOppsett::aFailedScheduleLeavesTheLastOne()
         v.w->SSCommand1->click();
         const QStringList for_ = oppsettRader(v.s.db());
         QVERIFY(for_.size() > 15);
-        v.s.db().exec(QStringLiteral("CREATE TRIGGER feil BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'injected'); END")
-                          .arg(QLatin1String(c.utlos)));
+        v.s.db().exec(
+            QStringLiteral("CREATE TRIGGER feil BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'injected'); END")
+                .arg(QLatin1String(c.utlos)));
         kvtest::skriv(v.w->Bane, QStringLiteral("1,2"));
         if (c.toDager)
             v.w->SSOption2->setChecked(true);
@@ -803,7 +805,8 @@ void TestFrmKampOppsett::courtListTooLong()
                    QStringLiteral("Banenavnet \"xxxxxxxxxxxxxxxxxxxx...\" i feltet \"Bane\" er for langt: 3000 tegn, "
                                   "høyst 50.\rKampoppsettet er ikke laget.")},
           Tilfelle{QStringLiteral("Hall nummer en,Hall nummer to,Hall nummer tre,Hall fire"),
-                   QStringLiteral("Feltet \"Bane\" er for langt: 55 tegn, høyst 50.\rKampoppsettet er ikke laget.")}}) {
+                   QStringLiteral("Feltet \"Bane\" er for langt: 55 tegn, høyst 50.\r"
+                                  "Kampoppsettet er ikke laget.")}}) {
         v.w->Bane->setText(c.bane);
         v.msg.clear();
         v.w->SSCommand1->click();
