@@ -166,7 +166,8 @@ Dommerskjemavalg dommerskjemavalg(const AppState& state)
     const ScheduleSettings& s = state.schedule.Innstillinger;
     Dommerskjemavalg v;
     v.Sprak = state.Sprak;
-    v.Pulje = state.AktivPulje;
+    v.Cup = state.Cupmodus;
+    v.Pulje = state.Cupmodus ? state.AktivCupPulje : state.AktivPulje;
     v.TypeSpill = s.TypeSpill;
     v.AktivTypeSpill = state.AktivTypeSpill;
     v.Klasse = s.Klasse;

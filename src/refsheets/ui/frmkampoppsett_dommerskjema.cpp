@@ -566,7 +566,7 @@ void frmKampOppsett::visForhandsvisning()
         return;
     const Database& db = m_state.db();
     Dommerskjemavalg v = dommerskjemavalg(m_state);
-    std::optional<Arkrad> rad = forhandsvisningsrad(db, m_state.AktivPulje, Text3->text().toInt());
+    std::optional<Arkrad> rad = forhandsvisningsrad(db, v.Pulje, Text3->text().toInt());
     if (!rad) {
         if (m_forhandsvistKamp || !Forhandsvisning->pixmap().isNull())
             return;
