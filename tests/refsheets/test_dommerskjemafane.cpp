@@ -250,8 +250,9 @@ void TestDommerskjemafane::fargerOgOmganger()
     QCOMPARE(inn.Bortefarge, QStringLiteral("White"));
 }
 
-// In cup mode the sheets name the teams by colour as in series play, from
-// the cup pool's type of game.
+// In cup mode the sheets name the teams by colour as in series play, and the
+// colour and ends frames, the colour options and the ends printed follow the
+// cup pool's type of game, whatever the series pool plays.
 void TestDommerskjemafane::cupfarger()
 {
     struct Tilfelle {
@@ -259,19 +260,36 @@ void TestDommerskjemafane::cupfarger()
         const char* sprak;
         const char* hjemme;
         const char* borte;
+        const char* byttetHjemme;  // after the other colour option of the sport
+        const char* byttetBorte;
     };
-    for (const Tilfelle& c : {Tilfelle{"BOCCIA", "Norsk", "Rødt", "Blått"},
-                              Tilfelle{"CURLING", "Norsk", "Blått", "Gult"},
-                              Tilfelle{"BOCCIA", "English", "Red", "Blue"}}) {
+    for (const Tilfelle& c : {Tilfelle{"BOCCIA", "Norsk", "Rødt", "Blått", "Rødt", "Gult"},
+                              Tilfelle{"CURLING", "Norsk", "Blått", "Gult", "Rødt", "Hvitt"},
+                              Tilfelle{"BOCCIA", "English", "Red", "Blue", "Red", "Yellow"}}) {
         Vindu v(QString::fromLatin1(c.sprak), [&](Vindu& v) {
             v.s.Cupmodus = true;
             v.s.db().exec(QStringLiteral("UPDATE CupPuljeData SET CupTypeSpill = ? WHERE PuljeNr = 1"),
                           {QString::fromLatin1(c.type)});
         });
         QVERIFY(!QTest::currentTestFailed());
+        frmKampOppsett& w = *v.w;
         const ScheduleSettings& inn = v.s.schedule.Innstillinger;
         QCOMPARE(inn.Hjemmefarge, QString::fromUtf8(c.hjemme));
         QCOMPARE(inn.Bortefarge, QString::fromUtf8(c.borte));
+
+        const bool curling = QLatin1String(c.type) == QLatin1String("CURLING");
+        QCOMPARE(w.SSFrame2->isVisibleTo(&w), curling);
+        QCOMPARE(w.SSFrame7->isVisibleTo(&w), curling);
+        QCOMPARE(w.SSFrame8->isVisibleTo(&w), !curling);
+        QCOMPARE(w.SSFrame5->isVisibleTo(&w), !curling);
+        QCOMPARE(dommerskjemavalg(v.s).AktivTypeSpill, QString::fromLatin1(c.type));
+
+        (curling ? w.O_RedWhite : w.SSOption6)->setChecked(true);
+        QCOMPARE(inn.Hjemmefarge, QString::fromUtf8(c.byttetHjemme));
+        QCOMPARE(inn.Bortefarge, QString::fromUtf8(c.byttetBorte));
+        w.SSCheck1->setChecked(true);
+        QCOMPARE(w.SSFrame2->isVisibleTo(&w), curling);
+        QCOMPARE(w.SSFrame8->isVisibleTo(&w), !curling);
     }
 }
 

@@ -87,6 +87,18 @@ const Fargeord BocciaFarger[] = {
     {"Finnish", "Punainen", "Sininen", "Keltainen"},
 };
 
+// The type of game the sheets follow: the series pool's, or in cup mode the
+// cup pool's; none when the pool has no row.
+std::optional<QString> arkensTypeSpill(const AppState& state)
+{
+    if (state.Cupmodus)
+        return cupTypeSpill(state.db(), state.AktivCupPulje);
+    const std::optional<Puljerad> p = lesPuljerad(state.db(), state.AktivPulje);
+    if (!p)
+        return std::nullopt;
+    return p->TypeSpill.value_or(QString());
+}
+
 } // namespace
 
 void frmKampOppsett::lagDommerskjemaFane(QWidget* tab1)
@@ -392,7 +404,7 @@ void frmKampOppsett::baneValgt(int bane)
 void frmKampOppsett::fargeValgt(QRadioButton* valg)
 {
     ScheduleSettings& s = inn();
-    const QString& type = m_state.AktivTypeSpill;
+    const QString type = m_state.Cupmodus ? arkensTypeSpill(m_state).value_or(QString()) : m_state.AktivTypeSpill;
     if (valg == SSOption5 || valg == SSOption6) {
         if (type != Boccia)
             return;
@@ -431,7 +443,7 @@ void frmKampOppsett::omgangerValgt()
 // the frame of the pool's sport is shown; cleared, both frames are hidden.
 void frmKampOppsett::visFargeOgOmgangsrammer(bool farger, bool pa)
 {
-    const std::optional<Puljerad> p = lesPuljerad(m_state.db(), m_state.AktivPulje);
+    const std::optional<QString> type = arkensTypeSpill(m_state);
     QGroupBox* curling = farger ? SSFrame2 : SSFrame7;
     QGroupBox* boccia = farger ? SSFrame8 : SSFrame5;
     if (farger)
@@ -443,7 +455,7 @@ void frmKampOppsett::visFargeOgOmgangsrammer(bool farger, bool pa)
         boccia->hide();
         return;
     }
-    if (p && p->TypeSpill == Curling)
+    if (type == Curling)
         curling->show();
     else
         boccia->show();
@@ -476,27 +488,27 @@ void frmKampOppsett::lastDommerskjemavalg(const QString& typeSpill)
 
 // The colour words of the sheets for the current pool's type of game: the
 // series pool's row, or in cup mode the cup pool's. A pool without a row
-// leaves them as they are.
+// leaves them as they are. In cup mode the colour and ends frames follow the
+// cup pool's sport as loading a series pool sets them by its own; a type
+// other than Boccia and Curling leaves them as they are.
 void frmKampOppsett::settLagfarger()
 {
-    std::optional<QString> type;
-    if (m_state.Cupmodus) {
-        const std::optional<Row> r = m_state.db().first(
-            QStringLiteral("SELECT CupTypeSpill FROM CupPuljeData WHERE PuljeNr = ? ORDER BY rowid"),
-            {m_state.AktivCupPulje});
-        if (!r)
-            return;
-        type = r->text(u"CupTypeSpill");
-    } else {
-        const std::optional<Puljerad> p = lesPuljerad(m_state.db(), m_state.AktivPulje);
-        if (!p)
-            return;
-        type = p->TypeSpill.value_or(QString());
-    }
+    const std::optional<QString> type = arkensTypeSpill(m_state);
+    if (!type)
+        return;
     ScheduleSettings& s = inn();
     const Lagfarger f = lagfarger(*type, s.CurlingGulBla, m_state.Sprak);
     s.Hjemmefarge = f.hjemme;
     s.Bortefarge = f.borte;
+    if (m_state.Cupmodus && (*type == Boccia || *type == Curling)) {
+        const bool curling = *type == Curling;
+        for (QWidget* r : {SSFrame2, SSFrame7})
+            r->setVisible(curling);
+        for (QWidget* r : {SSFrame8, SSFrame5})
+            r->setVisible(!curling);
+        if (!curling)
+            Label8->setText(QStringLiteral("Dommerskjema for Boccia"));
+    }
 }
 
 // The tab's options as the settings hold them.
