@@ -223,7 +223,7 @@ public:
         // The clubs of the row's own players, also on a blank sheet; an empty
         // slot has none.
         const auto klubbFor = [&](const QString& spiller) {
-            return s.rad.tomRute ? std::nullopt : klubb(s.db, s.v.Pulje, spiller);
+            return s.rad.tomRute ? std::nullopt : klubb(s.db, lagetsPulje(s.db, s.v, spiller), spiller);
         };
         if (const auto k = klubbFor(s.rad.HLag))
             sentrert(1100, 3150, *k, *k);

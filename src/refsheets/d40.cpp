@@ -113,8 +113,8 @@ public:
         tegnBoks(s, 0);
         tegnBoks(s, 1);
         for (int side = 0; side < 2; ++side) {
-            const QStringList navn = deltakere(s.db, s.v.Pulje, side == 0 ? s.rad.HLag : s.rad.BLag,
-                                                        s.rad.tomRute);
+            const QString& lag = side == 0 ? s.rad.HLag : s.rad.BLag;
+            const QStringList navn = deltakere(s.db, lagetsPulje(s.db, s.v, lag), lag, s.rad.tomRute);
             const Deltakerliste& l = s.v.norsk() ? (side == 0 ? norskHjemme() : norskBorte())
                                                  : (side == 0 ? engelskHjemme() : engelskBorte());
             tegnListe(s, l, navn);

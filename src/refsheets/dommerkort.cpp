@@ -2,6 +2,7 @@
 
 #include "app/appstate.h"
 #include "app/messageservice.h"
+#include "database/database.h"
 #include "printing/canvas.h"
 #include "refsheets/dommerskjema.h"
 #include "refsheets/medlemmer.h"
@@ -161,14 +162,26 @@ Dommerkortvalg dommerkortvalg(const AppState& state)
     return k;
 }
 
+std::optional<QString> cupTypeSpill(const Database& db, int cupPulje)
+{
+    const std::optional<Row> r =
+        db.first(QStringLiteral("SELECT CupTypeSpill FROM CupPuljeData WHERE PuljeNr = ? ORDER BY rowid"), {cupPulje});
+    if (!r)
+        return std::nullopt;
+    return r->text(u"CupTypeSpill");
+}
+
 Dommerskjemavalg dommerskjemavalg(const AppState& state)
 {
     const ScheduleSettings& s = state.schedule.Innstillinger;
     Dommerskjemavalg v;
     v.Sprak = state.Sprak;
-    v.Pulje = state.AktivPulje;
+    v.Cup = state.Cupmodus;
+    v.Pulje = state.Cupmodus ? state.AktivCupPulje : state.AktivPulje;
     v.TypeSpill = s.TypeSpill;
     v.AktivTypeSpill = state.AktivTypeSpill;
+    if (state.Cupmodus && state.tournamentOpen())
+        v.AktivTypeSpill = cupTypeSpill(state.db(), state.AktivCupPulje).value_or(QString());
     v.Klasse = s.Klasse;
     v.TurneringNavn = state.TurneringNavn;
     v.TurneringDato = state.TurneringDato;

@@ -8,12 +8,14 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace kv {
 
 struct AppState;
 class Canvas;
+class Database;
 class MessageService;
 struct Arkjobb;
 struct Dommerskjemavalg;
@@ -74,8 +76,14 @@ void kjorMedlem(Arkjobb& j, MessageService& msg, const Medlemskall& kall);
 void C_Skriv_Dommerkort_Click(AppState& state, MessageService& msg, Canvas& c, const Dommerkortvalg& k,
                               const Dommerskjemavalg& v);
 
+// The type of game of cup pool `cupPulje` (`CupTypeSpill`, empty when Null);
+// none when the cup pool has no row.
+std::optional<QString> cupTypeSpill(const Database& db, int cupPulje);
+
 // The command's values and the sheet options as the program holds them (the
-// window's settings of the current pool); the range bars are the window's.
+// window's settings of the current pool); the range bars are the window's. In
+// cup mode the sheets are those of the cup pool's round: its number, and its
+// type of game for the number of ends.
 Dommerkortvalg dommerkortvalg(const AppState& state);
 Dommerskjemavalg dommerskjemavalg(const AppState& state);
 

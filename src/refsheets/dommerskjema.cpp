@@ -119,7 +119,7 @@ void tegnHode(Arkside& s)
     if (!v.Tomt)
         c.print(v.TurneringDato.trimmed() + (r.Dag != 1 ? h.dag2.i(v) : QString()));
     c.setX(h.puljeX);
-    c.print(h.pulje.i(v));
+    c.print(v.Cup ? QStringLiteral("Cup ") + h.pulje.i(v) : h.pulje.i(v));
     if (!v.Tomt)
         c.printNumber(v.Pulje);
     c.setX(h.kampX);
@@ -169,6 +169,17 @@ void Lagnavnblokk::tegn(Arkside& s) const
     tegnBoks(s, 1);
 }
 
+int lagetsPulje(const Database& db, const Dommerskjemavalg& v, const QString& lag)
+{
+    if (!v.Cup)
+        return v.Pulje;
+    const std::optional<Row> r =
+        db.first(QStringLiteral("SELECT Pulje FROM SerieTabell WHERE ") + sqlSammeNavn(u"substr(Lag, 1, 30)")
+                     + QStringLiteral(" ORDER BY Pulje, rowid LIMIT 1"),
+                 {lag.trimmed()});
+    return r ? r->toInt(u"Pulje") : 0;
+}
+
 QStringList deltakere(const Database& db, int pulje, const QString& lag, bool tomRute)
 {
     QStringList navn;
@@ -199,8 +210,8 @@ void Deltakerblokk::tegn(Arkside& s) const
     Canvas& c = s.c;
     const Deltakerlinjer& l = m_linjer;
     for (int side = 0; side < 2; ++side) {
-        const QStringList navn =
-            deltakere(s.db, s.v.Pulje, side == 0 ? s.rad.HLag : s.rad.BLag, s.rad.tomRute);
+        const QString& lag = side == 0 ? s.rad.HLag : s.rad.BLag;
+        const QStringList navn = deltakere(s.db, lagetsPulje(s.db, s.v, lag), lag, s.rad.tomRute);
         const QString& etikett = l.etikett.i(s.v);
         for (int i = 0; i < static_cast<int>(l.y.size()); ++i) {
             c.moveTo(l.x[side], s.y(l.y[static_cast<size_t>(i)]));

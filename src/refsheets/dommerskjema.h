@@ -46,6 +46,8 @@ class Database;
 struct Dommerskjemavalg {
     QString Sprak = QStringLiteral("Norsk");  // "Norsk" gives the Norwegian texts, every other value English
     int Pulje = 1;                 // the pool printed in the pool item; participants are looked up in it
+    bool Cup = false;              // a cup round: Pulje is the cup pool, printed as such, and each team's
+                                   // participants and club come from the series pool it plays in
     QString TypeSpill;             // the type-of-game box: completes the title
     QString AktivTypeSpill;        // the current pool's type of game: "BOCCIA" reads the Boccia ends
     QString Klasse;                // the class box
@@ -250,6 +252,11 @@ public:
 private:
     Deltakerlinjer m_linjer;
 };
+
+// The pool whose participants and clubs a page's team has: the sheet's pool,
+// or on a cup round's sheet the series pool whose standings hold the team
+// (the lowest number when several do); 0 when none does.
+int lagetsPulje(const Database& db, const Dommerskjemavalg& v, const QString& lag);
 
 // The participants of a side of pool `pulje`, in the order they were stored;
 // none for an empty slot. A Null name reads as empty. The schedule keeps the

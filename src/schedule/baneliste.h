@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace kv {
 
@@ -29,5 +30,24 @@ struct Baneliste {
 // "1,,3"; an empty last court is written with one comma more, the one that
 // the next run drops).
 Baneliste lesBaneliste(const QString& bane, int maksBaner, bool kuttSiste);
+
+// The longest court name the schedule tables keep, and the longest court list
+// a pool's row keeps.
+constexpr int MaksBanenavnLengde = 50;
+constexpr int MaksBanelisteLengde = 50;
+
+// The court fields of the setup window: a pool's courts ("Bane", kept in the
+// pool's row) and the three courts of two pools ("Tre baner", not kept).
+enum class Banefelt { Bane, TreBaner };
+
+// Why the court list `bane` of field `felt` cannot be used: a court name (an
+// entry between commas, trimmed) longer than the tables keep, or for a pool's
+// courts the whole text longer than its row keeps. The first line of the
+// message, naming the field, in the interface language, with a second line
+// that no schedule is made (or, with `lagring`, that the pool's data are not
+// stored); none when it can.
+std::optional<QString> banelisteFeil(const QString& bane, Banefelt felt, const QString& sprak, bool lagring = false);
+// The title of that message.
+QString banelisteFeilTittel(const QString& sprak);
 
 } // namespace kv

@@ -53,6 +53,13 @@ void kjor(AppState& app, MessageService& msg, KampoppsettUtdata& ut)
 {
     ScheduleState& s = app.schedule;
     ScheduleSettings& inn = s.Innstillinger;
+    // A court list the tables cannot keep stops the round before anything is
+    // computed or written.
+    if (const std::optional<QString> feil = banelisteFeil(inn.Bane, Banefelt::Bane, app.Sprak)) {
+        s.OppsettLaget = false;
+        msg.show(MsgIcon::Warning, banelisteFeilTittel(app.Sprak), *feil);
+        return;
+    }
     s.Banenavn.fill(QString());
     s.OppsettLaget = true;
     s.AndreDag = false;
@@ -187,6 +194,10 @@ void Generer_Kampoppsett_Cup(AppState& app, MessageService& msg, KampoppsettUtda
     } catch (const DbException& e) {
         app.schedule.OppsettLaget = false;
         if (e.error() != DbError::NoCurrentRecord) {
+            // Inside a caller's transaction the failure goes on to the caller,
+            // so that the transaction undoes every write that went before it.
+            if (app.db().inTransaction())
+                throw;
             reportError(app, msg, e);
             return;
         }
@@ -195,6 +206,8 @@ void Generer_Kampoppsett_Cup(AppState& app, MessageService& msg, KampoppsettUtda
                  kampoppsettTekst(app.Sprak, IngenLagTekst));
     } catch (const std::exception& e) {
         app.schedule.OppsettLaget = false;
+        if (app.db().inTransaction())
+            throw;
         reportError(app, msg, e);
     }
 }

@@ -140,6 +140,13 @@ private:
 
 void Seriedriver::kjor()
 {
+    // A court list the tables cannot keep stops the schedule before anything
+    // is computed or written.
+    if (const std::optional<QString> feil = banelisteFeil(inn.Bane, Banefelt::Bane, app.Sprak)) {
+        s.OppsettLaget = false;
+        msg.show(MsgIcon::Warning, banelisteFeilTittel(app.Sprak), *feil);
+        return;
+    }
     s.Banenavn.fill(QString());
     s.TiLagFemBaner = false;
     s.OppsettLaget = true;
@@ -304,6 +311,10 @@ void Generer_Kampoppsett_Pulje(AppState& app, MessageService& msg, KampoppsettUt
     } catch (const DbException& e) {
         app.schedule.OppsettLaget = false;
         if (e.error() != DbError::NoCurrentRecord) {
+            // Inside a caller's transaction the failure goes on to the caller,
+            // so that the transaction undoes every write that went before it.
+            if (app.db().inTransaction())
+                throw;
             reportError(app, msg, e);
             return;
         }
@@ -313,6 +324,8 @@ void Generer_Kampoppsett_Pulje(AppState& app, MessageService& msg, KampoppsettUt
                  kampoppsettTekst(app.Sprak, IngenLagTekst));
     } catch (const std::exception& e) {
         app.schedule.OppsettLaget = false;
+        if (app.db().inTransaction())
+            throw;
         reportError(app, msg, e);
     }
 }

@@ -104,21 +104,24 @@ void byggKampoppsettForRapport(AppState& state, MessageService& msg, Kampoppsett
     const QString utdata = state.Utdata;
     state.Utdata = QStringLiteral("Lagre");
     try {
-        Slett_Kampoppsett_Tabeller(db);
-        Generer_Kampoppsett_Pulje(state, msg, ut);
-        // Stored without a listing, the grid still holds its waiting matches
-        // and empty slots: it is completed as a listing completes it, so that
-        // the print list holds every match.
-        if (!state.schedule.TiLagFemBaner) {
-            KampOppsettGrid grid = Les_KampOppsett_FlereBaner(db);
-            if (state.schedule.Innstillinger.ToDager)
-                Fullfor_Dag2(grid, state.schedule, state.AktivPulje);
-            else
-                Fullfor_EnDag(grid, state.schedule, state.AktivPulje);
-            Skriv_KampOppsett_FlereBaner(db, grid);
-        }
-        Oppdater_Kampoppsett(db, state.schedule, state.AktivPulje);
-        Fyll_Kampoppsett1(db, state.schedule, forste, siste);
+        // One transaction: a failure leaves the schedule stored before.
+        db.transaction([&] {
+            Slett_Kampoppsett_Tabeller(db);
+            Generer_Kampoppsett_Pulje(state, msg, ut);
+            // Stored without a listing, the grid still holds its waiting
+            // matches and empty slots: it is completed as a listing completes
+            // it, so that the print list holds every match.
+            if (!state.schedule.TiLagFemBaner) {
+                KampOppsettGrid grid = Les_KampOppsett_FlereBaner(db);
+                if (state.schedule.Innstillinger.ToDager)
+                    Fullfor_Dag2(grid, state.schedule, state.AktivPulje);
+                else
+                    Fullfor_EnDag(grid, state.schedule, state.AktivPulje);
+                Skriv_KampOppsett_FlereBaner(db, grid);
+            }
+            Oppdater_Kampoppsett(db, state.schedule, state.AktivPulje);
+            Fyll_Kampoppsett1(db, state.schedule, forste, siste);
+        });
     } catch (...) {
         state.Utdata = utdata;
         throw;

@@ -5,9 +5,8 @@
 #include "app/messageservice.h"
 #include "app/numtext.h"
 #include "database/database.h"
+#include "schedule/baneliste.h"
 #include "schedule/sprakvalg.h"
-
-#include <QRegularExpression>
 
 namespace kv {
 
@@ -51,28 +50,35 @@ const LangText Klokkeslettfeil{
     "\"%1\" ei ole kelvollinen kellonaika (0000-2400).\rRyhmän tietoja ei ole tallennettu.",
 };
 const LangText Minuttfeil{
-    "\"%1\" er ikke et gyldig antall minutter (0-1440).\rPuljedata er ikke lagret.",
-    "\"%1\" er ikke et gyldigt antal minutter (0-1440).\rPuljedata er ikke gemt.",
-    "\"%1\" is not a valid number of minutes (0-1440).\rThe group data are not stored.",
-    "\"%1\" är inte ett giltigt antal minuter (0-1440).\rGruppdata är inte sparade.",
-    "\"%1\" ei ole kelvollinen minuuttimäärä (0-1440).\rRyhmän tietoja ei ole tallennettu.",
+    "\"%1\" er ikke et gyldig antall minutter (0-200).\rPuljedata er ikke lagret.",
+    "\"%1\" er ikke et gyldigt antal minutter (0-200).\rPuljedata er ikke gemt.",
+    "\"%1\" is not a valid number of minutes (0-200).\rThe group data are not stored.",
+    "\"%1\" är inte ett giltigt antal minuter (0-200).\rGruppdata är inte sparade.",
+    "\"%1\" ei ole kelvollinen minuuttimäärä (0-200).\rRyhmän tietoja ei ole tallennettu.",
 };
+// The second line when the value stops a schedule instead of a store.
+const LangText IkkeLagret{"Puljedata er ikke lagret.", "Puljedata er ikke gemt.", "The group data are not stored.",
+                          "Gruppdata är inte sparade.", "Ryhmän tietoja ei ole tallennettu."};
+const LangText IkkeLaget{"Kampoppsettet er ikke laget.", "Kampprogrammet er ikke lavet.",
+                         "The competition setup is not made.", "Matchuppställningen är inte gjord.",
+                         "Ottelun kokoonpanoa ei ole tehty."};
+const LangText Erstattet{
+    "Pulje %1: lagrede tider som ikke kan brukes, er erstattet med standardverdien:",
+    "Pulje %1: gemte tider, som ikke kan bruges, er erstattet med standardværdien:",
+    "Group %1: stored times that cannot be used are replaced by the default:",
+    "Grupp %1: sparade tider som inte kan användas är ersatta med standardvärdet:",
+    "Ryhmä %1: tallennetut ajat, joita ei voi käyttää, on korvattu oletusarvolla:",
+};
+const LangText Tidsfeltnavn[4] = {
+    {"Starttid", "Starttid", "Start time", "Starttid", "Aloitusaika"},
+    {"Intervall", "Interval", "Interval", "Intervall", "Väli"},
+    {"Start pause", "Start pause", "Pause start", "Start paus", "Tauon alku"},
+    {"Varighet pause", "Varighed pause", "Pause length", "Längd paus", "Tauon pituus"},
+};
+const LangText Dag2{" 2. dag", " 2. dag", " day 2", " dag 2", " päivä 2"};
+const LangText Returoppsett{"Returoppsett: ", "Returprogram: ", "Return setup: ", "Returuppställning: ",
+                            "Paluukierros: "};
 const LangText Feiltittel{"Puljedata", "Puljedata", "Group data", "Gruppdata", "Ryhmän tiedot"};
-
-// Whether a time "hhmm" or a length in minutes can be stored.
-bool gyldig(const QString& tekst, bool klokkeslett)
-{
-    const QString t = tekst.trimmed();
-    if (t.isEmpty())
-        return true;
-    static const QRegularExpression tall(QStringLiteral("^[+-]?[0-9]{1,9}$"));
-    if (!tall.match(t).hasMatch())
-        return false;
-    const qint64 v = t.toLongLong();
-    if (!klokkeslett)
-        return v <= 24 * 60;
-    return v >= 0 && (v / 100) * 60 + v % 100 <= 24 * 60;
-}
 
 void skrivRad(AppState& app, int pulje, const QStringList& kolonner, QVariantList verdier, bool nyRad, bool& funnet)
 {
@@ -109,15 +115,42 @@ const Tidsfelt& standardtider(Standardtider hvilke)
     return retur;
 }
 
-std::optional<LesteTidsfelt> lesTidsfelt(const Database& db, int pulje, Oppsettvalg oppsett)
+std::optional<LesteTidsfelt> lesTidsfelt(const Database& db, int pulje, Oppsettvalg oppsett,
+                                         std::vector<ErstattetTid>* erstattet)
 {
     const std::optional<Row> r = puljerad(db, pulje);
     if (!r)
         return std::nullopt;
     LesteTidsfelt ut;
-    for (int i = 0; i < AntallTidsfelt; ++i)
+    for (int i = 0; i < AntallTidsfelt; ++i) {
         ut[i] = tekstfelt(*r, kolonne(oppsett, i).toLatin1().constData());
+        if (ut[i] && !gyldigTidsverdi(*ut[i], erKlokkeslett(i))) {
+            if (erstattet)
+                erstattet->push_back({oppsett, i, ut[i]->trimmed()});
+            ut[i] = QString();
+        }
+    }
     return ut;
+}
+
+QString erstattetTekst(const QString& sprak, int pulje, const std::vector<ErstattetTid>& erstattet)
+{
+    QString t = kampoppsettTekst(sprak, Erstattet).arg(pulje);
+    for (const ErstattetTid& e : erstattet) {
+        t += QLatin1Char('\r');
+        if (e.oppsett == Oppsettvalg::Retur)
+            t += kampoppsettTekst(sprak, Returoppsett);
+        t += kampoppsettTekst(sprak, Tidsfeltnavn[e.felt % 4]);
+        if (e.felt >= 4)
+            t += kampoppsettTekst(sprak, Dag2);
+        t += QStringLiteral(": \"%1\"").arg(e.verdi);
+    }
+    return t;
+}
+
+QString tidsfeltTittel(const QString& sprak)
+{
+    return kampoppsettTekst(sprak, Feiltittel);
 }
 
 std::optional<Puljerad> lesPuljerad(const Database& db, int pulje)
@@ -140,17 +173,20 @@ std::optional<Puljerad> lesPuljerad(const Database& db, int pulje)
 std::optional<Feltfeil> sjekkTidsfelt(const Tidsfelt& tider, const QString* brudd)
 {
     for (int i = 0; i < AntallTidsfelt; ++i)
-        if (!gyldig(tider[i], erKlokkeslett(i)))
+        if (!gyldigTidsverdi(tider[i], erKlokkeslett(i)))
             return Feltfeil{i, tider[i].trimmed()};
-    if (brudd && !gyldig(*brudd, true))
+    if (brudd && !gyldigTidsverdi(*brudd, true))
         return Feltfeil{-1, brudd->trimmed()};
     return std::nullopt;
 }
 
-QString feltfeilTekst(const QString& sprak, const Feltfeil& feil)
+QString feltfeilTekst(const QString& sprak, const Feltfeil& feil, bool oppsett)
 {
     const bool klokkeslett = feil.felt < 0 || erKlokkeslett(feil.felt);
-    return kampoppsettTekst(sprak, klokkeslett ? Klokkeslettfeil : Minuttfeil).arg(feil.verdi);
+    QString t = kampoppsettTekst(sprak, klokkeslett ? Klokkeslettfeil : Minuttfeil).arg(feil.verdi);
+    if (oppsett)
+        t.replace(kampoppsettTekst(sprak, IkkeLagret), kampoppsettTekst(sprak, IkkeLaget));
+    return t;
 }
 
 Lagring lagrePuljefelt(AppState& app, MessageService& msg, int pulje, Oppsettvalg oppsett, const Puljefelt& felt,
@@ -158,6 +194,10 @@ Lagring lagrePuljefelt(AppState& app, MessageService& msg, int pulje, Oppsettval
 {
     if (const std::optional<Feltfeil> feil = sjekkTidsfelt(felt.tider, &felt.Lag1Dag2)) {
         msg.show(MsgIcon::Warning, kampoppsettTekst(app.Sprak, Feiltittel), feltfeilTekst(app.Sprak, *feil));
+        return Lagring::Avvist;
+    }
+    if (const std::optional<QString> feil = banelisteFeil(felt.Baner1, Banefelt::Bane, app.Sprak, true)) {
+        msg.show(MsgIcon::Warning, banelisteFeilTittel(app.Sprak), *feil);
         return Lagring::Avvist;
     }
     QStringList kolonner;

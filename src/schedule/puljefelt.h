@@ -12,6 +12,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace kv {
 
@@ -35,9 +36,24 @@ constexpr bool erKlokkeslett(int i) { return i % 2 == 0; }
 enum class Standardtider { Lasting, Normal, Retur };
 const Tidsfelt& standardtider(Standardtider hvilke);
 
+// A stored timing value that could not be used and was read as empty, so
+// that its default applies.
+struct ErstattetTid {
+    Oppsettvalg oppsett = Oppsettvalg::Normal;
+    int felt = 0;
+    QString verdi;
+};
+
 // The timing columns of the chosen setup of the pool; none when the pool has
-// no row.
-std::optional<LesteTidsfelt> lesTidsfelt(const Database& db, int pulje, Oppsettvalg oppsett);
+// no row. A value that `gyldigTidsverdi` refuses reads as an empty text (its
+// default then applies) and is added to `erstattet` when given.
+std::optional<LesteTidsfelt> lesTidsfelt(const Database& db, int pulje, Oppsettvalg oppsett,
+                                         std::vector<ErstattetTid>* erstattet = nullptr);
+// The message that names the replaced values of pool `pulje`, field by field,
+// in the interface language.
+QString erstattetTekst(const QString& sprak, int pulje, const std::vector<ErstattetTid>& erstattet);
+// Its title.
+QString tidsfeltTittel(const QString& sprak);
 
 // The other columns of the pool's row that the window shows; none where a
 // column has no value.
@@ -56,9 +72,9 @@ struct Puljefelt {
     std::optional<bool> KO_Opsjon1;  // "Normal + Retur": stored only when given
 };
 
-// A value that cannot be stored: not a number, or beyond a day (a time past
-// 2400, a length of more than 1440 minutes). `felt` is the timing field, or
-// -1 for the day-2 break time.
+// A value that cannot be stored or used: not a number, a time outside 0000
+// to 2400 or a length outside 0 to 200 minutes (`gyldigTidsverdi`). `felt` is
+// the timing field, or -1 for the day-2 break time.
 struct Feltfeil {
     int felt = 0;
     QString verdi;
@@ -67,8 +83,9 @@ struct Feltfeil {
 // given. An empty field is allowed (its default applies).
 std::optional<Feltfeil> sjekkTidsfelt(const Tidsfelt& tider, const QString* brudd = nullptr);
 // The message for it in the interface language (English for a language the
-// table does not list).
-QString feltfeilTekst(const QString& sprak, const Feltfeil& feil);
+// table does not list): that the pool's data are not stored, or with
+// `oppsett` that no schedule is made.
+QString feltfeilTekst(const QString& sprak, const Feltfeil& feil, bool oppsett = false);
 
 enum class Lagring { Lagret, IngenRad, Avvist };
 

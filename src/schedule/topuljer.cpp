@@ -6,6 +6,7 @@
 #include "app/numtext.h"
 #include "app/schedulestate.h"
 #include "database/database.h"
+#include "schedule/baneliste.h"
 #include "schedule/kampoppsettutdata.h"
 #include "schedule/serieoppsett.h"
 
@@ -552,6 +553,10 @@ bool kontroller(AppState& state, MessageService& msg, KampoppsettUtdata* utdata,
         const std::optional<std::array<QString, 3>> baner = lesTreBaner(inn.ToPuljerBaner);
         if (!baner) {
             msg.warning(QString(), linjer(tt(sp, BaneForst), tt(sp, BaneAndre)));
+            return false;
+        }
+        if (const std::optional<QString> feil = banelisteFeil(inn.ToPuljerBaner, Banefelt::TreBaner, sp)) {
+            msg.warning(banelisteFeilTittel(sp), *feil);
             return false;
         }
         b.baner = *baner;

@@ -89,7 +89,8 @@ void skrivPulje(AppState& state, Canvas& c, int d, int pulje)
     const Tekster& t = tekster(state.Sprak);
     const bool a5 = inn.A5;
     const bool a4 = !a5;
-    const double W = c.printableWidth();
+    // Positions are laid out on the page width, as in the other printouts.
+    const double W = c.pageWidth();
 
     state.AktivPulje = pulje;
     state.Venstremarg = 1300;

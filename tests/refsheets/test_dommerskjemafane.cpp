@@ -6,11 +6,15 @@
 
 #include "app/appstate.h"
 #include "database/database.h"
+#include "printing/recordingcanvas.h"
+#include "refsheets/dommerkort.h"
+#include "refsheets/dommerskjema.h"
 #include "schedule/ui/frmkampoppsett.h"
 #include "shell/ui/hovedmeny2.h"
 #include "support/bygger.h"
 #include "support/fixtures.h"
 #include "support/gui.h"
+#include "support/utskriftsturnering.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -22,9 +26,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace kv;
@@ -40,7 +47,7 @@ struct Vindu {
     std::unique_ptr<Hovedmeny2> h;
     frmKampOppsett* w = nullptr;
 
-    explicit Vindu(const QString& sprak = QStringLiteral("Norsk"))
+    explicit Vindu(const QString& sprak = QStringLiteral("Norsk"), const std::function<void(Vindu&)>& forst = {})
     {
         s.Sprak = sprak;
         s.TurneringNavn = QStringLiteral("Vinterlekene");
@@ -53,6 +60,8 @@ struct Vindu {
             .deltakere(1, QString::fromUtf8("Bøfjord"), {"Nils", "Siv", "Tor"})
             .pulje(2, {.typeSpill = "CURLING", .klasse = "Damer", .spilleform = "Lagspill"})
             .lag(2, {"Nord", "Syd"});
+        if (forst)
+            forst(*this);
         h = std::make_unique<Hovedmeny2>(s, msg);
         h->turneringApnet();
         h->show();
@@ -101,6 +110,8 @@ private slots:
     void omfangOgForhandsvisning();
     void enBaneOgTomtSkjema();
     void fargerOgOmganger();
+    void cupfarger();
+    void cuprundensSkjemaer();
     void skriverPuljensSkjemaer();
 };
 
@@ -237,6 +248,151 @@ void TestDommerskjemafane::fargerOgOmganger()
     QVERIFY(!inn.CurlingGulBla);
     w.SSOption5->setChecked(true);
     QCOMPARE(inn.Bortefarge, QStringLiteral("White"));
+}
+
+// In cup mode the sheets name the teams by colour as in series play, and the
+// colour and ends frames, the colour options and the ends printed follow the
+// cup pool's type of game, whatever the series pool plays.
+void TestDommerskjemafane::cupfarger()
+{
+    struct Tilfelle {
+        const char* type;
+        const char* sprak;
+        const char* hjemme;
+        const char* borte;
+        const char* byttetHjemme;  // after the other colour option of the sport
+        const char* byttetBorte;
+    };
+    for (const Tilfelle& c : {Tilfelle{"BOCCIA", "Norsk", "Rødt", "Blått", "Rødt", "Gult"},
+                              Tilfelle{"CURLING", "Norsk", "Blått", "Gult", "Rødt", "Hvitt"},
+                              Tilfelle{"BOCCIA", "English", "Red", "Blue", "Red", "Yellow"}}) {
+        Vindu v(QString::fromLatin1(c.sprak), [&](Vindu& v) {
+            v.s.Cupmodus = true;
+            v.s.db().exec(QStringLiteral("UPDATE CupPuljeData SET CupTypeSpill = ? WHERE PuljeNr = 1"),
+                          {QString::fromLatin1(c.type)});
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        frmKampOppsett& w = *v.w;
+        const ScheduleSettings& inn = v.s.schedule.Innstillinger;
+        QCOMPARE(inn.Hjemmefarge, QString::fromUtf8(c.hjemme));
+        QCOMPARE(inn.Bortefarge, QString::fromUtf8(c.borte));
+
+        const bool curling = QLatin1String(c.type) == QLatin1String("CURLING");
+        QCOMPARE(w.SSFrame2->isVisibleTo(&w), curling);
+        QCOMPARE(w.SSFrame7->isVisibleTo(&w), curling);
+        QCOMPARE(w.SSFrame8->isVisibleTo(&w), !curling);
+        QCOMPARE(w.SSFrame5->isVisibleTo(&w), !curling);
+        QCOMPARE(dommerskjemavalg(v.s).AktivTypeSpill, QString::fromLatin1(c.type));
+
+        (curling ? w.O_RedWhite : w.SSOption6)->setChecked(true);
+        QCOMPARE(inn.Hjemmefarge, QString::fromUtf8(c.byttetHjemme));
+        QCOMPARE(inn.Bortefarge, QString::fromUtf8(c.byttetBorte));
+        w.SSCheck1->setChecked(true);
+        QCOMPARE(w.SSFrame2->isVisibleTo(&w), curling);
+        QCOMPARE(w.SSFrame8->isVisibleTo(&w), !curling);
+    }
+}
+
+// The texts of each page of a recording, in the order drawn.
+QList<QStringList> sidetekster(const RecordingCanvas& c)
+{
+    QList<QStringList> sider;
+    for (const RecordingCanvas::Operation& o : c.operations()) {
+        if (o.kind == RecordingCanvas::Operation::Kind::Page)
+            sider.append(QStringList());
+        else if (o.kind == RecordingCanvas::Operation::Kind::Text && !sider.isEmpty())
+            sider.last().append(o.text);
+    }
+    return sider;
+}
+
+// A cup round's sheets as the window leaves them set: every page names the
+// cup pool and its class, the two teams of its match, the home team red and
+// the away team blue; with names, each team's players from the series pool
+// it was fetched from. The pages are written as pictures to look at.
+void TestDommerskjemafane::cuprundensSkjemaer()
+{
+    struct Tilfelle {
+        bool navn;
+        const char* fil;
+    };
+    for (const Tilfelle& tc : {Tilfelle{false, "cup"}, Tilfelle{true, "cup-navn"}}) {
+        kvtest::TempTournament t{3};
+        kvtest::byggUtskriftsturnering(t);
+        kvtest::Bygger(t)
+            .deltakere(1, QStringLiteral("Asker"), {QStringLiteral("Kari Asker"), QStringLiteral("Per Asker")})
+            .deltakere(1, QStringLiteral("Halden"), {QStringLiteral("Siv Halden")});
+        AppState& s = t.state;
+        s.Sprak = QStringLiteral("Norsk");
+        s.Cupmodus = true;
+        s.AntallCuplag = 8;
+        s.cup.CupRunde = 3;
+        Hovedmeny2 h(s, t.messages);
+        h.turneringApnet();
+        h.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h));
+        kvtest::velgPulje(h, 2);
+        QCOMPARE(s.AktivCupPulje, 2);
+        h.kommando(QStringLiteral("VisKampOppsett"))->trigger();
+        auto* w = h.findChild<frmKampOppsett*>();
+        QVERIFY(w);
+        kvtest::skriv(w->Bane, QStringLiteral("1,2"));
+        w->SSCommand1->click();
+        w->SSTab2->setCurrentIndex(1);
+        QVERIFY(s.schedule.OppsettLaget);
+        w->C_Deltakernavn->setChecked(tc.navn);
+        w->C_Allekamper->click();
+        Dommerkortvalg k = dommerkortvalg(s);
+        k.HScroll1 = w->HScroll1->value();
+        k.HScroll2 = w->HScroll2->value();
+        k.VScroll1 = w->VScroll1->value();
+        k.VScroll2 = w->VScroll2->value();
+        t.messages.clear();
+        RecordingCanvas c;
+        C_Skriv_Dommerkort_Click(s, t.messages, c, k, dommerskjemavalg(s));
+        QVERIFY2(t.messages.shown.empty(), qPrintable(t.messages.texts().join(QLatin1Char('\n'))));
+
+        // The quarter-finals of the bracket: each pair on one page, home team
+        // first.
+        const char* const lag[4][2] = {
+            {"Asker", "Moss"}, {"Bærum", "Halden"}, {"Drammen", "Gjøvik"}, {"Eidsvoll", "Notodden"}};
+        const QList<QStringList> sider = sidetekster(c);
+        QCOMPARE(sider.size(), 4);
+        QSet<QString> parVist;
+        for (const QStringList& side : sider) {
+            const QString alt = side.join(QLatin1Char('|'));
+            QVERIFY2(side.contains(QStringLiteral("Cup Pulje : ")), qPrintable(alt));
+            QCOMPARE(side.value(side.indexOf(QStringLiteral("Cup Pulje : ")) + 1), QStringLiteral(" 2 "));
+            QVERIFY(side.contains(QStringLiteral("Klasse 2")));
+            const qsizetype rodt = side.indexOf(QString::fromUtf8("Rødt lag"));
+            const qsizetype blatt = side.indexOf(QString::fromUtf8("Blått lag"));
+            QVERIFY2(rodt >= 1 && blatt > rodt + 1, qPrintable(alt));
+            const QString hjemme = side[rodt - 1].trimmed();
+            const QString borte = side[blatt - 1].trimmed();
+            const auto par = std::find_if(std::begin(lag), std::end(lag), [&](const auto& p) {
+                return QString::fromUtf8(p[0]) == hjemme && QString::fromUtf8(p[1]) == borte;
+            });
+            QVERIFY2(par != std::end(lag), qPrintable(alt));
+            parVist.insert(hjemme);
+            if (tc.navn) {
+                const QString spillere = side.filter(QStringLiteral("Deltaker ")).join(QLatin1Char('|'));
+                QCOMPARE(spillere.contains(QStringLiteral("Kari Asker")), hjemme == QLatin1String("Asker"));
+                QCOMPARE(spillere.contains(QStringLiteral("Siv Halden")), borte == QLatin1String("Halden"));
+            }
+        }
+        QCOMPARE(parVist.size(), 4);
+
+        const QString mappe = qEnvironmentVariable("KV_SKJERMBILDER");
+        if (!mappe.isEmpty()) {
+            QDir().mkpath(mappe + QStringLiteral("/test_dommerskjemafane"));
+            const QString pdf = mappe + QStringLiteral("/test_dommerskjemafane/") + QLatin1String(tc.fil) + QStringLiteral(".pdf");
+            h.skriver().setOutputFormat(QPrinter::PdfFormat);
+            h.skriver().setOutputFileName(pdf);
+            w->C_Skriv_Dommerkort->click();
+            QCOMPARE(pdfSider(pdf), int(sider.size()));
+            tilPng(pdf, mappe + QStringLiteral("/test_dommerskjemafane/") + QLatin1String(tc.fil) + QStringLiteral("-side"));
+        }
+    }
 }
 
 // A pool's sheets printed to a PDF: one page per match, no message; the pages

@@ -236,7 +236,10 @@ private slots:
     void storingOnCloseAndByTheButton();
     void newWindowKeepsNothingOfTheLast();
     void valuesThatCannotBeStored();
+    void storedTimesTheEngineCannotUse();
     void refusedComputationStoresNothing();
+    void aFailedScheduleLeavesTheLastOne();
+    void courtListTooLong();
     void poolWithoutRow();
     void cupMode();
     void loadingCascades();
@@ -615,20 +618,42 @@ void TestFrmKampOppsett::newWindowKeepsNothingOfTheLast()
 
 void TestFrmKampOppsett::valuesThatCannotBeStored()
 {
-    // A pause of 99999 minutes already in the file.
+    // A pause of 99999 minutes already in the file gives way to its default,
+    // and so does a return interval of -30; the user is told once.
     Vindu v(QStringLiteral("English"), [](Vindu& v) {
-        v.s.db().exec(QStringLiteral("UPDATE PuljeData SET NPause1 = '99999', NStartTid1 = '0930' WHERE PuljeNr = 1"));
+        v.s.db().exec(QStringLiteral("UPDATE PuljeData SET NPause1 = '99999', NStartTid1 = '0930', RInterVall1 = '-30' "
+                                     "WHERE PuljeNr = 1"));
     });
     QVERIFY(!QTest::currentTestFailed());
-    QCOMPARE(v.w->Text6->text(), QStringLiteral("99999"));
+    QCOMPARE(v.w->Text6->text(), QStringLiteral("0"));
+    QCOMPARE(v.w->Text1->text(), QStringLiteral("0930"));
+    QCOMPARE(v.msg.texts().filter(QStringLiteral("replaced")),
+             QStringList(QStringLiteral("Group 1: stored times that cannot be used are replaced by the default:\r"
+                                        "Pause length: \"99999\"\rReturn setup: Interval: \"-30\"")));
+    QCOMPARE(v.felt("NPause1"), QStringLiteral("99999"));
+
+    // Typed, such values are refused: nothing is stored and no schedule made.
+    v.w->Text6->setText(QStringLiteral("99999"));
     klikk(v.w->Spin1, true);
     v.msg.clear();
     v.w->SSCommand5->click();
     QCOMPARE(v.msg.last().text,
-             QStringLiteral("\"99999\" is not a valid number of minutes (0-1440).\rThe group data are not stored."));
+             QStringLiteral("\"99999\" is not a valid number of minutes (0-200).\rThe group data are not stored."));
     QCOMPARE(v.felt("NStartTid1"), QStringLiteral("0930"));
     klikk(v.w->Spin4, false);
     QCOMPARE(v.w->Text6->text(), QStringLiteral("99994"));
+    v.w->Text6->setText(QStringLiteral("-5"));
+    v.msg.clear();
+    v.w->SSCommand5->click();
+    QCOMPARE(v.msg.last().text,
+             QStringLiteral("\"-5\" is not a valid number of minutes (0-200).\rThe group data are not stored."));
+    QCOMPARE(v.felt("NPause1"), QStringLiteral("99999"));
+    v.msg.clear();
+    v.w->SSCommand1->click();
+    QCOMPARE(v.msg.texts(),
+             QStringList(QStringLiteral("\"-5\" is not a valid number of minutes (0-200).\r"
+                                        "The competition setup is not made.")));
+    QCOMPARE(v.rader("KampOppsett"), 0);
 
     // A break time typed as a word.
     v.w->Text6->setText(QStringLiteral("10"));
@@ -639,6 +664,10 @@ void TestFrmKampOppsett::valuesThatCannotBeStored()
     QCOMPARE(v.msg.last().text,
              QStringLiteral("\"abcd\" is not a valid time of day (0000-2400).\rThe group data are not stored."));
     QCOMPARE(v.felt("NStartTid1"), QStringLiteral("0930"));
+    v.msg.clear();
+    v.w->SSCommand1->click();
+    QCOMPARE(v.msg.texts(), QStringList(QStringLiteral("\"abcd\" is not a valid time of day (0000-2400).\r"
+                                                       "The competition setup is not made.")));
     kvtest::skriv(v.w->Text8, QStringLiteral("1600"));
     v.msg.clear();
     v.w->SSCommand5->click();
@@ -654,11 +683,140 @@ void TestFrmKampOppsett::valuesThatCannotBeStored()
     };
     for (const Tilfelle& c : {Tilfelle{0, "2400", true}, Tilfelle{0, "2401", false}, Tilfelle{0, "2361", false},
                               Tilfelle{0, "1075", true}, Tilfelle{0, "-5", false}, Tilfelle{0, "9.30", false},
-                              Tilfelle{0, "", true}, Tilfelle{1, "1440", true}, Tilfelle{1, "1441", false},
-                              Tilfelle{3, "-10", true}, Tilfelle{3, "10 min", false}, Tilfelle{6, "2500", false}}) {
+                              Tilfelle{0, "", true}, Tilfelle{1, "200", true}, Tilfelle{1, "201", false},
+                              Tilfelle{1, "99999", false}, Tilfelle{1, "-30", false}, Tilfelle{3, "0", true},
+                              Tilfelle{3, "-10", false}, Tilfelle{3, "10 min", false}, Tilfelle{6, "2500", false},
+                              Tilfelle{0, "-100", false}, Tilfelle{0, "abc", false}}) {
         Tidsfelt t = standardtider(Standardtider::Lasting);
         t[c.felt] = QString::fromLatin1(c.verdi);
         QCOMPARE(!sjekkTidsfelt(t).has_value(), c.gyldig);
+    }
+}
+
+// Stored times the engine cannot use, read through the window and computed:
+// the default takes the value's place, the field is named once, and the
+// first court's times run on from the start.
+void TestFrmKampOppsett::storedTimesTheEngineCannotUse()
+{
+    struct Tilfelle {
+        const char* kolonne;
+        const char* verdi;
+        const char* felt;
+        QStringList tider;  // court 1's first three times
+    };
+    const QStringList fraTi{"1000", "1030", "1100"};
+    for (const Tilfelle& c : {Tilfelle{"NInterVall1", "-30", "Intervall", fraTi},
+                              Tilfelle{"NStartTid1", "-100", "Starttid", fraTi},
+                              Tilfelle{"NStartTid1", "abc", "Starttid", fraTi},
+                              Tilfelle{"NInterVall1", "99999", "Intervall", fraTi},
+                              Tilfelle{"NPause1", "-600", "Varighet pause", fraTi}}) {
+        Vindu v(QStringLiteral("Norsk"), [&](Vindu& v) {
+            v.s.db().exec(QStringLiteral("UPDATE PuljeData SET Baner1 = '1,2', NStartPause1 = '1030', %1 = ? "
+                                         "WHERE PuljeNr = 1").arg(QLatin1String(c.kolonne)),
+                          {QString::fromLatin1(c.verdi)});
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(v.msg.texts().filter(QStringLiteral("erstattet")),
+                 QStringList(QStringLiteral("Pulje 1: lagrede tider som ikke kan brukes, er erstattet med "
+                                            "standardverdien:\r%1: \"%2\"")
+                                 .arg(QLatin1String(c.felt), QLatin1String(c.verdi))));
+        v.msg.clear();
+        v.w->SSCommand1->click();
+        QVERIFY2(v.msg.texts().filter(QStringLiteral("erstattet")).isEmpty(),
+                 qPrintable(v.msg.texts().join(QLatin1Char('|'))));
+        const Rows r = v.s.db().query(QStringLiteral("SELECT KampTid FROM KampOppsett_FlereBaner WHERE BaneNr = 1 "
+                                                     "AND Status1 = 0 AND Status2 = 0 ORDER BY Pos LIMIT 3"));
+        QStringList tider;
+        for (const Row& rad : r)
+            tider << rad.text(u"KampTid");
+        QCOMPARE(tider, c.tider);
+    }
+}
+
+// The three schedule tables, row by row, every column quoted as stored.
+static QStringList oppsettRader(const Database& db)
+{
+    QStringList ut;
+    for (const char* tabell : {"KampOppsett_FlereBaner", "KampOppsett", "KampOppsett1"}) {
+        const QString t = QLatin1String(tabell);
+        QStringList kolonner;
+        for (const QString& k : db.columns(t))
+            kolonner << QStringLiteral("quote(\"%1\")").arg(k);
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(kolonner.join(QLatin1Char(',')), t);
+        for (const Row& r : db.query(sql)) {
+            QStringList felt;
+            for (int i = 0; i < kolonner.size(); ++i)
+                felt << r.at(i).toString();
+            ut << t + QLatin1Char(':') + felt.join(QLatin1Char('|'));
+        }
+    }
+    return ut;
+}
+
+// "Vis Kampoppsett" replaces the stored schedule in one transaction: a fault
+// in the middle of the writing, over one day or two, leaves every row of the
+// schedule made before as it was, and the fault is reported.
+void TestFrmKampOppsett::aFailedScheduleLeavesTheLastOne()
+{
+    struct Tilfelle {
+        const char* navn;
+        const char* utlos;  // the trigger's table and condition
+        bool toDager;
+    };
+    for (const Tilfelle& c :
+         {Tilfelle{"grid", "KampOppsett_FlereBaner WHEN (SELECT COUNT(*) FROM KampOppsett_FlereBaner) >= 4", false},
+          Tilfelle{"kampliste", "KampOppsett WHEN NEW.KampNr = 5", false},
+          Tilfelle{"to dager", "KampOppsett1 WHEN NEW.KampNr = 3", true}}) {
+        Vindu v;
+        QVERIFY(!QTest::currentTestFailed());
+        kvtest::skriv(v.w->Bane, QStringLiteral("1,2,3"));
+        v.w->SSCommand1->click();
+        const QStringList for_ = oppsettRader(v.s.db());
+        QVERIFY(for_.size() > 15);
+        v.s.db().exec(
+            QStringLiteral("CREATE TRIGGER feil BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'injected'); END")
+                .arg(QLatin1String(c.utlos)));
+        kvtest::skriv(v.w->Bane, QStringLiteral("1,2"));
+        if (c.toDager)
+            v.w->SSOption2->setChecked(true);
+        v.msg.clear();
+        v.w->SSCommand1->click();
+        QVERIFY2(v.msg.texts().join(QLatin1Char('|')).contains(QStringLiteral("injected")), c.navn);
+        QCOMPARE(oppsettRader(v.s.db()), for_);
+        QVERIFY(!v.s.db().inTransaction());
+    }
+}
+
+// A court list the tables cannot keep is refused, naming its field, before
+// anything is emptied or stored.
+void TestFrmKampOppsett::courtListTooLong()
+{
+    Vindu v;
+    QVERIFY(!QTest::currentTestFailed());
+    v.w->SSCommand1->click();
+    const QStringList for_ = oppsettRader(v.s.db());
+    struct Tilfelle {
+        QString bane;
+        QString melding;
+    };
+    const QString lang(3000, QLatin1Char('x'));
+    for (const Tilfelle& c :
+         {Tilfelle{QStringLiteral("1,") + lang + QStringLiteral(",3"),
+                   QStringLiteral("Banenavnet \"xxxxxxxxxxxxxxxxxxxx...\" i feltet \"Bane\" er for langt: 3000 tegn, "
+                                  "høyst 50.\rKampoppsettet er ikke laget.")},
+          Tilfelle{QStringLiteral("Hall nummer en,Hall nummer to,Hall nummer tre,Hall fire"),
+                   QStringLiteral("Feltet \"Bane\" er for langt: 55 tegn, høyst 50.\r"
+                                  "Kampoppsettet er ikke laget.")}}) {
+        v.w->Bane->setText(c.bane);
+        v.msg.clear();
+        v.w->SSCommand1->click();
+        QCOMPARE(v.msg.texts(), QStringList(c.melding));
+        QCOMPARE(oppsettRader(v.s.db()), for_);
+        v.msg.clear();
+        v.w->SSCommand5->click();
+        QCOMPARE(v.msg.texts(), QStringList(QString(c.melding).replace(QStringLiteral("Kampoppsettet er ikke laget."),
+                                                                      QStringLiteral("Puljedata er ikke lagret."))));
+        QCOMPARE(v.felt("Baner1"), QString());
     }
 }
 
@@ -725,6 +883,15 @@ void TestFrmKampOppsett::cupMode()
     v.w->SSCommand1->click();
     // The cup round is listed; no table of a series pool is emptied.
     QCOMPARE(v.rader("KampOppsett"), 1);
+    // A court name too long for the tables stops the round before it is written.
+    v.s.db().exec(QStringLiteral("INSERT INTO KampOppsett_FlereBaner (Pulje, BaneNr, KampNr, HLag, BLag, KampTid, "
+                                 "Status1, Status2, Dag) VALUES (1, 1, 1, 'A', 'B', '1000', 0, 0, 1)"));
+    v.w->Bane->setText(QStringLiteral("1,") + QString(60, QLatin1Char('y')) + QStringLiteral(",3"));
+    v.msg.clear();
+    v.w->SSCommand1->click();
+    QCOMPARE(v.msg.texts().size(), 1);
+    QVERIFY(v.msg.last().text.contains(QStringLiteral("er for langt: 60 tegn")));
+    QCOMPARE(v.rader("KampOppsett_FlereBaner"), 1);
     v.lukk();
     QCOMPARE(v.felt("TypeSpill"), QStringLiteral("BOCCIA"));
 }

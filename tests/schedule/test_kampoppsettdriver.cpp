@@ -683,8 +683,9 @@ void TestKampoppsettDriver::cupRoundReplacesTheGrid()
              1);
 }
 
-// A pool's stored times: a column without a value or with an empty text
-// takes the default, so that the computation runs.
+// A pool's stored times: a column without a value, with an empty text or
+// with a value the engine cannot use takes the default, so that the
+// computation runs.
 void TestKampoppsettDriver::storedTimesOfAPool()
 {
     TempTournament t(3);
@@ -704,6 +705,11 @@ void TestKampoppsettDriver::storedTimesOfAPool()
     QCOMPARE(les(2, Oppsettvalg::Normal), (QStringList{"930", "30", "1200", "15", "1000", "30", "1200", "0"}));
     QCOMPARE(les(2, Oppsettvalg::Retur), (QStringList{"1300", "25", "1430", "0", "1300", "30", "1600", "0"}));
     QCOMPARE(les(1, Oppsettvalg::Normal), (QStringList{"1000", "30", "1200", "0", "1000", "30", "1200", "0"}));
+    // Values that cannot be used take the default as well.
+    db.exec(QStringLiteral("UPDATE PuljeData SET NStartTid1 = 'abc', NInterVall1 = '-30', NStartPause1 = '2500', "
+                           "NPause1 = '-600', NStartTid2 = '-100', NInterVall2 = '99999', NPause2 = '201' "
+                           "WHERE PuljeNr = 3"));
+    QCOMPARE(les(3, Oppsettvalg::Normal), (QStringList{"1000", "30", "1200", "0", "1000", "30", "1200", "0"}));
     QCOMPARE(les(42, Oppsettvalg::Retur), (QStringList{"1300", "30", "1430", "0", "1300", "30", "1430", "0"}));
 }
 

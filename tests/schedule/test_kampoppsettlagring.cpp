@@ -189,6 +189,15 @@ void TestKampoppsettLagring::saveEditedSetup()
     QCOMPARE(lagret(db), (QStringList{"1|1|Gml H|Gml B|0800|null|null", "3|1|" + h1 + "|" + b1 + "|1001|2|",
                                       "3|2|" + h2 + "|" + b2 + "|1002|2|"}));
 
+    // A fault in the middle of the writing leaves the rows stored before.
+    const QStringList for_feil = lagret(db);
+    db.exec(QStringLiteral("CREATE TRIGGER feil BEFORE INSERT ON KampOppsett WHEN NEW.KampNr = 2 "
+                           "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+    msg.answer(MsgAnswer::Yes);
+    QVERIFY_THROWS_EXCEPTION(DbException, Lagre_Kampoppsett(app, msg, manuelt(2, QStringLiteral("1"))));
+    QCOMPARE(lagret(db), for_feil);
+    db.exec(QStringLiteral("DROP TRIGGER feil"));
+
     // With no matches a "Yes" leaves the pool without rows.
     app.schedule.AntallKamper = 0;
     msg.answer(MsgAnswer::Yes);

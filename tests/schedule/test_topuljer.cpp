@@ -401,6 +401,11 @@ std::vector<Avvisning> avvisningsfall()
          QStringLiteral("Competition setup not possible, no teams is found in the group!!"), MsgIcon::Critical},
         {"two courts", bn("1,2"), baneNo, baneEn},
         {"four courts", bn("1,2,3,4"), baneNo, baneEn},
+        {"court name too long", bn("1,xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx,3"),
+         QString::fromUtf8("Banenavnet \"xxxxxxxxxxxxxxxxxxxx...\" i feltet \"Tre baner\" er for langt: 60 tegn, "
+                           "høyst 50.\rKampoppsettet er ikke laget."),
+         QStringLiteral("The court name \"xxxxxxxxxxxxxxxxxxxx...\" in the field \"Three courts\" is too long: "
+                        "60 characters, at most 50.\rThe competition setup is not made.")},
         {"two teams", pv("1,4"),
          QString::fromUtf8("Kampoppsett ikke tilgjengelig for \n2 lag i puljen.\n Gyldig antall lag er 3 - 15."),
          QStringLiteral("Competition setup not available for \n2 teams in the group.\n Valid number of teams is 3 - 15."),

@@ -4,12 +4,14 @@
 
 #include "app/schedulestate.h"
 #include "database/database.h"
+#include "printing/pdfcanvas.h"
 #include "printing/recordingcanvas.h"
 #include "schedule/topuljer.h"
 #include "schedule/topuljerutskrift.h"
 #include "support/fixtures.h"
 #include "support/opptak.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace kv;
@@ -95,9 +97,9 @@ void TestToPuljerUtskrift::toDokumenter()
     const QStringList forste{
         "page 1 A4 portrait",
         "font Arial 9 bold underline",
-        "text 4651.7,200 \"Vårcup\"",
-        "text 5191.7,200 \" / \"",
-        "text 5461.7,200 \"BOCCIA\"",
+        "text 4994.5,200 \"Vårcup\"",
+        "text 5534.5,200 \" / \"",
+        "text 5804.5,200 \"BOCCIA\"",
         "font Arial 9 bold",
         "text 1300,600 \"Dato: 12.04.2026\"",
         "text 4650,600 \"Pulje :\"",
@@ -123,11 +125,11 @@ void TestToPuljerUtskrift::toDokumenter()
         "font Arial 9 bold underline",
         "text 1300,2632 \"Kamprekkefølge\"",
         "text 1450,2848 \"Nr.\"",
-        "text 1766,2848 \"Hjemmelag\"",
-        "text 4468.8,2848 \"Bortelag\"",
-        "text 6892,2848 \"Resultat\"",
-        "text 7824,2848 \"Kamptid\"",
-        "text 8662.8,2848 \"Bane\"",
+        "text 1796,2848 \"Hjemmelag\"",
+        "text 4672.8,2848 \"Bortelag\"",
+        "text 7252,2848 \"Resultat\"",
+        "text 8244,2848 \"Kamptid\"",
+        "text 9136.8,2848 \"Bane\"",
         "font Arial 9",
         "text 1400,3164 \" 1 \"",
         "text 1900,3164 \"Lag T4                        \"",
@@ -184,6 +186,16 @@ void TestToPuljerUtskrift::toDokumenter()
     QVERIFY(t.messages.shown.empty());
     QCOMPARE(t.state.AktivPulje, 3);
     QCOMPARE(t.state.Venstremarg, 1400);
+
+    // The same documents as a PDF to look at.
+    const QString mappe = qEnvironmentVariable("KV_SKJERMBILDER");
+    if (!mappe.isEmpty()) {
+        QDir().mkpath(mappe + QStringLiteral("/test_topuljerutskrift"));
+        PdfCanvas pdf(mappe + QStringLiteral("/test_topuljerutskrift/topuljer.pdf"));
+        Print_Kamprekkefolge_ToPuljer(t.state, t.messages, [&](int) -> Canvas& { return pdf; });
+        pdf.close();
+        QCOMPARE(pdf.pagesWritten(), 2);
+    }
 }
 
 // A5: the narrow grid, the title 1500 twips left, the first document's title
@@ -199,7 +211,7 @@ void TestToPuljerUtskrift::a5()
     const QStringList en = dokument(linjer, 1), to = dokument(linjer, 2);
     QCOMPARE(en.at(1), QStringLiteral("font Arial 8 bold underline"));
     QCOMPARE(to.at(1), QStringLiteral("font Arial 9 bold underline"));
-    QVERIFY(en.at(2).startsWith(QStringLiteral("text 3")));  // 1500 left of the A4 title's 4651.7 less its narrower texts
+    QVERIFY(en.at(2).startsWith(QStringLiteral("text 3")));  // 1500 left of the A4 title's 4994.5 less its narrower texts
     QVERIFY(en.contains(QStringLiteral("box 1300,900 7400,1150 w3")));
     QVERIFY(en.contains(QStringLiteral("line 6600,900 6600,2200 w2")));
     QVERIFY(en.contains(QStringLiteral("text 3500,600 \"Pulje :\"")));
@@ -261,11 +273,11 @@ void TestToPuljerUtskrift::sideskift()
                                            "page 2 A5 portrait",
                                            "font Arial 9 bold underline",
                                            "text 1250,0 \"Nr.\"",
-                                           "text 1269.5,0 \"Hjemmelag\"",
-                                           "text 2422.6,0 \"Bortelag\"",
-                                           "text 3484,0 \"Resultat\"",
-                                           "text 3743,0 \"Kamptid\"",
-                                           "text 4248.1,0 \"Bane\"",
+                                           "text 1299.5,0 \"Hjemmelag\"",
+                                           "text 2626.6,0 \"Bortelag\"",
+                                           "text 3844,0 \"Resultat\"",
+                                           "text 4163,0 \"Kamptid\"",
+                                           "text 4722.1,0 \"Bane\"",
                                        }));
     QCOMPARE(en.at(side2 + 8), QStringLiteral("font Arial 9"));
     QVERIFY(en.at(side2 + 9).startsWith(QStringLiteral("text ")));

@@ -6,6 +6,7 @@
 #include "app/appstate.h"
 #include "app/errorboundary.h"
 #include "app/messageservice.h"
+#include "database/database.h"
 #include "refsheets/dommerkort.h"
 #include "refsheets/dommerskjema.h"
 #include "refsheets/forhandsvisning.h"
@@ -85,6 +86,18 @@ const Fargeord BocciaFarger[] = {
     {"Svensk", "Rödt", "Blått", "Gult"},
     {"Finnish", "Punainen", "Sininen", "Keltainen"},
 };
+
+// The type of game the sheets follow: the series pool's, or in cup mode the
+// cup pool's; none when the pool has no row.
+std::optional<QString> arkensTypeSpill(const AppState& state)
+{
+    if (state.Cupmodus)
+        return cupTypeSpill(state.db(), state.AktivCupPulje);
+    const std::optional<Puljerad> p = lesPuljerad(state.db(), state.AktivPulje);
+    if (!p)
+        return std::nullopt;
+    return p->TypeSpill.value_or(QString());
+}
 
 } // namespace
 
@@ -391,7 +404,7 @@ void frmKampOppsett::baneValgt(int bane)
 void frmKampOppsett::fargeValgt(QRadioButton* valg)
 {
     ScheduleSettings& s = inn();
-    const QString& type = m_state.AktivTypeSpill;
+    const QString type = m_state.Cupmodus ? arkensTypeSpill(m_state).value_or(QString()) : m_state.AktivTypeSpill;
     if (valg == SSOption5 || valg == SSOption6) {
         if (type != Boccia)
             return;
@@ -430,7 +443,7 @@ void frmKampOppsett::omgangerValgt()
 // the frame of the pool's sport is shown; cleared, both frames are hidden.
 void frmKampOppsett::visFargeOgOmgangsrammer(bool farger, bool pa)
 {
-    const std::optional<Puljerad> p = lesPuljerad(m_state.db(), m_state.AktivPulje);
+    const std::optional<QString> type = arkensTypeSpill(m_state);
     QGroupBox* curling = farger ? SSFrame2 : SSFrame7;
     QGroupBox* boccia = farger ? SSFrame8 : SSFrame5;
     if (farger)
@@ -442,7 +455,7 @@ void frmKampOppsett::visFargeOgOmgangsrammer(bool farger, bool pa)
         boccia->hide();
         return;
     }
-    if (p && p->TypeSpill == Curling)
+    if (type == Curling)
         curling->show();
     else
         boccia->show();
@@ -470,6 +483,31 @@ void frmKampOppsett::lastDommerskjemavalg(const QString& typeSpill)
         SSFrame5->show();
         SSFrame2->hide();
         SSFrame7->hide();
+    }
+}
+
+// The colour words of the sheets for the current pool's type of game: the
+// series pool's row, or in cup mode the cup pool's. A pool without a row
+// leaves them as they are. In cup mode the colour and ends frames follow the
+// cup pool's sport as loading a series pool sets them by its own; a type
+// other than Boccia and Curling leaves them as they are.
+void frmKampOppsett::settLagfarger()
+{
+    const std::optional<QString> type = arkensTypeSpill(m_state);
+    if (!type)
+        return;
+    ScheduleSettings& s = inn();
+    const Lagfarger f = lagfarger(*type, s.CurlingGulBla, m_state.Sprak);
+    s.Hjemmefarge = f.hjemme;
+    s.Bortefarge = f.borte;
+    if (m_state.Cupmodus && (*type == Boccia || *type == Curling)) {
+        const bool curling = *type == Curling;
+        for (QWidget* r : {SSFrame2, SSFrame7})
+            r->setVisible(curling);
+        for (QWidget* r : {SSFrame8, SSFrame5})
+            r->setVisible(!curling);
+        if (!curling)
+            Label8->setText(QStringLiteral("Dommerskjema for Boccia"));
     }
 }
 
@@ -540,7 +578,7 @@ void frmKampOppsett::visForhandsvisning()
         return;
     const Database& db = m_state.db();
     Dommerskjemavalg v = dommerskjemavalg(m_state);
-    std::optional<Arkrad> rad = forhandsvisningsrad(db, m_state.AktivPulje, Text3->text().toInt());
+    std::optional<Arkrad> rad = forhandsvisningsrad(db, v.Pulje, Text3->text().toInt());
     if (!rad) {
         if (m_forhandsvistKamp || !Forhandsvisning->pixmap().isNull())
             return;

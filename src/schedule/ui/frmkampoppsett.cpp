@@ -6,6 +6,7 @@
 #include "app/messageservice.h"
 #include "app/numtext.h"
 #include "database/database.h"
+#include "schedule/baneliste.h"
 #include "schedule/baner.h"
 #include "schedule/kampoppsettcup.h"
 #include "schedule/kampoppsettlagring.h"
@@ -700,9 +701,18 @@ void frmKampOppsett::Laster_PuljeData()
     T_FriTekst->clear();
     if (p && p->FriTekst)
         T_FriTekst->setPlainText(*p->FriTekst);
-    if (const std::optional<LesteTidsfelt> t = lesTidsfelt(db, m_state.AktivPulje, vistOppsett()))
+    // A stored time that cannot be used gives way to its default; the user is
+    // told which, of either setup, once as the pool is loaded.
+    std::vector<ErstattetTid> erstattet;
+    const Oppsettvalg vist = vistOppsett();
+    if (const std::optional<LesteTidsfelt> t = lesTidsfelt(db, m_state.AktivPulje, vist, &erstattet))
         settTider(*t);
     fyllTommeTider(Standardtider::Lasting);
+    lesTidsfelt(db, m_state.AktivPulje, vist == Oppsettvalg::Normal ? Oppsettvalg::Retur : Oppsettvalg::Normal,
+                &erstattet);
+    if (!erstattet.empty())
+        m_meldinger.show(MsgIcon::Warning, tidsfeltTittel(m_state.Sprak),
+                         erstattetTekst(m_state.Sprak, m_state.AktivPulje, erstattet));
     // The number of ends on the referee sheets follows the sport and the play
     // option: team play has six ends in Boccia and four in Curling.
     const QString type = p && p->TypeSpill ? *p->TypeSpill : QString();
@@ -871,21 +881,34 @@ void frmKampOppsett::SSCommand1_Click()
         SSTab2->setCurrentIndex(0);
         return;
     }
+    // A time the engine cannot use stops the schedule before anything runs.
+    const QString brudd = Text8->text();
+    if (const std::optional<Feltfeil> feil = sjekkTidsfelt(tider(), SSOption2->isChecked() ? &brudd : nullptr)) {
+        m_meldinger.show(MsgIcon::Warning, tidsfeltTittel(m_state.Sprak), feltfeilTekst(m_state.Sprak, *feil, true));
+        return;
+    }
     if (m_state.Cupmodus) {
         generer();
         return;
     }
-    Database& db = m_state.db();
-    Slett_Kampoppsett_Tabeller(db);
-    generer();
-    if (inn().ToDager)
+    // So is a court list the tables cannot keep, before anything is emptied.
+    if (const std::optional<QString> feil = banelisteFeil(Bane->text(), Banefelt::Bane, m_state.Sprak)) {
+        m_meldinger.show(MsgIcon::Warning, banelisteFeilTittel(m_state.Sprak), *feil);
         return;
-    // Only a schedule made now, for this pool, is stored.
-    if (m_state.schedule.OppsettLaget) {
-        Oppdater_Kampoppsett(db, m_state.schedule, m_state.AktivPulje);
-        if (!m_state.schedule.TiLagFemBaner)
-            Sjekk_ManglendeKamper();
     }
+    // The tables are emptied and the new schedule written in one transaction:
+    // a failure on the way (the drivers pass it on inside it) leaves the
+    // schedule stored before as it was.
+    Database& db = m_state.db();
+    db.transaction([&] {
+        Slett_Kampoppsett_Tabeller(db);
+        generer();
+        // Only a schedule made now, for this pool, over one day is stored.
+        if (!inn().ToDager && m_state.schedule.OppsettLaget)
+            Oppdater_Kampoppsett(db, m_state.schedule, m_state.AktivPulje);
+    });
+    if (!inn().ToDager && m_state.schedule.OppsettLaget && !m_state.schedule.TiLagFemBaner)
+        Sjekk_ManglendeKamper();
 }
 
 // The tab driver: what each tab needs when it becomes current.
@@ -922,13 +945,7 @@ void frmKampOppsett::tabByttet(int tab)
         s.ToPuljerDelt = false;
         Bane->setEnabled(true);
         generer();
-        if (!m_state.Cupmodus) {
-            if (const std::optional<Puljerad> p = lesPuljerad(m_state.db(), m_state.AktivPulje)) {
-                const Lagfarger f = lagfarger(p->TypeSpill.value_or(QString()), s.CurlingGulBla, m_state.Sprak);
-                s.Hjemmefarge = f.hjemme;
-                s.Bortefarge = f.borte;
-            }
-        }
+        settLagfarger();
         if (m_state.schedule.OppsettLaget) {
             O_Normaloppsett->setEnabled(false);
             O_Returoppsett->setEnabled(false);

@@ -358,6 +358,7 @@ private:
     void kobleDommerskjemaFane();
     void dommerskjemaFaneValgt();
     void lastDommerskjemavalg(const QString& typeSpill);
+    void settLagfarger();
     void visDommerskjemavalg();
     void omfangEndret(bool vertikal, bool forste);
     void baneValgt(int bane);
