@@ -9,6 +9,7 @@
 #include "shell/ui/start.h"
 #include "standings/ui/frmserietabell.h"
 #include "support/fixtures.h"
+#include "support/gui.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -188,6 +189,9 @@ void TestOppstart::commandLineFile()
         visApnetTurnering(h);
         QCOMPARE(h.combo1()->count(), t.state.AntallPuljer);
         QVERIFY(h.finnVindu<frmSerieTabell>());
+        h.resize(1200, 700);
+        h.show();
+        kvtest::bilde(h, QStringLiteral("start_") + QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_'));
     } else {
         QVERIFY(!t.state.tournamentOpen());
     }
