@@ -96,6 +96,9 @@ Arsak arsak(DbCause cause)
                  "the file could not be read or written", "filen kunde inte läsas eller skrivas",
                  "tiedostoa ei voitu lukea tai kirjoittaa"},
                 &DiskFeil};
+    case DbCause::NameTooLong:
+        return {{"filnavnet er for langt", "filnavnet er for langt", "the file name is too long",
+                 "filnamnet är för långt", "tiedostonimi on liian pitkä"}};
     case DbCause::Unknown:
         break;
     }

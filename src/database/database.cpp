@@ -239,6 +239,8 @@ DbCause mapCause(int rc, int sysErrno)
             return DbCause::DiskFull;
         case ENOENT:
             return DbCause::NotFound;
+        case ENAMETOOLONG:
+            return DbCause::NameTooLong;
         default:
             return DbCause::IoError;
         }

@@ -56,6 +56,7 @@ enum class DbCause {
     NotADatabase,  // the file is of another kind
     Damaged,       // the file is a database, but damaged
     IoError,       // the disk failed to read or write
+    NameTooLong,   // the file's name (or its path) is longer than the file system takes
 };
 
 class DbException : public std::exception {

@@ -83,11 +83,19 @@ bool Apne_Valgt_Cupturnering(AppState& state, MessageService& msg)
 Kommandolinjefil apneKommandolinjefil(AppState& state, MessageService& msg, const QString& argument)
 {
     const QString navn = argument.trimmed();
-    // Only a bare file name is taken: it names a file of the data folder.
-    if (!erTryggtFilnavn(navn))
+    if (erTryggtFilnavn(navn)) {
+        // A bare file name names a file of the data folder.
+        state.Filnavn = navn.contains(QLatin1Char('.')) ? navn : navn + QStringLiteral(".BCA");
+        state.Katalog = QDir(state.dataFolder).absolutePath() + QLatin1Char('/');
+    } else if (argument.contains(QLatin1Char('/'))) {
+        // A path, as a file manager or a shell passes it: the file it names
+        // exactly, a relative path from the folder the program was started in.
+        const QFileInfo fil(QDir::cleanPath(QDir::current().absoluteFilePath(argument)));
+        state.Filnavn = fil.fileName();
+        state.Katalog = fil.absolutePath() + QLatin1Char('/');
+    } else {
         return Kommandolinjefil::Ingen;
-    state.Filnavn = navn.contains(QLatin1Char('.')) ? navn : navn + QStringLiteral(".BCA");
-    state.Katalog = QDir(state.dataFolder).absolutePath() + QLatin1Char('/');
+    }
     return Apne_Valgt_Turnering(state, msg) ? Kommandolinjefil::Apnet : Kommandolinjefil::IkkeApnet;
 }
 

@@ -32,9 +32,11 @@ enum class Kommandolinjefil {
 };
 
 // A file name given on the command line, without drive or folder, names a
-// tournament in the data folder: without a dot ".BCA" is appended. An older
-// tournament file is converted, a tournament database opened; either way the
-// ranking classes are made when missing.
+// tournament in the data folder: without a dot ".BCA" is appended. A path (a
+// name with a folder, full or relative to the current folder) names its file
+// as it stands. An older tournament file is converted, a tournament database
+// opened; either way the ranking classes are made when missing. A file that
+// cannot be opened gets the open command's message.
 Kommandolinjefil apneKommandolinjefil(AppState& state, MessageService& msg, const QString& argument);
 
 } // namespace kv

@@ -1,6 +1,7 @@
 #include "referees/turneringsrapport.h"
 
 #include "app/appstate.h"
+#include "app/errorboundary.h"
 #include "app/filenames.h"
 #include "app/messageservice.h"
 #include "database/database.h"
@@ -90,16 +91,16 @@ const MappeTekster TabellCAnnen[5] = {
     {"Turnausraportti liitolle?", "Hakemistoa nimeltä Turnausraportti ei löytynyt!", "Luo tämä ja yritä uudelleen!"},
 };
 
-// Any other failure: the title and the label of its cause.
+// Any other failure: the title, the label of its cause and that of the file.
 struct FeilTekster {
-    const char *tittel, *arsak;
+    const char *tittel, *arsak, *fil;
 };
 const FeilTekster TabellD[5] = {
-    {"Feil ved opprettelse av ny database", "Årsak :"},
-    {"Fejl ved opprettelse av ny database", "Årsag :"},
-    {"Error when creating a new a new data base", "Cause :"},
-    {"Fel vid skapande av ny databas", "Orsak :"},
-    {"Virhe luotaessa uutta tietokantaa", "Syy :"},
+    {"Feil ved opprettelse av ny database", "Årsak :", "Fil :"},
+    {"Fejl ved opprettelse av ny database", "Årsag :", "Fil :"},
+    {"Error when creating a new a new data base", "Cause :", "File :"},
+    {"Fel vid skapande av ny databas", "Orsak :", "Fil :"},
+    {"Virhe luotaessa uutta tietokantaa", "Syy :", "Tiedosto :"},
 };
 
 const char* const Tittel = "Turneringsrapport til forbundet";
@@ -108,6 +109,17 @@ void visFeil(const AppState& s, MessageService& msg, const QString& tekst)
 {
     const FeilTekster& d = iSprak(s.Sprak, TabellD);
     msg.show(MsgIcon::Information, u(d.tittel), u(d.arsak) + QStringLiteral("  ") + tekst);
+}
+
+// A failure of the report file: a cause the program knows in its own words,
+// and the file below it.
+void visFilfeil(const AppState& s, MessageService& msg, const QString& fil, const DbException& e)
+{
+    const FeilTekster& d = iSprak(s.Sprak, TabellD);
+    const QString arsak = e.cause() == DbCause::Unknown ? e.message() : kortArsak(s.Sprak, e.cause());
+    msg.show(MsgIcon::Information, u(d.tittel),
+             u(d.arsak) + QStringLiteral("  ") + arsak + CR + u(d.fil) + QStringLiteral("  ")
+                 + QDir::toNativeSeparators(fil));
 }
 
 QString feiltekst(const std::exception& e)
@@ -194,7 +206,7 @@ bool skrivOm(AppState& s, MessageService& msg, const Utskrift& skrivUt, int kode
         skrivOmRapport(s.dommer.Rapportfil, s.db(),
                        {s.TurneringDato, s.TurneringSted, s.TurneringNavn, s.today()}, steg);
     } catch (const DbException& e) {
-        visFeil(s, msg, feiltekst(e));
+        visFilfeil(s, msg, s.dommer.Rapportfil, e);
         return false;
     }
     if (kode == 3)
@@ -231,9 +243,16 @@ QString rapportmappe(const AppState& state, int Lagringssted)
     }
 }
 
+QString rapportfilnavn(const QString& turneringNavn)
+{
+    if (turneringNavn.endsWith(QLatin1String(".drs"), Qt::CaseInsensitive))
+        return turneringNavn;
+    return turneringNavn + QStringLiteral(".drs");
+}
+
 QString rapportfilFor(const AppState& state, int Lagringssted)
 {
-    const QString fil = state.TurneringNavn + QStringLiteral(".drs");
+    const QString fil = rapportfilnavn(state.TurneringNavn);
     // The chosen folder ends in its separator already.
     if (Lagringssted == 1)
         return state.Katalog + fil;
@@ -262,7 +281,7 @@ bool Lagre_Turneringsrapport(AppState& state, MessageService& msg, const Utskrif
             msg.warning(u(c.tittel), forste + CR + CR + u(c.andreLinje));
             return false;
         }
-        visFeil(state, msg, feiltekst(e));
+        visFilfeil(state, msg, state.dommer.Rapportfil, e);
         return false;
     }
     // The file carries the day of saving as the tournament's date; so does the

@@ -17,6 +17,9 @@ class MessageService;
 // folder chosen in the folder window (Katalog), 2 and any other code the
 // desktop, 3 the program's fixed report folder (Kvelmora7 in the home folder).
 QString rapportmappe(const AppState& state, int Lagringssted);
+// The report file's name: the tournament's name followed by ".drs", which a
+// name that ends in ".drs" (in any case) already carries.
+QString rapportfilnavn(const QString& turneringNavn);
 // The report file of the open tournament for a place code.
 QString rapportfilFor(const AppState& state, int Lagringssted);
 

@@ -248,7 +248,7 @@ Arkoppsett oppsett(QString kode, Hodeoppsett h, const Sideblokk* side, std::vect
     a.side = side;
     a.rutenett = std::move(rutenett);
     a.bunn = std::move(bunn);
-    a.fritekst = {1200, 90};
+    a.fritekst = {1200, 90, 10500};
     return a;
 }
 

@@ -184,7 +184,7 @@ const Arkoppsett& oppsettD30()
         a.side = &sider();
         a.rutenett = rutenett();
         a.bunn = bunn();
-        a.fritekst = {1200, 90};
+        a.fritekst = {1200, 90, 10500};
         return a;
     }();
     return o;

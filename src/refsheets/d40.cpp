@@ -24,13 +24,14 @@ namespace kv {
 namespace {
 
 // One line of a participant list: where it stands (Y below the top offset),
-// its key, and the dots of the blank it prints when the team has no
-// participant for it.
+// its key, the dots of the blank it prints when the team has no participant
+// for it, and the right edge of its column (0: the name is not held to one).
 struct Deltakerlinje {
     double x;
     double y;
     const char* nokkel;
     int prikker;
+    double kant = 0;
 };
 
 // One side's list in one language.
@@ -42,21 +43,24 @@ struct Deltakerliste {
 };
 
 // Norwegian: the right column's two-digit keys stand 100 twips left of the
-// one-digit ones. The home blanks differ in length from line to line.
+// one-digit ones. The home blanks differ in length from line to line. A name
+// ends inside its column: the left column 100 twips before the right column's
+// keys, the right column at the right edge of its team box, so that no name
+// runs into the next column, into the other team's half or past the frame.
 const Deltakerliste& norskHjemme()
 {
-    static const Deltakerliste l{{{1250, 3200, "1: ", 25},
-                                  {1250, 3450, "2: ", 25},
-                                  {1250, 3700, "3: ", 23},
-                                  {1250, 3950, "4: ", 21},
-                                  {1250, 4200, "5: ", 20},
-                                  {1250, 4450, "6: ", 18},
-                                  {3600, 3200, "7: ", 18},
-                                  {3600, 3450, "8: ", 20},
-                                  {3600, 3700, "9: ", 20},
-                                  {3500, 3950, "10: ", 18},
-                                  {3500, 4200, "11: ", 16},
-                                  {3500, 4450, "12: ", 16}},
+    static const Deltakerliste l{{{1250, 3200, "1: ", 25, 3400},
+                                  {1250, 3450, "2: ", 25, 3400},
+                                  {1250, 3700, "3: ", 23, 3400},
+                                  {1250, 3950, "4: ", 21, 3400},
+                                  {1250, 4200, "5: ", 20, 3400},
+                                  {1250, 4450, "6: ", 18, 3400},
+                                  {3600, 3200, "7: ", 18, 5650},
+                                  {3600, 3450, "8: ", 20, 5650},
+                                  {3600, 3700, "9: ", 20, 5650},
+                                  {3500, 3950, "10: ", 18, 5650},
+                                  {3500, 4200, "11: ", 16, 5650},
+                                  {3500, 4450, "12: ", 16, 5650}},
                                  10,
                                  20,
                                  Canvas::End::Stay};
@@ -65,18 +69,18 @@ const Deltakerliste& norskHjemme()
 
 const Deltakerliste& norskBorte()
 {
-    static const Deltakerliste l{{{6000, 3200, "1: ", 15},
-                                  {6000, 3450, "2: ", 15},
-                                  {6000, 3700, "3: ", 15},
-                                  {6000, 3950, "4: ", 15},
-                                  {6000, 4200, "5: ", 15},
-                                  {6000, 4450, "6: ", 15},
-                                  {8250, 3200, "7: ", 15},
-                                  {8250, 3450, "8: ", 15},
-                                  {8250, 3700, "9: ", 15},
-                                  {8150, 3950, "10: ", 15},
-                                  {8150, 4200, "11: ", 15},
-                                  {8150, 4450, "12: ", 15}},
+    static const Deltakerliste l{{{6000, 3200, "1: ", 15, 8050},
+                                  {6000, 3450, "2: ", 15, 8050},
+                                  {6000, 3700, "3: ", 15, 8050},
+                                  {6000, 3950, "4: ", 15, 8050},
+                                  {6000, 4200, "5: ", 15, 8050},
+                                  {6000, 4450, "6: ", 15, 8050},
+                                  {8250, 3200, "7: ", 15, 10400},
+                                  {8250, 3450, "8: ", 15, 10400},
+                                  {8250, 3700, "9: ", 15, 10400},
+                                  {8150, 3950, "10: ", 15, 10400},
+                                  {8150, 4200, "11: ", 15, 10400},
+                                  {8150, 4450, "12: ", 15, 10400}},
                                  10,
                                  20,
                                  Canvas::End::Stay};
@@ -122,6 +126,17 @@ public:
     }
 
 private:
+    // The name cut, character by character from its end, until the key and the
+    // name end at the column's edge in the list's font.
+    static QString iKolonnen(const Canvas& c, const Deltakerlinje& linje, const QString& nokkel, QString navn)
+    {
+        if (linje.kant <= 0)
+            return navn;
+        while (!navn.isEmpty() && linje.x + c.textWidth(nokkel + navn) > linje.kant)
+            navn.chop(1);
+        return navn;
+    }
+
     // A line shows the participant of its number, or its blank when the team
     // has fewer; participants beyond the last line are not printed.
     static void tegnListe(Arkside& s, const Deltakerliste& l, const QStringList& navn)
@@ -134,7 +149,7 @@ private:
             const QString nokkel = QString::fromUtf8(linje.nokkel);
             c.moveTo(linje.x, s.y(linje.y));
             if (static_cast<qsizetype>(i) < navn.size())
-                c.print(nokkel + navn[static_cast<qsizetype>(i)].left(l.navnetegn));
+                c.print(nokkel + iKolonnen(c, linje, nokkel, navn[static_cast<qsizetype>(i)].left(l.navnetegn)));
             else
                 c.print(nokkel + QString(linje.prikker, QLatin1Char('.')), l.blankSlutt);
         }

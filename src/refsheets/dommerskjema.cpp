@@ -248,9 +248,15 @@ void tegnFritekst(Arkside& s)
 {
     if (!s.v.FriTekstPaArk)
         return;
+    const Fritekstlinje& f = s.o.fritekst;
     s.c.newLine();
-    s.c.setX(s.o.fritekst.x);
-    s.c.print(enLinje(s.v.FriTekst.left(s.o.fritekst.tegn)), Canvas::End::Line);
+    s.c.setX(f.x);
+    // A long text, or one of wide letters, is cut where it would cross the
+    // frame, so that it stays on the sheet and on the paper.
+    QString tekst = enLinje(s.v.FriTekst.left(f.tegn));
+    while (f.kant > 0 && !tekst.isEmpty() && f.x + s.c.textWidth(tekst) > f.kant)
+        tekst.chop(1);
+    s.c.print(tekst, Canvas::End::Line);
 }
 
 void skrivDommerskjema(Canvas& c, const Database& db, const Dommerskjemavalg& v, const Arkoppsett& o,

@@ -171,7 +171,8 @@ struct Hodeoppsett {
 // The free-text line after the footer.
 struct Fritekstlinje {
     double x = 0;
-    int tegn = 0;  // the characters printed of the text
+    int tegn = 0;     // the characters printed of the text at most
+    double kant = 0;  // the frame's right edge: the text ends there (0: no edge)
 };
 
 class Sideblokk;

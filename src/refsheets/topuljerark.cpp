@@ -134,7 +134,7 @@ Arkoppsett grunnlag(const char* kode)
     a.kodeStorrelse = 7;
     a.brodStorrelse = 11;
     a.strekbredde = 3;
-    a.fritekst = {1200, 90};
+    a.fritekst = {1200, 90, 10500};
     return a;
 }
 

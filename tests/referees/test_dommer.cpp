@@ -104,6 +104,7 @@ private slots:
     void aktiveringLukkerResultatvinduet();
     void tilDommerFil_data();
     void tilDommerFil();
+    void tilDommerFilNavn();
     void nyKatalog();
     void kreverApenTurnering();
 };
@@ -433,6 +434,33 @@ void TestDommer::tilDommerFil()
     w->SSCommand1[1]->click();
     QVERIFY(!w->isVisible());
     QVERIFY(!QFileInfo::exists(m.f.t.path(QStringLiteral("Skrivebord/Avbrutt.drs"))));
+}
+
+// A tournament named with ".drs" gets no second one; a name too long for the
+// file system is told with the file and the cause, and nothing is written.
+void TestDommer::tilDommerFilNavn()
+{
+    Hoved m;
+    m.f.s.TurneringNavn = QString::fromUtf8("Høstcup.drs");
+    m.f.s.Katalog = m.f.t.path(QStringLiteral("Skrivebord/"));
+    m.h->kommando(QStringLiteral("LagreDommerfilSom"))->trigger();
+    auto* w = m.h->findChild<TilDommerFil*>();
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(w->SSPanel1->text(), QString::fromUtf8("Høstcup.drs"));
+    m.f.msg.answer(MsgAnswer::Ok);
+    m.f.msg.answer(MsgAnswer::No);
+    w->SSCommand1[0]->click();
+    QCOMPARE(QDir(m.f.t.path(QStringLiteral("Skrivebord"))).entryList(QDir::Files),
+             QStringList{QString::fromUtf8("Høstcup.drs")});
+
+    m.f.msg.clear();
+    m.f.s.TurneringNavn = QString(260, QLatin1Char('x'));
+    m.h->kommando(QStringLiteral("LagreDommerfilSom"))->trigger();
+    w->SSCommand1[0]->click();
+    QCOMPARE(m.f.msg.texts(), QStringList{QStringLiteral("Årsak :  filnavnet er for langt\rFil :  ")
+                                          + m.f.t.path(QStringLiteral("Skrivebord/") + m.f.s.TurneringNavn
+                                                       + QStringLiteral(".drs"))});
+    QCOMPARE(QDir(m.f.t.path(QStringLiteral("Skrivebord"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 void TestDommer::nyKatalog()

@@ -59,6 +59,10 @@ private slots:
     void mappeMangler();
     void feilVises_data();
     void feilVises();
+    void filnavn_data();
+    void filnavn();
+    void forLangtNavn_data();
+    void forLangtNavn();
     void utskrift();
     void utskriftKutterOgBryterSider();
     void utskriftFeilerMedTabellD();
@@ -367,6 +371,69 @@ void TestTurneringsrapport::feilVises()
     QCOMPARE(f.s.TurneringDato, QStringLiteral("1. mai 2026"));
     QCOMPARE(QDir(f.t.path(QStringLiteral("Kvelmora7"))).entryList(QDir::Files | QDir::Hidden).size(),
              for_.isEmpty() ? 0 : 1);
+}
+
+// The file is the tournament's name with ".drs", which a name that ends in it
+// already has.
+void TestTurneringsrapport::filnavn_data()
+{
+    QTest::addColumn<QString>("navn");
+    QTest::addColumn<QString>("fil");
+    QTest::newRow("a plain name") << "Cup 2024" << "Cup 2024.drs";
+    QTest::newRow("a name ending in .drs") << "navn.drs" << "navn.drs";
+    QTest::newRow("in capitals") << "Høstcup.DRS" << "Høstcup.DRS";
+    QTest::newRow("a dot elsewhere") << "Cup 1.5" << "Cup 1.5.drs";
+    QTest::newRow("drs without its dot") << "Vinterdrs" << "Vinterdrs.drs";
+}
+
+void TestTurneringsrapport::filnavn()
+{
+    QFETCH(QString, navn);
+    QFETCH(QString, fil);
+    DommerTurnering f;
+    f.s.TurneringNavn = navn;
+    for (const int kode : {0, 1, 3}) {
+        f.s.Katalog = f.t.path(QStringLiteral("Skrivebord/"));
+        const QString sti = rapportfilFor(f.s, kode);
+        QCOMPARE(QFileInfo(sti).fileName(), fil);
+        f.msg.clear();
+        f.msg.answer(MsgAnswer::Ok);  // where it lies
+        f.msg.answer(MsgAnswer::No);  // no printout
+        QVERIFY(Lagre_Turneringsrapport(f.s, f.msg, {}, kode));
+        QCOMPARE(f.s.dommer.Rapportfil, sti);
+        QCOMPARE(antallRader(sti), 5);
+    }
+}
+
+// A name the file system cannot take: our message with the file and the
+// cause, in every language; nothing is left behind.
+void TestTurneringsrapport::forLangtNavn_data()
+{
+    QTest::addColumn<QString>("sprak");
+    QTest::addColumn<QString>("tittel");
+    QTest::addColumn<QString>("tekst");  // %1 the file
+    QTest::newRow("Norsk") << "Norsk" << "Feil ved opprettelse av ny database"
+                           << "Årsak :  filnavnet er for langt\rFil :  %1";
+    QTest::newRow("English") << "English" << "Error when creating a new a new data base"
+                             << "Cause :  the file name is too long\rFile :  %1";
+    QTest::newRow("Finnish") << "Finnish" << "Virhe luotaessa uutta tietokantaa"
+                             << "Syy :  tiedostonimi on liian pitkä\rTiedosto :  %1";
+}
+
+void TestTurneringsrapport::forLangtNavn()
+{
+    QFETCH(QString, sprak);
+    QFETCH(QString, tittel);
+    QFETCH(QString, tekst);
+    DommerTurnering f(sprak);
+    f.s.TurneringNavn = QString(300, QLatin1Char('x'));
+    const QString fil = f.t.path(QStringLiteral("Kvelmora7/") + f.s.TurneringNavn + QStringLiteral(".drs"));
+    QVERIFY(!Lagre_Turneringsrapport(f.s, f.msg, {}, 3));
+    QCOMPARE(f.msg.texts(), QStringList{tekst.arg(fil)});
+    QCOMPARE(f.msg.last().title, tittel);
+    QCOMPARE(f.msg.last().icon, MsgIcon::Information);
+    QVERIFY(QDir(f.t.path(QStringLiteral("Kvelmora7"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QCOMPARE(f.s.TurneringDato, QStringLiteral("1. mai 2026"));
 }
 
 void TestTurneringsrapport::utskrift()

@@ -242,7 +242,7 @@ QStringList forventetSide(const Tilfelle& c, const Side& s, int sidenr)
       << tekst(1200, 14900, sp("Kampstart: ....................", "Match started: ...................."))
       << tekst(6000, 14900, sp("Kampslutt: ....................", "Match finished: ...................."));
     if (c.fritekst)
-        l << tekst(1200, 14900 + 2 * 264, QStringLiteral("Husk ") + QString(85, QLatin1Char('x')));
+        l << tekst(1200, 14900 + 2 * 264, QStringLiteral("Husk ") + QString(79, QLatin1Char('x')));  // what the frame holds
     return l;
 }
 

@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 using kv::Arkrad;
@@ -141,30 +142,39 @@ struct Listelinje {
     int x, y;
     const char* nokkel;
     int prikker;
+    int kant = 0;  // where the column ends: a Norwegian name line ends there at the latest
 };
 
 // The lists as the layout gives them: page positions and dots of the blanks.
-const Listelinje NorskHjemme[] = {{1250, 3800, "1: ", 25}, {1250, 4050, "2: ", 25}, {1250, 4300, "3: ", 23},
-                                  {1250, 4550, "4: ", 21}, {1250, 4800, "5: ", 20}, {1250, 5050, "6: ", 18},
-                                  {3600, 3800, "7: ", 18}, {3600, 4050, "8: ", 20}, {3600, 4300, "9: ", 20},
-                                  {3500, 4550, "10: ", 18}, {3500, 4800, "11: ", 16}, {3500, 5050, "12: ", 16}};
-const Listelinje NorskBorte[] = {{6000, 3800, "1: ", 15}, {6000, 4050, "2: ", 15}, {6000, 4300, "3: ", 15},
-                                 {6000, 4550, "4: ", 15}, {6000, 4800, "5: ", 15}, {6000, 5050, "6: ", 15},
-                                 {8250, 3800, "7: ", 15}, {8250, 4050, "8: ", 15}, {8250, 4300, "9: ", 15},
-                                 {8150, 4550, "10: ", 15}, {8150, 4800, "11: ", 15}, {8150, 5050, "12: ", 15}};
+// The left columns end 100 twips before the right column's two-digit keys,
+// the right columns at the right edges of the team boxes.
+const Listelinje NorskHjemme[] = {
+    {1250, 3800, "1: ", 25, 3400},  {1250, 4050, "2: ", 25, 3400},  {1250, 4300, "3: ", 23, 3400},
+    {1250, 4550, "4: ", 21, 3400},  {1250, 4800, "5: ", 20, 3400},  {1250, 5050, "6: ", 18, 3400},
+    {3600, 3800, "7: ", 18, 5650},  {3600, 4050, "8: ", 20, 5650},  {3600, 4300, "9: ", 20, 5650},
+    {3500, 4550, "10: ", 18, 5650}, {3500, 4800, "11: ", 16, 5650}, {3500, 5050, "12: ", 16, 5650}};
+const Listelinje NorskBorte[] = {
+    {6000, 3800, "1: ", 15, 8050},   {6000, 4050, "2: ", 15, 8050},   {6000, 4300, "3: ", 15, 8050},
+    {6000, 4550, "4: ", 15, 8050},   {6000, 4800, "5: ", 15, 8050},   {6000, 5050, "6: ", 15, 8050},
+    {8250, 3800, "7: ", 15, 10400},  {8250, 4050, "8: ", 15, 10400},  {8250, 4300, "9: ", 15, 10400},
+    {8150, 4550, "10: ", 15, 10400}, {8150, 4800, "11: ", 15, 10400}, {8150, 5050, "12: ", 15, 10400}};
 const Listelinje EngelskHjemme[] = {{1250, 3900, "Player 1: ", 16}, {1250, 4250, "Player 2: ", 13},
                                     {1250, 4600, "Player 3: ", 11}};
 const Listelinje EngelskBorte[] = {{6050, 3900, "Player 1: ", 43}, {6050, 4250, "Player 2: ", 43},
                                    {6050, 4600, "Player 3: ", 43}};
 
+// A name line holds the key and as many characters of the name as fit in the
+// column: 100 twips a character at 10 points.
 template <size_t N>
 void liste(QStringList& ut, const Listelinje (&linjer)[N], const QStringList& navn, int tegn)
 {
     for (size_t i = 0; i < N; ++i) {
         const Listelinje& l = linjer[i];
-        const QString tekst = static_cast<qsizetype>(i) < navn.size()
-                                  ? QString::fromUtf8(l.nokkel) + navn[static_cast<qsizetype>(i)].left(tegn)
-                                  : prikker(l.nokkel, l.prikker);
+        QString tekst = static_cast<qsizetype>(i) < navn.size()
+                            ? QString::fromUtf8(l.nokkel) + navn[static_cast<qsizetype>(i)].left(tegn)
+                            : prikker(l.nokkel, l.prikker);
+        if (l.kant > 0 && static_cast<qsizetype>(i) < navn.size())
+            tekst.truncate((l.kant - l.x) / 100);
         ut << QStringLiteral("text %1,%2 \"%3\"").arg(l.x).arg(l.y).arg(tekst);
     }
 }
@@ -210,6 +220,8 @@ private slots:
     void somD30_data();
     void somD30();
     void skriftstorrelser();
+    void tekstHolderSegPaArket_data();
+    void tekstHolderSegPaArket();
     void utvalg_data();
     void utvalg();
     void dommerkortknappen();
@@ -283,7 +295,7 @@ void TestDommerskjema40::somD30_data()
         v.OmgangerBoccia = 6;
         v.UtenEkstraOmganger = false;
         v.FriTekstPaArk = true;
-        v.FriTekst = QStringLiteral("Første linje\nandre linje ") + QString(100, QLatin1Char('x'));
+        v.FriTekst = QStringLiteral("Første linje\nandre linje ") + QString(50, QLatin1Char('x'));
     });
     QTest::newRow("blank sheet") << F([](Dommerskjemavalg& v, Arkrad&) { v.Tomt = true; });
     QTest::newRow("return mark, day 2") << F([](Dommerskjemavalg&, Arkrad& r) {
@@ -365,6 +377,54 @@ void TestDommerskjema40::skriftstorrelser()
                 QVERIFY2(c.texts().contains(t), qPrintable(t));
         }
     }
+}
+
+// Long names stay in their list's column and the free text inside the frame.
+void TestDommerskjema40::tekstHolderSegPaArket_data()
+{
+    QTest::addColumn<QString>("sprak");
+    QTest::addColumn<QString>("lag");
+    QTest::addColumn<QString>("fritekst");
+    QTest::newRow("Norsk: twelve 20-character names a side, 90 capitals")
+        << "Norsk" << "Tjuefem" << QString(90, QLatin1Char('W'));
+    QTest::newRow("Norsk: a 25-character name, 100 characters over two lines")
+        << "Norsk" << "Tolv" << QStringLiteral("Første linje\n") + QString(100, QLatin1Char('m'));
+    QTest::newRow("English: 90 capitals") << "English" << "Fem" << QString(90, QLatin1Char('W'));
+}
+
+void TestDommerskjema40::tekstHolderSegPaArket()
+{
+    QFETCH(QString, sprak);
+    QFETCH(QString, lag);
+    QFETCH(QString, fritekst);
+    Dommerskjemavalg v = valg(sprak);
+    v.FriTekstPaArk = true;
+    v.FriTekst = fritekst;
+    RecordingCanvas c;
+    kv::skrivDommerskjema(c, m_f->t.state.db(), v, kv::oppsettD40(), {rad(lag, lag)});
+    // Where each Norwegian list column begins and where the next thing stands:
+    // the right column's keys, the divider between the halves, the frame.
+    const std::map<double, double> kolonnen{{1250, 3500}, {3600, 5730}, {3500, 5730},
+                                            {6000, 8150}, {8250, 10500}, {8150, 10500}};
+    const auto slutt = [](const Op& op) {
+        return op.x1 + op.text.size() * RecordingCanvas::CharWidthPerPoint * op.font.size;
+    };
+    int navnelinjer = 0;
+    for (const Op& op : c.operations()) {
+        if (op.kind != Op::Kind::Text)
+            continue;
+        if (sprak == QLatin1String("Norsk") && op.y1 >= 3800 && op.y1 <= 5050 && !op.text.endsWith(QLatin1Char('.'))) {
+            ++navnelinjer;
+            QVERIFY2(slutt(op) <= kolonnen.at(op.x1),
+                     qPrintable(QStringLiteral("\"%1\" at %2,%3 ends at %4").arg(op.text).arg(op.x1).arg(op.y1).arg(slutt(op))));
+        }
+    }
+    if (sprak == QLatin1String("Norsk"))
+        QCOMPARE(navnelinjer, 24);
+    const Op& fri = c.operations()[c.operations().size() - 2];
+    QVERIFY2(slutt(fri) <= 10500, qPrintable(fri.text));
+    // As much of the text as the frame holds: 77 characters of 120 twips from 1200.
+    QCOMPARE(fri.text, fritekst.replace(QLatin1Char('\n'), QLatin1Char(' ')).left(77));
 }
 
 void TestDommerskjema40::utvalg_data()
@@ -486,14 +546,16 @@ void TestDommerskjema40::somPdf()
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         QSKIP("pdftoppm (poppler-utils) is not installed: the PDF is not rendered");
     const std::pair<QString, Arkrad> sider[] = {
-        {QStringLiteral("Norsk"), rad(QStringLiteral("Tjuefem"), QStringLiteral("Tolv"))},
+        {QStringLiteral("Norsk"), rad(QStringLiteral("Tjuefem"), QStringLiteral("Tjuefem"))},
         {QStringLiteral("English"), rad(QStringLiteral("Fem"), QStringLiteral("En"))},
     };
     for (const auto& [sprak, r] : sider) {
         Dommerskjemavalg v = valg(sprak);
         v.UtenEkstraOmganger = false;
         v.FriTekstPaArk = true;
-        v.FriTekst = QStringLiteral("Lykke til!");
+        // The Norwegian page with 20-character names on both sides and a free
+        // text of wide capitals longer than the frame.
+        v.FriTekst = sprak == QLatin1String("Norsk") ? QString(90, QLatin1Char('W')) : QStringLiteral("Lykke til!");
         const QString pdf = m_f->t.path(QStringLiteral("d40_%1.pdf").arg(sprak));
         {
             kv::PdfCanvas c(pdf);

@@ -767,14 +767,15 @@ void TestSkjema1020::fritekst_data()
     QTest::newRow("off") << false << "Husk startkontingent" << QStringList();
     QTest::newRow("empty") << true << "" << QStringList();
     QTest::newRow("short") << true << "Husk startkontingent" << QStringList{"Husk startkontingent"};
-    QTest::newRow("120 characters") << true << lang << QStringList{lang.left(90)};
+    // At 11 points (110 twips a character) the frame at 10500 holds 84.
+    QTest::newRow("120 characters: what the frame holds") << true << lang << QStringList{lang.left(84)};
     QTest::newRow("line breaks") << true << "Linje 1\r\nLinje 2\nLinje 3"
                                  << QStringList{"Linje 1 Linje 2 Linje 3"};
 }
 
-// The free text two lines below the start and end line, at x 1200: its first
-// 90 characters on one line, line breaks as blanks, never held at the right
-// edge; nothing when the option is off or the text empty.
+// The free text two lines below the start and end line, at x 1200: of its
+// first 90 characters as many as end inside the frame, on one line, line
+// breaks as blanks; nothing when the option is off or the text empty.
 void TestSkjema1020::fritekst()
 {
     QFETCH(bool, pa);

@@ -521,9 +521,10 @@ void TestToPuljerArk::farger()
     QVERIFY(l.contains(QString::fromUtf8("text 7685,3800 \"Blått team\"")));
 }
 
-// The free text: its first 90 characters on the second line below the start
-// and end line, a line break printed as a blank; without times the label
-// stands alone; a range that runs backwards prints nothing.
+// The free text: of its first 90 characters what the frame holds, on the
+// second line below the start and end line, a line break printed as a blank;
+// without times the label stands alone; a range that runs backwards prints
+// nothing.
 void TestToPuljerArk::fritekstOgUtenTid()
 {
     Fixtur f;
@@ -532,7 +533,7 @@ void TestToPuljerArk::fritekstOgUtenTid()
     inn.FriTekst = QStringLiteral("Husk") + QLatin1Char('\n') + QString(90, QLatin1Char('x'));
     inn.EnkelUtskrift = true;
     const QStringList l = f.skriv(Dommerskjema3, 1, 1);
-    QCOMPARE(l.at(l.size() - 2), QStringLiteral("text 1200,15428 \"Husk %1\"").arg(QString(85, QLatin1Char('x'))));
+    QCOMPARE(l.at(l.size() - 2), QStringLiteral("text 1200,15428 \"Husk %1\"").arg(QString(79, QLatin1Char('x'))));
     QVERIFY(l.contains(QStringLiteral("text 1100,2150 \"Kamptid : kl.\"")));
     QVERIFY(l.filter(QStringLiteral("\"1000\"")).isEmpty());
     QCOMPARE(f.skriv(Dommerskjema3, 3, 2), QStringList());

@@ -9,14 +9,27 @@
 #include "shell/ui/start.h"
 #include "standings/ui/frmserietabell.h"
 #include "support/fixtures.h"
+#include "support/gui.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QTest>
 
 using namespace kv;
+
+namespace {
+
+// Runs the test in another current folder, as a program started there.
+struct Mappebytte {
+    QString for_ = QDir::currentPath();
+    explicit Mappebytte(const QString& mappe) { QDir::setCurrent(mappe); }
+    ~Mappebytte() { QDir::setCurrent(for_); }
+};
+
+} // namespace
 
 class TestOppstart : public QObject {
     Q_OBJECT
@@ -126,8 +139,16 @@ void TestOppstart::commandLineFile_data()
     QTest::newRow("missing") << "Finnes.bcd" << int(Kommandolinjefil::IkkeApnet) << "Finnes.bcd";
     QTest::newRow("older file, no dot") << "Vinter" << int(Kommandolinjefil::Apnet) << "Vinter.BCA";
     QTest::newRow("older file missing") << "Gammel" << int(Kommandolinjefil::IkkeApnet) << "Gammel.BCA";
-    QTest::newRow("folder") << "../Test.bcd" << int(Kommandolinjefil::Ingen) << "";
-    QTest::newRow("absolute") << "/tmp/Test.bcd" << int(Kommandolinjefil::Ingen) << "";
+    // %1 is the data folder; the program runs in its folder "Under".
+    QTest::newRow("full path") << "%1/Vårcup 2026.bcd" << int(Kommandolinjefil::Apnet) << "Vårcup 2026.bcd";
+    QTest::newRow("full path of an older file") << "%1/Vinter.BCA" << int(Kommandolinjefil::Apnet) << "Vinter.BCA";
+    QTest::newRow("relative path") << "../Test.bcd" << int(Kommandolinjefil::Apnet) << "Test.bcd";
+    QTest::newRow("relative path into a folder") << "./../Under/../Cup.BCD" << int(Kommandolinjefil::Apnet)
+                                                 << "Cup.BCD";
+    QTest::newRow("missing path") << "%1/Borte/Vårcup.bcd" << int(Kommandolinjefil::IkkeApnet)
+                                  << "Borte/Vårcup.bcd";
+    QTest::newRow("a folder") << "%1/Under/" << int(Kommandolinjefil::IkkeApnet) << "Under";
+    QTest::newRow("not a file name") << "Test:.bcd" << int(Kommandolinjefil::Ingen) << "";
     QTest::newRow("empty") << "" << int(Kommandolinjefil::Ingen) << "";
 }
 
@@ -143,7 +164,11 @@ void TestOppstart::commandLineFile()
     t.state.tournament.close();
     t.state.Databasefil.clear();
     QVERIFY(QFile::copy(t.path("Test.bcd"), t.path("Cup.BCD")));
+    QVERIFY(QFile::copy(t.path("Test.bcd"), t.path(QStringLiteral("Vårcup 2026.bcd"))));
     QVERIFY(kvtest::BcaFile().save(t.path("Vinter.BCA")));
+    QVERIFY(QDir(t.dir.path()).mkdir("Under"));
+    const Mappebytte under(t.path("Under"));
+    argument.replace(QStringLiteral("%1"), t.dir.path());
     const auto r = apneKommandolinjefil(t.state, t.messages, argument);
     QCOMPARE(int(r), utfall);
     if (r == Kommandolinjefil::Ingen)
@@ -156,16 +181,26 @@ void TestOppstart::commandLineFile()
         // The main window takes the tournament up and shows its results; the
         // start reaches the opening through the main window's files commands.
         Hovedmeny2 h(t.state, t.messages);
-        QVERIFY(h.apneKommandolinjefil && h.apneKommandolinjefil(QStringLiteral("Test.bcd")));
-        QCOMPARE(QFileInfo(t.state.Databasefil).fileName(), QStringLiteral("Test.bcd"));
+        // An older file was converted above: its database opens the same way.
+        const bool eldre = filnavn.endsWith(".BCA");
+        QVERIFY(apneFraKommandolinjen(h, {QStringLiteral("kvelmora"), eldre ? QStringLiteral("Test.bcd") : argument}));
+        QCOMPARE(QFileInfo(t.state.Databasefil).canonicalFilePath(),
+                 QFileInfo(t.path(eldre ? QStringLiteral("Test.bcd") : bcd)).canonicalFilePath());
         visApnetTurnering(h);
         QCOMPARE(h.combo1()->count(), t.state.AntallPuljer);
         QVERIFY(h.finnVindu<frmSerieTabell>());
+        h.resize(1200, 700);
+        h.show();
+        kvtest::bilde(h, QStringLiteral("start_") + QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_'));
     } else {
         QVERIFY(!t.state.tournamentOpen());
     }
     if (r == Kommandolinjefil::IkkeApnet && filnavn.endsWith(".BCA"))
         QCOMPARE(t.messages.shown.size(), size_t(1));
+    if (filnavn == QLatin1String("Under")) {
+        // A folder is no tournament file: the open command's refusal.
+        QCOMPARE(t.messages.shown.size(), size_t(1));
+    }
     if (r == Kommandolinjefil::IkkeApnet && filnavn.endsWith(".bcd")) {
         // The open's message with the file and the cause below it, in one box.
         QCOMPARE(t.messages.shown.size(), size_t(1));
@@ -173,6 +208,13 @@ void TestOppstart::commandLineFile()
             QString::fromUtf8("!!\nKontrollér status på database-filen ved hjelp av Explorer/Utforsker\n\n"
                               "Fil: %1\nÅrsak: filen finnes ikke")
                 .arg(t.path(filnavn))));
+        // The start shows it, through the main window, and opens nothing.
+        const QStringList meldinger = t.messages.texts();
+        t.messages.clear();
+        Hovedmeny2 h(t.state, t.messages);
+        QVERIFY(!apneFraKommandolinjen(h, {QStringLiteral("kvelmora"), argument}));
+        QCOMPARE(t.messages.texts(), meldinger);
+        QVERIFY(!t.state.tournamentOpen());
     }
 }
 

@@ -160,7 +160,7 @@ void TilDommerFil::settTekster()
 
 void TilDommerFil::visFilnavn()
 {
-    SSPanel1->setText(m_state.TurneringNavn + QStringLiteral(".drs"));
+    SSPanel1->setText(rapportfilnavn(m_state.TurneringNavn));
 }
 
 void TilDommerFil::showEvent(QShowEvent* e)

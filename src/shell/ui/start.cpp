@@ -47,6 +47,15 @@ void visApnetTurnering(Hovedmeny2& w)
         res->trigger();
 }
 
+bool apneFraKommandolinjen(Hovedmeny2& w, const QStringList& args)
+{
+    bool apnet = false;
+    if (args.size() > 1)
+        runGuarded(w.state(), w.meldinger(),
+                   [&] { apnet = w.apneKommandolinjefil && w.apneKommandolinjefil(args.at(1)); });
+    return apnet;
+}
+
 int kjorKvelmora(QApplication& app)
 {
     AppState state;
@@ -85,12 +94,10 @@ int kjorKvelmora(QApplication& app)
     Hovedmeny2 w(state, meldinger);
     meldinger.setParent(&w);
     const QStringList args = app.arguments();
-    bool apnet = false;
-    if (args.size() > 1) {
-        // Messages of the opening must not stand behind the splash window.
+    // Messages of the opening must not stand behind the splash window.
+    if (args.size() > 1)
         splash.hide();
-        runGuarded(state, meldinger, [&] { apnet = w.apneKommandolinjefil && w.apneKommandolinjefil(args.at(1)); });
-    }
+    const bool apnet = apneFraKommandolinjen(w, args);
     w.show();
     splash.finish(&w);
     if (apnet)
