@@ -1,5 +1,6 @@
 #include "schedule/ui/frmkampoppsett.h"
 
+#include "shell/ui/vinduhjelp.h"
 #include "app/appstate.h"
 #include "app/errorboundary.h"
 #include "app/language.h"
@@ -481,10 +482,7 @@ void frmKampOppsett::kobleKontroller()
     connect(SSCommand1, &QPushButton::clicked, this, vern([this] { SSCommand1_Click(); }));
     connect(SSCommand5, &QPushButton::clicked, this, vern([this] { lagrePuljedata(); }));
     connect(C_Avbryt, &QPushButton::clicked, this, [this] {
-        if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sw->close();
-        else
-            close();
+        lukkArbeidsvindu(this);
     });
 
     kobleListeKontroller();
@@ -1126,10 +1124,7 @@ bool frmKampOppsett::eventFilter(QObject* o, QEvent* e)
 void frmKampOppsett::lukkUtenLagring()
 {
     m_lukkes = true;
-    if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sw->close();
-    else
-        close();
+    lukkArbeidsvindu(this);
 }
 
 void frmKampOppsett::closeEvent(QCloseEvent* e)
