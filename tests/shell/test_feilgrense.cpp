@@ -481,6 +481,25 @@ const std::vector<Redigering>& redigeringer()
              return [&tu] { tu.kommando("G_HPIL"); };
          },
          [](Turnering& tu) { QCOMPARE(tu.s.AktivPulje, 1); }},
+        {"change: rename a team", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             tu.kommando("EndringTurneringsdata");
+             auto* w = tu.h->finnVindu<Endring>();
+             w->Option1->click();
+             kvtest::velg(w->List1, QStringLiteral("Lag C"));
+             kvtest::skriv(w->Text1, QStringLiteral("Lag X"));
+             return [w] { QTest::mouseClick(w->C_Endring, Qt::LeftButton); };
+         }},
+        {"change: add a team", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             tu.kommando("EndringTurneringsdata");
+             auto* w = tu.h->finnVindu<Endring>();
+             w->Option2->click();
+             kvtest::skriv(w->Text1, QStringLiteral("Lag E"));
+             return [w] { QTest::mouseClick(w->C_Endring, Qt::LeftButton); };
+         }},
+        {"schedule: show the match schedule", Last, nullptr,
+         [](Turnering& tu) -> std::function<void()> { return [&tu] { tu.kommando("VisKampOppsett"); }; }},
         {"results: store a result", Alle, nullptr,
          [](Turnering& tu) -> std::function<void()> {
              frmSerieTabell* w = tu.resultatvindu();
@@ -843,7 +862,7 @@ const std::vector<Arbeidsvindu>& arbeidsvinduer()
         {"EndringTurneringsdata", nullptr, "C_Ferdig", [](Turnering& tu) -> QWidget* { return tu.h->finnVindu<Endring>(); },
          [](QWidget* w) { return static_cast<Endring*>(w)->List1->count() == 4; }},
         {"VisKampOppsett", "SSCommand5", "C_Avbryt", [](Turnering& tu) -> QWidget* { return tu.h->finnVindu<frmKampOppsett>(); },
-         nullptr},
+         [](QWidget* w) { return static_cast<frmKampOppsett*>(w)->T_TypeSpill->currentText() == QLatin1String("BOCCIA"); }},
     };
     return v;
 }

@@ -115,7 +115,14 @@ frmKampOppsett::frmKampOppsett(AppState& state, MessageService& meldinger, QWidg
     kobleKontroller();
     lagToPuljerFane();
     innstillingerFraKontroller();
-    runGuarded(m_state, m_meldinger, [this] { lastInn(); });
+    // A load that fails here (the file locked, say) is left to the activation
+    // that follows as the window is shown: it loads again and tells why when
+    // that fails too. One failure, one message.
+    try {
+        lastInn();
+    } catch (const std::exception&) {
+        m_ikkeLastet = true;
+    }
 
     // Another tournament is not this window's: it closes without storing.
     connect(&m_state.tournament, &Tournament::tournamentReplaced, this, &frmKampOppsett::lukkUtenLagring);
@@ -620,6 +627,10 @@ void frmKampOppsett::aktiver()
 {
     if (!m_state.tournamentOpen())
         return;
+    if (m_ikkeLastet) {
+        lastInn();
+        m_ikkeLastet = false;
+    }
     m_state.Utdata = QStringLiteral("Skjerm");
     m_state.schedule.AntallBaner = 1;
     settHovedkontroller({"VPIL", "HPil", "G_VPIL", "G_HPIL", "G_Combo1", "Combo2", "FSize"}, true);
