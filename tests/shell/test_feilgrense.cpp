@@ -845,13 +845,15 @@ void TestFeilgrense::anUnknownCommandIsInert()
 namespace {
 
 // A work window, the button that writes to the file (none: its activation
-// reads it), the button that closes it, and what shows it filled.
+// reads it), the button that closes it (or the main window's command that ends
+// the program), and what shows it filled.
 struct Arbeidsvindu {
     const char* kommando;
     const char* skriveknapp;
     const char* lukkeknapp;
     std::function<QWidget*(Turnering&)> finn;
     std::function<bool(QWidget*)> fylt;
+    const char* navn = nullptr; // the case's name, when not the command's
 };
 
 const std::vector<Arbeidsvindu>& arbeidsvinduer()
@@ -861,6 +863,9 @@ const std::vector<Arbeidsvindu>& arbeidsvinduer()
          [](QWidget* w) { return static_cast<frmSerieTabell*>(w)->List1->count() == 4; }},
         {"EndringTurneringsdata", nullptr, "C_Ferdig", [](Turnering& tu) -> QWidget* { return tu.h->finnVindu<Endring>(); },
          [](QWidget* w) { return static_cast<Endring*>(w)->List1->count() == 4; }},
+        {"TdataInnleggRes", nullptr, "FilAvslutt",
+         [](Turnering& tu) -> QWidget* { return tu.h->finnVindu<frmSerieTabell>(); }, nullptr,
+         "the program ended under the result window's message"},
         {"VisKampOppsett", "SSCommand5", "C_Avbryt", [](Turnering& tu) -> QWidget* { return tu.h->finnVindu<frmKampOppsett>(); },
          [](QWidget* w) { return static_cast<frmKampOppsett*>(w)->T_TypeSpill->currentText() == QLatin1String("BOCCIA"); }},
     };
@@ -873,7 +878,7 @@ void arbeidsvinduData(bool medFylling)
     const auto& v = arbeidsvinduer();
     for (int i = 0; i < int(v.size()); ++i)
         if (!medFylling || v[i].fylt)
-            QTest::newRow(v[i].kommando) << i;
+            QTest::newRow(v[i].navn ? v[i].navn : v[i].kommando) << i;
 }
 
 } // namespace
@@ -939,6 +944,11 @@ void TestFeilgrense::aWindowClosedUnderItsOwnMessageClosesAfterIt()
         QTimer::singleShot(0, &boks, [&] {
             if (!w)
                 return;
+            if (QLatin1String(a.lukkeknapp) == QLatin1String("FilAvslutt")) {
+                tu.h->kommando(QStringLiteral("FilAvslutt"))->trigger();
+                trykket = true;
+                return;
+            }
             auto* knapp = w->findChild<QPushButton*>(QString::fromLatin1(a.lukkeknapp));
             QAccessibleInterface* tilgang = knapp ? QAccessible::queryAccessibleInterface(knapp) : nullptr;
             if (tilgang && tilgang->actionInterface()) {
@@ -949,7 +959,8 @@ void TestFeilgrense::aWindowClosedUnderItsOwnMessageClosesAfterIt()
         // The press is animated: it lands a moment later, while the box is still up.
         QTimer::singleShot(400, &boks, &QDialog::accept);
         boks.exec();
-        slettetUnder = w.isNull();
+        // The window, and the tournament it works on, are still there.
+        slettetUnder = w.isNull() || !tu.s.tournamentOpen();
     };
     if (a.skriveknapp)
         a.finn(tu)->findChild<QPushButton*>(QString::fromLatin1(a.skriveknapp))->click();
@@ -962,6 +973,11 @@ void TestFeilgrense::aWindowClosedUnderItsOwnMessageClosesAfterIt()
     // The close waited for the message, and then took place.
     QVERIFY(!a.finn(tu));
     QCOMPARE(unnslapp, 0);
+    if (QLatin1String(a.lukkeknapp) == QLatin1String("FilAvslutt")) {
+        QVERIFY(!tu.h->isVisible());
+        QVERIFY(!tu.s.tournamentOpen());
+        return;
+    }
     skriverIgjen(tu.s);
 }
 
