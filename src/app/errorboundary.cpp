@@ -6,6 +6,8 @@
 #include "app/messageservice.h"
 #include "database/database.h"
 
+#include <QDir>
+
 namespace kv {
 
 namespace {
@@ -53,6 +55,11 @@ const LangText DiskFeil{
 const LangText Borte{"Turneringsfilen finnes ikke lenger.", "Turneringsfilen findes ikke længere.",
                      "The tournament file no longer exists.", "Turneringsfilen finns inte längre.",
                      "Turnaustiedostoa ei ole enää olemassa."};
+const LangText Skadet{"Turneringsfilen er skadet. Åpne en kopi eller den siste sikkerhetskopien av turneringen.",
+                     "Turneringsfilen er beskadiget. Åbn en kopi eller den seneste sikkerhedskopi af turneringen.",
+                     "The tournament file is damaged. Open a copy or the last backup of the tournament.",
+                     "Turneringsfilen är skadad. Öppna en kopia eller den senaste säkerhetskopian av turneringen.",
+                     "Turnaustiedosto on vioittunut. Avaa turnauksen kopio tai viimeisin varmuuskopio."};
 const LangText Annet{"Feil i turneringsfilen.", "Fejl i turneringsfilen.", "An error in the tournament file.",
                      "Fel i turneringsfilen.", "Virhe turnaustiedostossa."};
 
@@ -90,7 +97,8 @@ Arsak arsak(DbCause cause)
                  "filen är inte en turneringsfil", "tiedosto ei ole turnaustiedosto"}};
     case DbCause::Damaged:
         return {{"filen er skadet", "filen er beskadiget", "the file is damaged", "filen är skadad",
-                 "tiedosto on vioittunut"}};
+                 "tiedosto on vioittunut"},
+                &Skadet};
     case DbCause::IoError:
         return {{"filen kunne ikke leses eller skrives", "filen kunne ikke læses eller skrives",
                  "the file could not be read or written", "filen kunde inte läsas eller skrivas",
@@ -126,12 +134,16 @@ QString kortArsak(const QString& sprak, DbCause cause)
     return tekst(sprak, arsak(cause).kort);
 }
 
-QString feilTekst(const QString& sprak, const std::exception& e)
+QString feilTekst(const QString& sprak, const std::exception& e, const QString& fil)
 {
+    static const LangText filMal{"Fil: %1", "Fil: %1", "File: %1", "Fil: %1", "Tiedosto: %1"};
     QString arsakTekst;
     QString detalj;
     if (const auto* db = dynamic_cast<const DbException*>(&e)) {
         arsakTekst = tekst(sprak, arsakSetning(*db));
+        const QString& navn = db->file().isEmpty() ? fil : db->file();
+        if (!navn.isEmpty())
+            arsakTekst += QLatin1Char('\n') + tekst(sprak, filMal).arg(QDir::toNativeSeparators(navn));
         detalj = QStringLiteral("%1: %2").arg(db->number()).arg(db->message());
     } else if (const auto* k = dynamic_cast<const ScheduleException*>(&e)) {
         arsakTekst = tekst(sprak, Kampoppsett);
@@ -146,7 +158,7 @@ QString feilTekst(const QString& sprak, const std::exception& e)
 
 void reportError(const AppState& state, MessageService& msg, const std::exception& e)
 {
-    msg.show(MsgIcon::Warning, QStringLiteral("Kvelmora"), feilTekst(state.Sprak, e));
+    msg.show(MsgIcon::Warning, QStringLiteral("Kvelmora"), feilTekst(state.Sprak, e, state.Databasefil));
 }
 
 } // namespace kv

@@ -10,10 +10,10 @@
 // Operations with a message of their own for an error catch it themselves
 // first; what reaches the boundary gets the text below.
 
+#include <QString>
+
 #include <exception>
 #include <utility>
-
-class QString;
 
 namespace kv {
 
@@ -27,11 +27,14 @@ class MessageService;
 // as what stopped an operation on the open tournament.
 QString kortArsak(const QString& sprak, DbCause cause);
 
-// The text that reports e in the language sprak: what happened, its cause, and
-// the engine's own words for the record. "Chinese " reads English.
-QString feilTekst(const QString& sprak, const std::exception& e);
+// The text that reports e in the language sprak: what happened, its cause, the
+// file it happened on (the one e names, else fil) and the engine's own words
+// for the record. "Chinese " reads English.
+QString feilTekst(const QString& sprak, const std::exception& e, const QString& fil = {});
 
-// Shows e through the message service (warning icon, title "Kvelmora").
+// Shows e through the message service (warning icon, title "Kvelmora"); an
+// error of the database layer that names no file was one on the open
+// tournament.
 void reportError(const AppState& state, MessageService& msg, const std::exception& e);
 
 // Runs fn; an error it throws is reported and the program goes on. Returns

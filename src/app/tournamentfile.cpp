@@ -63,7 +63,16 @@ QString filfeilTekst(const QString& sprak, const QString& fil, const DbException
     // A failure the program cannot name keeps the engine's words beside ours.
     if (e.cause() == DbCause::Unknown && !e.message().isEmpty())
         grunn += QStringLiteral(" (") + e.message() + QLatin1Char(')');
-    return tekst(sprak, mal).arg(QDir::toNativeSeparators(fil), grunn);
+    QString ut = tekst(sprak, mal).arg(QDir::toNativeSeparators(fil), grunn);
+    if (e.cause() == DbCause::Damaged) {
+        static const LangText rad{"Åpne en kopi eller den siste sikkerhetskopien av turneringen.",
+                                  "Åbn en kopi eller den seneste sikkerhedskopi af turneringen.",
+                                  "Open a copy or the last backup of the tournament.",
+                                  "Öppna en kopia eller den senaste säkerhetskopian av turneringen.",
+                                  "Avaa turnauksen kopio tai viimeisin varmuuskopio."};
+        ut += QLatin1Char('\n') + tekst(sprak, rad);
+    }
+    return ut;
 }
 
 void visFilfeil(const QString& sprak, MessageService& msg, const QString& fil, const DbException& e)
@@ -278,6 +287,9 @@ bool Apne_Database(AppState& state, MessageService& msg, const QString& path)
     std::optional<Row> versjon;
     try {
         db = Database::open(path);
+        // A damaged file is refused before anything (an upgrade above all) is
+        // written to it: it stays as it was for whoever rescues it.
+        db->quickCheck();
         // Another program's file is refused before anything is written to it.
         if (!isTournamentFile(*db))
             throw DbException(DbError::CannotOpen, QStringLiteral("Not a tournament database"), DbCause::NotADatabase);

@@ -6,7 +6,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <unistd.h>
 
 namespace kv {
 
@@ -27,10 +29,11 @@ DbCause causeOfError(DbError error)
 
 } // namespace
 
-DbException::DbException(DbError error, QString message, DbCause cause)
+DbException::DbException(DbError error, QString message, DbCause cause, QString file)
     : m_error(error)
     , m_message(std::move(message))
     , m_cause(cause != DbCause::Unknown ? cause : causeOfError(error))
+    , m_file(std::move(file))
     , m_what(QStringLiteral("%1: %2").arg(static_cast<int>(error)).arg(m_message).toUtf8())
 {
 }
@@ -249,21 +252,51 @@ DbCause mapCause(int rc, int sysErrno)
     }
 }
 
-// The error of the last call on db, which failed with rc.
-DbException engineError(sqlite3* db, int rc, const QString& text)
-{
-    const int sysErrno = db ? sqlite3_system_errno(db) : 0;
-    return DbException(mapError(rc, text), text, mapCause(rc, sysErrno));
-}
-
 constexpr auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
 
-// A folder without write permission takes no new file and no journal; a folder
-// whose write permission is off counts as read-only for root too.
+// A file or folder whose write permission is off counts as read-only for root
+// too; one marked immutable refuses writing to everyone.
+bool writable(const QFileInfo& fi)
+{
+    return fi.isWritable() && (fi.permissions() & anyWrite)
+           && ::access(QFile::encodeName(fi.absoluteFilePath()).constData(), W_OK) == 0;
+}
+
+// A folder without write permission takes no new file and no journal.
 bool writableFolder(const QFileInfo& file)
 {
-    const QFileInfo dir(file.absolutePath());
-    return dir.isWritable() && (dir.permissions() & anyWrite);
+    return writable(QFileInfo(file.absolutePath()));
+}
+
+// Whether a write to the existing database file at path can be made: the file,
+// its folder (for the journal) and a journal already there.
+bool canWrite(const QString& path)
+{
+    const QFileInfo fi(path);
+    if (!writable(fi) || !writableFolder(fi))
+        return false;
+    const QFileInfo journal(path + QStringLiteral("-journal"));
+    return !journal.exists() || writable(journal);
+}
+
+// The operating system's error of a failed write is often that of a later
+// call (a look for the journal that is not there): a file that still exists
+// in its folder but can no longer be written was made read-only.
+DbCause trueCause(DbCause cause, const QString& path)
+{
+    if (path.isEmpty() || (cause != DbCause::IoError && cause != DbCause::NotFound))
+        return cause;
+    const QFileInfo fi(path);
+    if (fi.exists() && !canWrite(path))
+        return DbCause::NoAccess;
+    return cause;
+}
+
+// The error of the last call on db (the file at path), which failed with rc.
+DbException engineError(sqlite3* db, int rc, const QString& text, const QString& path = {})
+{
+    const int sysErrno = db ? sqlite3_system_errno(db) : 0;
+    return DbException(mapError(rc, text), text, trueCause(mapCause(rc, sysErrno), path), path);
 }
 
 constexpr const char* companions[] = {"-journal", "-wal", "-shm"};
@@ -313,19 +346,19 @@ std::unique_ptr<Database> Database::open(const QString& path, Mode mode)
 {
     const QFileInfo fi(path);
     if (path.isEmpty() || !fi.exists())
-        throw DbException(DbError::FileNotFound, QStringLiteral("File not found: ") + path);
+        throw DbException(DbError::FileNotFound, QStringLiteral("File not found: ") + path, DbCause::NotFound, path);
     if (!fi.isFile())
-        throw DbException(DbError::CannotOpen, QStringLiteral("Not a file: ") + path, DbCause::NotADatabase);
+        throw DbException(DbError::CannotOpen, QStringLiteral("Not a file: ") + path, DbCause::NotADatabase, path);
     if (!fi.isReadable())
-        throw DbException(DbError::CannotOpen, QStringLiteral("Cannot open: ") + path, DbCause::NoAccess);
+        throw DbException(DbError::CannotOpen, QStringLiteral("Cannot open: ") + path, DbCause::NoAccess, path);
     const bool readOnly = mode == Mode::ReadOnly;
     // A file without write permission is read-only, for root too.
     if (!readOnly && (!fi.isWritable() || !(fi.permissions() & anyWrite)))
-        throw DbException(DbError::CannotOpen, QStringLiteral("The file is read-only: ") + path, DbCause::NoAccess);
+        throw DbException(DbError::CannotOpen, QStringLiteral("The file is read-only: ") + path, DbCause::NoAccess, path);
     // Every change needs a journal beside the file.
     if (!readOnly && !writableFolder(fi))
         throw DbException(DbError::CannotOpen, QStringLiteral("The folder is read-only: ") + fi.absolutePath(),
-                          DbCause::NoAccess);
+                          DbCause::NoAccess, path);
 
     sqlite3* db = nullptr;
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
@@ -334,7 +367,7 @@ std::unique_ptr<Database> Database::open(const QString& path, Mode mode)
         const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
         const DbException e = engineError(db, rc, msg);
         sqlite3_close_v2(db);
-        throw DbException(DbError::CannotOpen, msg, e.cause());
+        throw DbException(DbError::CannotOpen, msg, trueCause(e.cause(), path), path);
     }
     std::unique_ptr<Database> d(new Database(db, path, readOnly));
     // SQLite reads lazily: make it read the header now, so that a file of
@@ -352,12 +385,12 @@ std::unique_ptr<Database> Database::create(const QString& path)
 {
     const QFileInfo fi(path);
     if (fi.exists())
-        throw DbException(DbError::DatabaseExists, QStringLiteral("Database exists: ") + path);
+        throw DbException(DbError::DatabaseExists, QStringLiteral("Database exists: ") + path, DbCause::Exists, path);
     if (!fi.absoluteDir().exists())
-        throw DbException(DbError::FolderMissing, QStringLiteral("Folder not found: ") + fi.absolutePath());
+        throw DbException(DbError::FolderMissing, QStringLiteral("Folder not found: ") + fi.absolutePath(), DbCause::FolderMissing, path);
     if (!writableFolder(fi))
         throw DbException(DbError::CannotOpen, QStringLiteral("The folder is read-only: ") + fi.absolutePath(),
-                          DbCause::NoAccess);
+                          DbCause::NoAccess, path);
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -365,7 +398,7 @@ std::unique_ptr<Database> Database::create(const QString& path)
         const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
         const DbException e = engineError(db, rc, msg);
         sqlite3_close_v2(db);
-        throw DbException(DbError::CannotOpen, msg, e.cause());
+        throw DbException(DbError::CannotOpen, msg, trueCause(e.cause(), path), path);
     }
     std::unique_ptr<Database> d(new Database(db, path, false));
     d->plain("PRAGMA page_size=4096");
@@ -382,17 +415,17 @@ std::unique_ptr<Database> Database::createComplete(const QString& path, const st
 {
     const QFileInfo fi(path);
     if (fi.exists() || fi.isSymLink())
-        throw DbException(DbError::DatabaseExists, QStringLiteral("Database exists: ") + path);
+        throw DbException(DbError::DatabaseExists, QStringLiteral("Database exists: ") + path, DbCause::Exists, path);
     if (!fi.absoluteDir().exists())
-        throw DbException(DbError::FolderMissing, QStringLiteral("Folder not found: ") + fi.absolutePath());
+        throw DbException(DbError::FolderMissing, QStringLiteral("Folder not found: ") + fi.absolutePath(), DbCause::FolderMissing, path);
     if (!writableFolder(fi))
         throw DbException(DbError::CannotOpen, QStringLiteral("The folder is read-only: ") + fi.absolutePath(),
-                          DbCause::NoAccess);
+                          DbCause::NoAccess, path);
     const QString temp = temporaryPath(path);
     // What an interrupted run left is never a database of ours.
     removeWithCompanions(temp);
     if (anyLeft(temp))
-        throw DbException(DbError::CannotOpen, QStringLiteral("Cannot remove: ") + temp, DbCause::NoAccess);
+        throw DbException(DbError::CannotOpen, QStringLiteral("Cannot remove: ") + temp, DbCause::NoAccess, path);
     {
         std::unique_ptr<Database> db = create(temp);
         try {
@@ -407,8 +440,8 @@ std::unique_ptr<Database> Database::createComplete(const QString& path, const st
     if (!QFile::rename(temp, path)) {
         removeWithCompanions(temp);
         if (QFileInfo::exists(path))
-            throw DbException(DbError::DatabaseExists, QStringLiteral("Database exists: ") + path);
-        throw DbException(DbError::CannotOpen, QStringLiteral("Cannot rename into place: ") + path, DbCause::IoError);
+            throw DbException(DbError::DatabaseExists, QStringLiteral("Database exists: ") + path, DbCause::Exists, path);
+        throw DbException(DbError::CannotOpen, QStringLiteral("Cannot rename into place: ") + path, DbCause::IoError, path);
     }
     return open(path);
 }
@@ -420,7 +453,7 @@ void Database::plain(const char* sql)
     if (rc != SQLITE_OK) {
         const QString text = QString::fromUtf8(err ? err : sqlite3_errstr(rc));
         sqlite3_free(err);
-        throw engineError(m_db, rc, text);
+        throw engineError(m_db, rc, text, m_path);
     }
 }
 
@@ -467,7 +500,7 @@ void Database::fail(int rc, const QString& sql) const
     const int ext = sqlite3_extended_errcode(m_db);
     const QString text = QString::fromUtf8(sqlite3_errmsg(m_db));
     Q_UNUSED(sql);
-    throw engineError(m_db, ext ? ext : rc, text);
+    throw engineError(m_db, ext ? ext : rc, text, m_path);
 }
 
 sqlite3_stmt* Database::prepare(const QString& sql) const
@@ -544,7 +577,7 @@ Rows Database::query(const QString& sql, const QVariantList& params) const
             const int ext = sqlite3_extended_errcode(m_db);
             const QString text = QString::fromUtf8(sqlite3_errmsg(m_db));
             sqlite3_reset(st);
-            throw engineError(m_db, ext ? ext : rc, text);
+            throw engineError(m_db, ext ? ext : rc, text, m_path);
         }
         if (!columns) {
             // Read the names after the first step: a kept statement is prepared
@@ -587,7 +620,7 @@ Row Database::one(const QString& sql, const QVariantList& params) const
 {
     auto r = first(sql, params);
     if (!r)
-        throw DbException(DbError::NoCurrentRecord, QStringLiteral("No current record."));
+        throw DbException(DbError::NoCurrentRecord, QStringLiteral("No current record."), DbCause::Unknown, m_path);
     return *r;
 }
 
@@ -605,9 +638,20 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params) const
     return r && r->size() > 0 ? r->at(0) : QVariant();
 }
 
+void Database::checkWritable() const
+{
+    if (!m_readOnly && QFileInfo::exists(m_path) && !canWrite(m_path))
+        throw DbException(DbError::CannotOpen, QStringLiteral("The file is read-only: ") + m_path, DbCause::NoAccess,
+                          m_path);
+}
+
 int Database::exec(const QString& sql, const QVariantList& params)
 {
     sqlite3_stmt* st = prepare(sql);
+    // A write of its own (outside a transaction) is checked here; one inside a
+    // transaction was checked when the transaction began.
+    if (m_depth == 0 && !sqlite3_stmt_readonly(st))
+        checkWritable();
     bind(st, params);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -616,7 +660,7 @@ int Database::exec(const QString& sql, const QVariantList& params)
         const int ext = sqlite3_extended_errcode(m_db);
         const QString text = QString::fromUtf8(sqlite3_errmsg(m_db));
         sqlite3_reset(st);
-        throw engineError(m_db, ext, text);
+        throw engineError(m_db, ext, text, m_path);
     }
     sqlite3_reset(st);
     return sqlite3_changes(m_db);
@@ -625,6 +669,35 @@ int Database::exec(const QString& sql, const QVariantList& params)
 qint64 Database::lastInsertRowId() const
 {
     return sqlite3_last_insert_rowid(m_db);
+}
+
+void Database::quickCheck() const
+{
+    // The check also tells rows that break a rule of their table (a text
+    // longer than its field, written by a tool that ignored the rules): the
+    // program reads those as they are, they are no damage to the file.
+    static const QLatin1String regelbrudd[] = {QLatin1String("CHECK constraint failed"),
+                                               QLatin1String("NULL value in "), QLatin1String("TEXT value in "),
+                                               QLatin1String("NUMERIC value in "), QLatin1String("INTEGER value in "),
+                                               QLatin1String("REAL value in "), QLatin1String("BLOB value in ")};
+    QStringList befunn;
+    try {
+        for (const Row& r : query(QStringLiteral("PRAGMA quick_check"))) {
+            const QString linje = r.at(0).toString();
+            if (std::none_of(std::begin(regelbrudd), std::end(regelbrudd),
+                             [&](QLatin1String p) { return linje.startsWith(p); }))
+                befunn.append(linje);
+        }
+        if (befunn.isEmpty())
+            befunn.append(QStringLiteral("ok"));
+    } catch (const DbException& e) {
+        if (e.cause() != DbCause::Damaged && e.cause() != DbCause::NotADatabase)
+            throw;
+        befunn = QStringList{e.message()};
+    }
+    if (befunn != QStringList{QStringLiteral("ok")})
+        throw DbException(DbError::CannotOpen, QStringLiteral("The file is damaged: ") + befunn.join(QLatin1String("; ")),
+                          DbCause::Damaged);
 }
 
 bool Database::hasTable(const QString& table) const
@@ -643,8 +716,10 @@ QStringList Database::columns(const QString& table) const
 
 void Database::begin()
 {
-    if (m_depth == 0)
+    if (m_depth == 0) {
+        checkWritable();
         plain("BEGIN IMMEDIATE");
+    }
     else
         plain(QStringLiteral("SAVEPOINT kv%1").arg(m_depth).toUtf8().constData());
     ++m_depth;

@@ -61,18 +61,21 @@ enum class DbCause {
 
 class DbException : public std::exception {
 public:
-    // Without a cause, the cause follows from the error where it can.
-    DbException(DbError error, QString message, DbCause cause = DbCause::Unknown);
+    // Without a cause, the cause follows from the error where it can. file is
+    // the database file the failure happened on, where the layer knows it.
+    DbException(DbError error, QString message, DbCause cause = DbCause::Unknown, QString file = {});
     DbError error() const { return m_error; }
     int number() const { return static_cast<int>(m_error); }
     const QString& message() const { return m_message; }
     DbCause cause() const { return m_cause; }
+    const QString& file() const { return m_file; }
     const char* what() const noexcept override { return m_what.constData(); }
 
 private:
     DbError m_error;
     QString m_message;
     DbCause m_cause;
+    QString m_file;
     QByteArray m_what;
 };
 
@@ -146,6 +149,10 @@ public:
     int exec(const QString& sql, const QVariantList& params = {});
     qint64 lastInsertRowId() const;
 
+    // SQLite's quick check of the whole file: a file that fails it (or cannot
+    // even be read so far) throws CannotOpen with the cause Damaged. Reads only.
+    void quickCheck() const;
+
     bool hasTable(const QString& table) const;
     QStringList columns(const QString& table) const;
 
@@ -182,6 +189,10 @@ private:
     sqlite3_stmt* prepare(const QString& sql) const;
     void bind(sqlite3_stmt* st, const QVariantList& params) const;
     [[noreturn]] void fail(int rc, const QString& sql = {}) const;
+    // Throws NoAccess when the file, or the journal a write makes beside it,
+    // can no longer be written (made read-only while the program works), so
+    // that a write fails before it begins rather than half-way on the disk.
+    void checkWritable() const;
     void begin();
     void commit();
     void rollback();

@@ -396,12 +396,17 @@ void TestDatabase::badFilesAreRefusedUntouched_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("cause");
+    const char* skadet = "filen er skadet\nÅpne en kopi eller den siste sikkerhetskopien av turneringen.";
     const std::pair<const char*, const char*> kinds[] = {
         {"missing", "filen finnes ikke"},
         {"empty", "filen er ikke en turneringsfil"},
         {"text", "filen er ikke en turneringsfil"},
-        {"truncated", "filen er skadet"},
-        {"truncatedlate", "filen er skadet"},
+        {"truncated", skadet},
+        {"truncatedlate", skadet},
+        // A byte of a table's page changed: the header and the table list read well.
+        {"flipped", skadet},
+        // The same in a file of the first layout, which an open would upgrade.
+        {"flippedold", skadet},
         {"readonly", "filen eller mappen er skrivebeskyttet (ingen skrivetilgang)"},
         {"readonlyfolder", "filen eller mappen er skrivebeskyttet (ingen skrivetilgang)"},
         {"foreign", "filen er ikke en turneringsfil"},
@@ -451,6 +456,23 @@ void TestDatabase::badFilesAreRefusedUntouched()
             QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &locker), SQLITE_OK);
             QCOMPARE(sqlite3_exec(locker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
         }
+    } else if (kind.startsWith("flipped")) {
+        {
+            auto db = Database::create(file);
+            if (kind == "flipped")
+                createSchema(*db);
+            else
+                for (const TableDef& td : tournamentSchema())
+                    db->exec(oldCreateTableSql(td));
+            fillEveryTable(*db);
+        }
+        const int side = PlainSqlite(file).rows("SELECT rootpage FROM sqlite_master WHERE name='SerieTabell'").value(0).toInt();
+        QVERIFY(side > 1);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        // The page's kind: no kind of b-tree page has the number 1.
+        f.seek(qint64(side - 1) * 4096);
+        f.write("\x01", 1);
     } else if (kind == "foreign") {
         sqlite3* raw = nullptr;
         QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &raw), SQLITE_OK);

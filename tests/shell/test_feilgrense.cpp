@@ -1,17 +1,21 @@
 // The error boundary. Every command of the main window and the main edits of
 // every window run with the tournament file failing in the ways it fails in use
 // — a trigger that refuses every write, a connection that may only read, the
-// file locked by another program, a full disk — and each ends in a message that
-// names the cause, with the program running on and the file as it was.
+// file locked by another program, a full disk, the file (or file and folder)
+// made read-only or immutable while it is open — and each ends in one message
+// that names the file and the cause, with the program running on and the file
+// as it was.
 
 #include "app/errorboundary.h"
 #include "app/tournamentfile.h"
 #include "database/database.h"
 #include "database/schema.h"
 #include "entry/ui/deflag.h"
+#include "entry/ui/endring.h"
 #include "entry/ui/tdata.h"
 #include "files/ui/frafil.h"
 #include "files/ui/tilfil.h"
+#include "schedule/ui/frmkampoppsett.h"
 #include "shell/pulje.h"
 #include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
@@ -22,7 +26,10 @@
 #include "support/fixtures.h"
 #include "support/gui.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -39,6 +46,11 @@
 #include <QTimer>
 
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -115,8 +127,33 @@ enum Svikt : int {
     Skrivebeskyttet = 2, // the program's connection may only read
     Last = 4,            // another program holds the file locked
     DiskFull = 8,        // every write to the disk fails
-    Alle = Trigger | Skrivebeskyttet | Last | DiskFull,
+    FilLesbar = 16,      // the file made read-only while it is open
+    MappeLesbar = 32,    // the file and its folder made read-only
+    Uforanderlig = 64,   // the file marked immutable (where the file system has the mark)
+    Alle = Trigger | Skrivebeskyttet | Last | DiskFull | FilLesbar | MappeLesbar | Uforanderlig,
 };
+
+const Svikt AlleSvikt[] = {Trigger, Skrivebeskyttet, Last, DiskFull, FilLesbar, MappeLesbar, Uforanderlig};
+
+// Sets or clears the immutable mark; false where the file system has none.
+bool settUforanderlig(const QString& sti, bool pa)
+{
+    const int fd = ::open(QFile::encodeName(sti).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flagg = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flagg) == 0;
+    if (ok) {
+        flagg = pa ? (flagg | FS_IMMUTABLE_FL) : (flagg & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flagg) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+constexpr auto Lesbar = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+constexpr auto Skrivbar = Lesbar | QFile::WriteOwner | QFile::WriteUser;
+constexpr auto Mappe = QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
 
 const char* sviktNavn(Svikt s)
 {
@@ -125,11 +162,15 @@ const char* sviktNavn(Svikt s)
     case Skrivebeskyttet: return "read-only";
     case Last: return "locked";
     case DiskFull: return "disk full";
+    case FilLesbar: return "read-only file";
+    case MappeLesbar: return "read-only file and folder";
+    case Uforanderlig: return "immutable file";
     default: return "?";
     }
 }
 
-// What the engine says, which every message about the failure must name.
+// What the engine says, or the cause in our words, which every message about
+// the failure must name.
 const char* motorTekst(Svikt s)
 {
     switch (s) {
@@ -137,6 +178,9 @@ const char* motorTekst(Svikt s)
     case Skrivebeskyttet: return "readonly";
     case Last: return "database is locked";
     case DiskFull: return "database or disk is full";
+    case FilLesbar:
+    case MappeLesbar:
+    case Uforanderlig: return "skrivebeskyttet";
     default: return "?";
     }
 }
@@ -172,10 +216,21 @@ public:
         case DiskFull:
             diskFull = true;
             break;
+        case MappeLesbar:
+            QFile::setPermissions(QFileInfo(m_sti).absolutePath(), Lesbar | Mappe);
+            [[fallthrough]];
+        case FilLesbar:
+            QFile::setPermissions(m_sti, Lesbar);
+            break;
+        case Uforanderlig:
+            m_stottet = settUforanderlig(m_sti, true);
+            break;
         default:
             break;
         }
     }
+    // Whether the machine lets the file fail this way.
+    bool stottet() const { return m_stottet; }
     ~Feil()
     {
         try {
@@ -208,6 +263,16 @@ public:
         case DiskFull:
             diskFull = false;
             break;
+        case MappeLesbar:
+            QFile::setPermissions(QFileInfo(m_sti).absolutePath(), Skrivbar | Mappe);
+            [[fallthrough]];
+        case FilLesbar:
+            QFile::setPermissions(m_sti, Skrivbar);
+            break;
+        case Uforanderlig:
+            if (m_stottet)
+                settUforanderlig(m_sti, false);
+            break;
         default:
             break;
         }
@@ -219,6 +284,7 @@ private:
     QString m_sti;
     sqlite3* m_annen = nullptr;
     bool m_sluttet = false;
+    bool m_stottet = true;
 };
 
 // Every row of every table, and the file's own check.
@@ -415,6 +481,25 @@ const std::vector<Redigering>& redigeringer()
              return [&tu] { tu.kommando("G_HPIL"); };
          },
          [](Turnering& tu) { QCOMPARE(tu.s.AktivPulje, 1); }},
+        {"change: rename a team", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             tu.kommando("EndringTurneringsdata");
+             auto* w = tu.h->finnVindu<Endring>();
+             w->Option1->click();
+             kvtest::velg(w->List1, QStringLiteral("Lag C"));
+             kvtest::skriv(w->Text1, QStringLiteral("Lag X"));
+             return [w] { QTest::mouseClick(w->C_Endring, Qt::LeftButton); };
+         }},
+        {"change: add a team", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             tu.kommando("EndringTurneringsdata");
+             auto* w = tu.h->finnVindu<Endring>();
+             w->Option2->click();
+             kvtest::skriv(w->Text1, QStringLiteral("Lag E"));
+             return [w] { QTest::mouseClick(w->C_Endring, Qt::LeftButton); };
+         }},
+        {"schedule: show the match schedule", Last, nullptr,
+         [](Turnering& tu) -> std::function<void()> { return [&tu] { tu.kommando("VisKampOppsett"); }; }},
         {"results: store a result", Alle, nullptr,
          [](Turnering& tu) -> std::function<void()> {
              frmSerieTabell* w = tu.resultatvindu();
@@ -543,6 +628,10 @@ private slots:
     void errorTextsNameTheCauseInTheLanguage();
     void anErrorThatEscapesAHandlerIsReported();
     void anUnknownCommandIsInert();
+    void aWindowOpenedWhileLockedFillsItselfOnceActivated_data();
+    void aWindowOpenedWhileLockedFillsItselfOnceActivated();
+    void aWindowClosedUnderItsOwnMessageClosesAfterIt_data();
+    void aWindowClosedUnderItsOwnMessageClosesAfterIt();
 };
 
 void TestFeilgrense::mainEditsWithTheFileFailing_data()
@@ -551,7 +640,7 @@ void TestFeilgrense::mainEditsWithTheFileFailing_data()
     QTest::addColumn<int>("svikt");
     const auto& r = redigeringer();
     for (int i = 0; i < int(r.size()); ++i)
-        for (Svikt s : {Trigger, Skrivebeskyttet, Last, DiskFull})
+        for (Svikt s : AlleSvikt)
             if (r[i].svikt & s)
                 QTest::addRow("%s, %s", r[i].navn, sviktNavn(s)) << i << int(s);
 }
@@ -569,12 +658,20 @@ void TestFeilgrense::mainEditsWithTheFileFailing()
     const QStringList for_ = innhold(tu.s.Databasefil);
 
     Feil feil(Svikt(svikt), tu.s);
+    if (!feil.stottet())
+        QSKIP("the file system here has no immutable mark");
     gjor();
     QTest::qWait(5);
+    // Nothing half-written is left beside the file.
+    QVERIFY(!QFileInfo::exists(tu.s.Databasefil + QStringLiteral("-journal")));
     feil.slutt();
 
+    // One message tells the failure, and names the file.
     const QString venter = QString::fromUtf8(r.egenMelding ? r.egenMelding : motorTekst(Svikt(svikt)));
-    QVERIFY2(tu.msg.texts().join(QLatin1Char('\n')).contains(venter), qPrintable(tu.msg.texts().join(" / ")));
+    const QStringList tekster = tu.msg.texts().filter(venter);
+    QVERIFY2(tekster.size() == 1, qPrintable(tu.msg.texts().join(" / ")));
+    if (!r.egenMelding)
+        QVERIFY2(tekster.first().contains(tu.s.Databasefil), qPrintable(tekster.first()));
     QCOMPARE(unnslapp, 0);
     QCOMPARE(innhold(tu.s.Databasefil), for_);
     QVERIFY(for_.last().endsWith(QLatin1String(": ok")));
@@ -586,7 +683,7 @@ void TestFeilgrense::mainEditsWithTheFileFailing()
 void TestFeilgrense::everyCommandWithTheFileFailing_data()
 {
     QTest::addColumn<int>("svikt");
-    for (Svikt s : {Trigger, Skrivebeskyttet, Last, DiskFull})
+    for (Svikt s : AlleSvikt)
         QTest::addRow("%s", sviktNavn(s)) << int(s);
 }
 
@@ -607,6 +704,8 @@ void TestFeilgrense::everyCommandWithTheFileFailing()
     QVERIFY(kommandoer.size() > 10);
 
     Feil feil(Svikt(svikt), tu.s);
+    if (!feil.stottet())
+        QSKIP("the file system here has no immutable mark");
     for (QAction* a : kommandoer) {
         // A window left from the command before would be read as well.
         for (QMdiSubWindow* sw : tu.h->mdiArea()->subWindowList())
@@ -617,6 +716,10 @@ void TestFeilgrense::everyCommandWithTheFileFailing()
         if (svikt == Last && leser.contains(a->objectName()))
             QVERIFY2(tu.msg.texts().join(QLatin1Char('\n')).contains(QLatin1String("database is locked")),
                      qPrintable(a->objectName()));
+        // Every message of the boundary names the file.
+        for (const QString& t : tu.msg.texts())
+            if (t.startsWith(QLatin1String("Handlingen ble ikke fullført.")))
+                QVERIFY2(t.contains(tu.s.Databasefil), qPrintable(a->objectName() + QLatin1String(": ") + t));
         QVERIFY2(unnslapp == 0, qPrintable(a->objectName()));
     }
     feil.slutt();
@@ -636,36 +739,70 @@ void TestFeilgrense::errorTextsNameTheCauseInTheLanguage_data()
 {
     QTest::addColumn<QString>("sprak");
     QTest::addColumn<int>("feil");
+    QTest::addColumn<int>("arsak");
+    QTest::addColumn<QString>("fil");      // the file the error names
+    QTest::addColumn<QString>("apenFil"); // the open tournament's file
     QTest::addColumn<QString>("tekst");
-    const auto rad = [](const char* navn, const char* sprak, DbError e, const char* tekst) {
-        QTest::newRow(navn) << QString::fromUtf8(sprak) << int(e) << QString::fromUtf8(tekst);
+    const QString fil = QStringLiteral("/data/Test.bcd");
+    const auto rad = [&](const char* navn, const char* sprak, DbError e, DbCause c, const QString& egen,
+                         const QString& apen, const char* tekst) {
+        QTest::newRow(navn) << QString::fromUtf8(sprak) << int(e) << int(c) << egen << apen << QString::fromUtf8(tekst);
     };
-    rad("in use, Norsk", "Norsk", DbError::InUse,
+    rad("in use, Norsk", "Norsk", DbError::InUse, DbCause::Unknown, fil, QString(),
+        "Handlingen ble ikke fullført.\nTurneringsfilen er i bruk av et annet program (for eksempel "
+        "sikkerhetskopiering eller synkronisering). Vent litt og prøv igjen.\nFil: /data/Test.bcd\n\n"
+        "(3196: database is locked)");
+    rad("in use, English, the open file", "English", DbError::InUse, DbCause::Unknown, QString(), fil,
+        "The operation was not completed.\nThe tournament file is in use by another program (a backup or a sync "
+        "client, for example). Wait a moment and try again.\nFile: /data/Test.bcd\n\n(3196: database is locked)");
+    rad("the file the error names before the open one", "Norsk", DbError::InUse, DbCause::Unknown,
+        QStringLiteral("/data/Annen.bcd"), fil,
+        "Handlingen ble ikke fullført.\nTurneringsfilen er i bruk av et annet program (for eksempel "
+        "sikkerhetskopiering eller synkronisering). Vent litt og prøv igjen.\nFil: /data/Annen.bcd\n\n"
+        "(3196: database is locked)");
+    rad("disk full, Dansk", "Dansk", DbError::DiskFull, DbCause::Unknown, fil, QString(),
+        "Handlingen blev ikke fuldført.\nDisken er fuld. Frigør plads og prøv igen.\nFil: /data/Test.bcd\n\n"
+        "(3026: database is locked)");
+    rad("read-only, Svensk", "Svensk", DbError::CannotOpen, DbCause::Unknown, fil, QString(),
+        "Åtgärden slutfördes inte.\nTurneringsfilen kan inte skrivas till eller läsas. Den kan vara skrivskyddad."
+        "\nFil: /data/Test.bcd\n\n(3051: database is locked)");
+    rad("made read-only, Norsk", "Norsk", DbError::CannotOpen, DbCause::NoAccess, fil, QString(),
+        "Handlingen ble ikke fullført.\nTurneringsfilen kan ikke skrives til eller leses. Den kan være "
+        "skrivebeskyttet.\nFil: /data/Test.bcd\n\n(3051: database is locked)");
+    rad("made read-only, Finnish", "Finnish", DbError::DiskIo, DbCause::NoAccess, fil, QString(),
+        "Toimintoa ei suoritettu loppuun.\nTurnaustiedostoon ei voi kirjoittaa tai sitä ei voi lukea. Se voi olla "
+        "kirjoitussuojattu.\nTiedosto: /data/Test.bcd\n\n(3043: database is locked)");
+    rad("damaged, Norsk", "Norsk", DbError::CannotOpen, DbCause::Damaged, fil, QString(),
+        "Handlingen ble ikke fullført.\nTurneringsfilen er skadet. Åpne en kopi eller den siste sikkerhetskopien "
+        "av turneringen.\nFil: /data/Test.bcd\n\n(3051: database is locked)");
+    rad("damaged, Dansk", "Dansk", DbError::CannotOpen, DbCause::Damaged, fil, QString(),
+        "Handlingen blev ikke fuldført.\nTurneringsfilen er beskadiget. Åbn en kopi eller den seneste "
+        "sikkerhedskopi af turneringen.\nFil: /data/Test.bcd\n\n(3051: database is locked)");
+    rad("drive gone, Finnish", "Finnish", DbError::DiskIo, DbCause::Unknown, fil, QString(),
+        "Toimintoa ei suoritettu loppuun.\nLevy, jolla turnaustiedosto on, ei vastaa. Se on ehkä irrotettu tai "
+        "yhteys on katkennut.\nTiedosto: /data/Test.bcd\n\n(3043: database is locked)");
+    rad("other, Chinese reads English", "Chinese ", DbError::Other, DbCause::Unknown, fil, QString(),
+        "The operation was not completed.\nAn error in the tournament file.\nFile: /data/Test.bcd\n\n"
+        "(-1: database is locked)");
+    rad("unknown language reads Norwegian", "Klingon", DbError::FileNotFound, DbCause::Unknown, fil, QString(),
+        "Handlingen ble ikke fullført.\nTurneringsfilen finnes ikke lenger.\nFil: /data/Test.bcd\n\n"
+        "(3024: database is locked)");
+    rad("no file known", "Norsk", DbError::InUse, DbCause::Unknown, QString(), QString(),
         "Handlingen ble ikke fullført.\nTurneringsfilen er i bruk av et annet program (for eksempel "
         "sikkerhetskopiering eller synkronisering). Vent litt og prøv igjen.\n\n(3196: database is locked)");
-    rad("in use, English", "English", DbError::InUse,
-        "The operation was not completed.\nThe tournament file is in use by another program (a backup or a sync "
-        "client, for example). Wait a moment and try again.\n\n(3196: database is locked)");
-    rad("disk full, Dansk", "Dansk", DbError::DiskFull,
-        "Handlingen blev ikke fuldført.\nDisken er fuld. Frigør plads og prøv igen.\n\n(3026: database is locked)");
-    rad("read-only, Svensk", "Svensk", DbError::CannotOpen,
-        "Åtgärden slutfördes inte.\nTurneringsfilen kan inte skrivas till eller läsas. Den kan vara skrivskyddad."
-        "\n\n(3051: database is locked)");
-    rad("drive gone, Finnish", "Finnish", DbError::DiskIo,
-        "Toimintoa ei suoritettu loppuun.\nLevy, jolla turnaustiedosto on, ei vastaa. Se on ehkä irrotettu tai "
-        "yhteys on katkennut.\n\n(3043: database is locked)");
-    rad("other, Chinese reads English", "Chinese ", DbError::Other,
-        "The operation was not completed.\nAn error in the tournament file.\n\n(-1: database is locked)");
-    rad("unknown language reads Norwegian", "Klingon", DbError::FileNotFound,
-        "Handlingen ble ikke fullført.\nTurneringsfilen finnes ikke lenger.\n\n(3024: database is locked)");
 }
 
 void TestFeilgrense::errorTextsNameTheCauseInTheLanguage()
 {
     QFETCH(QString, sprak);
     QFETCH(int, feil);
+    QFETCH(int, arsak);
+    QFETCH(QString, fil);
+    QFETCH(QString, apenFil);
     QFETCH(QString, tekst);
-    QCOMPARE(feilTekst(sprak, DbException(DbError(feil), QStringLiteral("database is locked"))), tekst);
+    QCOMPARE(feilTekst(sprak, DbException(DbError(feil), QStringLiteral("database is locked"), DbCause(arsak), fil),
+                       apenFil),
+             tekst);
     // The schedule engine's errors and any other are reported as well.
     QVERIFY(feilTekst(sprak, ScheduleException(ScheduleError::TypeMismatch)).endsWith(QLatin1String("(13: Type mismatch)")));
     QVERIFY(feilTekst(sprak, std::runtime_error("noe annet")).endsWith(QLatin1String("(noe annet)")));
@@ -703,6 +840,145 @@ void TestFeilgrense::anUnknownCommandIsInert()
     QVERIFY(!a->isVisible());
     QVERIFY(a->associatedObjects().isEmpty());
     QVERIFY(h.kommando(QStringLiteral("FilAvslutt")) != a);
+}
+
+namespace {
+
+// A work window, the button that writes to the file (none: its activation
+// reads it), the button that closes it (or the main window's command that ends
+// the program), and what shows it filled.
+struct Arbeidsvindu {
+    const char* kommando;
+    const char* skriveknapp;
+    const char* lukkeknapp;
+    std::function<QWidget*(Turnering&)> finn;
+    std::function<bool(QWidget*)> fylt;
+    const char* navn = nullptr; // the case's name, when not the command's
+};
+
+const std::vector<Arbeidsvindu>& arbeidsvinduer()
+{
+    static const std::vector<Arbeidsvindu> v = {
+        {"TdataInnleggRes", nullptr, "SSCommand1", [](Turnering& tu) -> QWidget* { return tu.h->finnVindu<frmSerieTabell>(); },
+         [](QWidget* w) { return static_cast<frmSerieTabell*>(w)->List1->count() == 4; }},
+        {"EndringTurneringsdata", nullptr, "C_Ferdig", [](Turnering& tu) -> QWidget* { return tu.h->finnVindu<Endring>(); },
+         [](QWidget* w) { return static_cast<Endring*>(w)->List1->count() == 4; }},
+        {"TdataInnleggRes", nullptr, "FilAvslutt",
+         [](Turnering& tu) -> QWidget* { return tu.h->finnVindu<frmSerieTabell>(); }, nullptr,
+         "the program ended under the result window's message"},
+        {"VisKampOppsett", "SSCommand5", "C_Avbryt", [](Turnering& tu) -> QWidget* { return tu.h->finnVindu<frmKampOppsett>(); },
+         [](QWidget* w) { return static_cast<frmKampOppsett*>(w)->T_TypeSpill->currentText() == QLatin1String("BOCCIA"); }},
+    };
+    return v;
+}
+
+void arbeidsvinduData(bool medFylling)
+{
+    QTest::addColumn<int>("vindu");
+    const auto& v = arbeidsvinduer();
+    for (int i = 0; i < int(v.size()); ++i)
+        if (!medFylling || v[i].fylt)
+            QTest::newRow(v[i].navn ? v[i].navn : v[i].kommando) << i;
+}
+
+} // namespace
+
+void TestFeilgrense::aWindowOpenedWhileLockedFillsItselfOnceActivated_data()
+{
+    arbeidsvinduData(true);
+}
+
+void TestFeilgrense::aWindowOpenedWhileLockedFillsItselfOnceActivated()
+{
+    QFETCH(int, vindu);
+    const Arbeidsvindu& a = arbeidsvinduer()[size_t(vindu)];
+    Turnering tu;
+    Feil last(Last, tu.s);
+    tu.kommando(a.kommando);
+    QTest::qWait(5);
+    QVERIFY2(tu.msg.texts().join(QLatin1Char('\n')).contains(QLatin1String("database is locked")),
+             qPrintable(tu.msg.texts().join(" / ")));
+    QWidget* w = a.finn(tu);
+    QVERIFY(w);
+    QVERIFY(!a.fylt(w));
+    last.slutt();
+
+    // The user comes back to the window (from the message, another program).
+    auto* sw = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    QVERIFY(sw);
+    tu.h->mdiArea()->setActiveSubWindow(nullptr);
+    tu.h->mdiArea()->setActiveSubWindow(sw);
+    QTest::qWait(5);
+    QVERIFY(a.fylt(w));
+
+    // Once filled, coming back to it again reads nothing more.
+    tu.msg.clear();
+    Feil igjen(Last, tu.s);
+    tu.h->mdiArea()->setActiveSubWindow(nullptr);
+    tu.h->mdiArea()->setActiveSubWindow(sw);
+    QTest::qWait(5);
+    QVERIFY2(tu.msg.shown.empty(), qPrintable(tu.msg.texts().join(" / ")));
+}
+
+void TestFeilgrense::aWindowClosedUnderItsOwnMessageClosesAfterIt_data()
+{
+    arbeidsvinduData(false);
+}
+
+void TestFeilgrense::aWindowClosedUnderItsOwnMessageClosesAfterIt()
+{
+    QFETCH(int, vindu);
+    const Arbeidsvindu& a = arbeidsvinduer()[size_t(vindu)];
+    Turnering tu;
+    if (a.skriveknapp)
+        tu.kommando(a.kommando);
+    Feil last(Last, tu.s);
+    // While the window's message about the lock is up, the user presses its
+    // close button through the screen reader (which reaches past the modal box).
+    bool slettetUnder = false;
+    bool trykket = false;
+    tu.msg.underVisning = [&] {
+        QPointer<QWidget> w = a.finn(tu);
+        QDialog boks;
+        boks.setModal(true);
+        QTimer::singleShot(0, &boks, [&] {
+            if (!w)
+                return;
+            if (QLatin1String(a.lukkeknapp) == QLatin1String("FilAvslutt")) {
+                tu.h->kommando(QStringLiteral("FilAvslutt"))->trigger();
+                trykket = true;
+                return;
+            }
+            auto* knapp = w->findChild<QPushButton*>(QString::fromLatin1(a.lukkeknapp));
+            QAccessibleInterface* tilgang = knapp ? QAccessible::queryAccessibleInterface(knapp) : nullptr;
+            if (tilgang && tilgang->actionInterface()) {
+                tilgang->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                trykket = true;
+            }
+        });
+        // The press is animated: it lands a moment later, while the box is still up.
+        QTimer::singleShot(400, &boks, &QDialog::accept);
+        boks.exec();
+        // The window, and the tournament it works on, are still there.
+        slettetUnder = w.isNull() || !tu.s.tournamentOpen();
+    };
+    if (a.skriveknapp)
+        a.finn(tu)->findChild<QPushButton*>(QString::fromLatin1(a.skriveknapp))->click();
+    else
+        tu.kommando(a.kommando);
+    QVERIFY(trykket);
+    QVERIFY(!slettetUnder);
+    last.slutt();
+    QTest::qWait(150);
+    // The close waited for the message, and then took place.
+    QVERIFY(!a.finn(tu));
+    QCOMPARE(unnslapp, 0);
+    if (QLatin1String(a.lukkeknapp) == QLatin1String("FilAvslutt")) {
+        QVERIFY(!tu.h->isVisible());
+        QVERIFY(!tu.s.tournamentOpen());
+        return;
+    }
+    skriverIgjen(tu.s);
 }
 
 int main(int argc, char** argv)

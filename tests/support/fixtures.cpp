@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <stdexcept>
+#include <utility>
 
 namespace kvtest {
 
@@ -13,6 +14,8 @@ kv::MsgAnswer ScriptedMessages::show(kv::MsgIcon icon, const QString& title, con
                                      kv::MsgButtons buttons)
 {
     shown.push_back({icon, title, text, buttons});
+    if (underVisning)
+        std::exchange(underVisning, {})();
     if (!script.empty()) {
         const kv::MsgAnswer a = script.front();
         script.pop_front();

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <functional>
 
 namespace kvtest {
 
@@ -37,6 +38,9 @@ public:
     std::vector<ShownMessage> shown;
     std::deque<kv::MsgAnswer> script;
     int beeps = 0;
+    // Runs once, while the next message is up (before it is answered): what
+    // the user does meanwhile.
+    std::function<void()> underVisning;
 };
 
 // Points home, settings, data and documents at hjem, so that a test that runs

@@ -1,5 +1,6 @@
 #include "display/ui/visresultater.h"
 
+#include "shell/ui/vinduhjelp.h"
 #include "app/appstate.h"
 #include "app/language.h"
 #include "display/utskrift.h"
@@ -181,7 +182,7 @@ void VisResultater::C_FlerePuljer_Click()
 
 void VisResultater::C_OK_Click()
 {
-    close();
+    lukkArbeidsvindu(this);
 }
 
 void VisResultater::Form_Unload()

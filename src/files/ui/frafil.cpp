@@ -1,5 +1,6 @@
 #include "files/ui/frafil.h"
 
+#include "shell/ui/vinduhjelp.h"
 #include "files/apning.h"
 #include "files/import.h"
 #include "files/ui/fillister.h"
@@ -137,10 +138,7 @@ void FraFil::stasjonValgt(const QString& rot)
 
 void FraFil::lukk()
 {
-    if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sw->close();
-    else
-        close();
+    lukkArbeidsvindu(this);
 }
 
 void FraFil::SSCommand1_Click(int index)

@@ -1,5 +1,6 @@
 #include "ranking/ui/hentranking.h"
 
+#include "shell/ui/vinduhjelp.h"
 #include "app/appstate.h"
 #include "app/messageservice.h"
 #include "files/ui/fillister.h"
@@ -95,7 +96,7 @@ void HentRanking::SSCommand1_Click(int index)
         if (u == Importutfall::Feilet)
             return;
     }
-    close();
+    lukkArbeidsvindu(this);
 }
 
 } // namespace kv

@@ -1,5 +1,6 @@
 #include "ranking/ui/ranking.h"
 
+#include "shell/ui/vinduhjelp.h"
 #include "app/appstate.h"
 #include "app/errorboundary.h"
 #include "app/messageservice.h"
@@ -149,10 +150,7 @@ Ranking::Ranking(AppState& state, MessageService& meldinger, QWidget* parent)
     vern([this] { lastInn(); });
     // The window belongs to the tournament it was opened on.
     connect(&m_state.tournament, &Tournament::tournamentReplaced, this, [this] {
-        if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sw->close();
-        else
-            close();
+        lukkArbeidsvindu(this);
     });
 }
 
@@ -386,10 +384,7 @@ void Ranking::lagKontroller()
     connect(SSCommand2, &QPushButton::clicked, this, medVern([this] { importer(true); }));
     connect(SSCommand6, &QPushButton::clicked, this, medVern([this] { skrivUt(); }));
     connect(SSCommand1, &QPushButton::clicked, this, [this] {
-        if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sw->close();
-        else
-            close();
+        lukkArbeidsvindu(this);
     });
     for (QLineEdit* t : {Text4, Text10})
         connect(t, &QLineEdit::textChanged, this, [this, t](const QString& s) {

@@ -493,10 +493,7 @@ void Dommer::SSCommand12_Click()
 
 void Dommer::lukk()
 {
-    if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sw->close();
-    else
-        close();
+    lukkArbeidsvindu(this);
 }
 
 } // namespace kv

@@ -1,5 +1,6 @@
 #include "referees/ui/rapportdommer.h"
 
+#include "shell/ui/vinduhjelp.h"
 #include "app/appstate.h"
 #include "referees/resultatrapport.h"
 #include "shell/ui/guarded.h"
@@ -75,10 +76,7 @@ Rapport_Dommer::Rapport_Dommer(AppState& state, MessageService& meldinger, QWidg
 
     connect(SSCommand1, &QPushButton::clicked, this, guarded(m_state, m_meldinger, [this] { SSCommand1_Click(); }));
     connect(SSCommand2, &QPushButton::clicked, this, [this] {
-        if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sw->close();
-        else
-            close();
+        lukkArbeidsvindu(this);
     });
 }
 

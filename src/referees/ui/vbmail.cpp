@@ -1,5 +1,6 @@
 #include "referees/ui/vbmail.h"
 
+#include "shell/ui/vinduhjelp.h"
 #include "app/appstate.h"
 #include "app/messageservice.h"
 #include "shell/ui/guarded.h"
@@ -112,7 +113,7 @@ void VBMail::ferdig(EpostUtfall utfall, const QString& feiltekst)
 {
     switch (utfall) {
     case EpostUtfall::Levert:
-        close();
+        lukkArbeidsvindu(this);
         break;
     case EpostUtfall::IkkeStartet:
         m_meldinger.info(QStringLiteral("TurneringsRapport"),
@@ -120,7 +121,7 @@ void VBMail::ferdig(EpostUtfall utfall, const QString& feiltekst)
                                         "Avslutt deretter Kvelmora og start Kvelmora på nytt, gå direkte til "
                                         "Dommeradministrajon og Start epost for oversending av Turneringsrapport med "
                                         "epost"));
-        close();
+        lukkArbeidsvindu(this);
         break;
     case EpostUtfall::Feilet:
         m_meldinger.show(MsgIcon::None, QString(), QStringLiteral("Logon Failure: ") + feiltekst);

@@ -1,5 +1,6 @@
 #include "schedule/ui/frmkampoppsett.h"
 
+#include "shell/ui/vinduhjelp.h"
 #include "app/appstate.h"
 #include "app/errorboundary.h"
 #include "app/language.h"
@@ -115,7 +116,14 @@ frmKampOppsett::frmKampOppsett(AppState& state, MessageService& meldinger, QWidg
     kobleKontroller();
     lagToPuljerFane();
     innstillingerFraKontroller();
-    runGuarded(m_state, m_meldinger, [this] { lastInn(); });
+    // A load that fails here (the file locked, say) is left to the activation
+    // that follows as the window is shown: it loads again and tells why when
+    // that fails too. One failure, one message.
+    try {
+        lastInn();
+    } catch (const std::exception&) {
+        m_ikkeLastet = true;
+    }
 
     // Another tournament is not this window's: it closes without storing.
     connect(&m_state.tournament, &Tournament::tournamentReplaced, this, &frmKampOppsett::lukkUtenLagring);
@@ -482,10 +490,7 @@ void frmKampOppsett::kobleKontroller()
     connect(SSCommand1, &QPushButton::clicked, this, vern([this] { SSCommand1_Click(); }));
     connect(SSCommand5, &QPushButton::clicked, this, vern([this] { lagrePuljedata(); }));
     connect(C_Avbryt, &QPushButton::clicked, this, [this] {
-        if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sw->close();
-        else
-            close();
+        lukkArbeidsvindu(this);
     });
 
     kobleListeKontroller();
@@ -623,6 +628,10 @@ void frmKampOppsett::aktiver()
 {
     if (!m_state.tournamentOpen())
         return;
+    if (m_ikkeLastet) {
+        lastInn();
+        m_ikkeLastet = false;
+    }
     m_state.Utdata = QStringLiteral("Skjerm");
     m_state.schedule.AntallBaner = 1;
     settHovedkontroller({"VPIL", "HPil", "G_VPIL", "G_HPIL", "G_Combo1", "Combo2", "FSize"}, true);
@@ -1143,10 +1152,7 @@ bool frmKampOppsett::eventFilter(QObject* o, QEvent* e)
 void frmKampOppsett::lukkUtenLagring()
 {
     m_lukkes = true;
-    if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sw->close();
-    else
-        close();
+    lukkArbeidsvindu(this);
 }
 
 void frmKampOppsett::closeEvent(QCloseEvent* e)

@@ -388,6 +388,7 @@ private:
     qint64 m_startPauseDag2 = 0;
     bool m_byttLaast = false;    // the shown setup is chosen by code: no switch
     bool m_lukkes = false;       // closing stores nothing more
+    bool m_ikkeLastet = false;   // the load as the window was made failed: activation loads
     Aktivering m_aktivering;
     std::optional<int> m_forhandsvistKamp;
 };

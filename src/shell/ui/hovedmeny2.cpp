@@ -1,4 +1,5 @@
 #include "shell/ui/hovedmeny2.h"
+#include "shell/ui/vinduhjelp.h"
 
 #include "app/filestate.h"
 #include "shell/innstillinger.h"
@@ -638,7 +639,9 @@ bool Hovedmeny2::eventFilter(QObject* o, QEvent* e)
 
 void Hovedmeny2::Avslutt()
 {
-    close();
+    // Ending the program closes the tournament and every window: not while a
+    // message box is up, whose code still works on them.
+    lukkArbeidsvindu(this);
 }
 
 void Hovedmeny2::closeEvent(QCloseEvent* e)

@@ -1,5 +1,6 @@
 #include "shell/ui/konfigvindu.h"
 
+#include "shell/ui/vinduhjelp.h"
 #include "app/appstate.h"
 #include "shell/konfig.h"
 #include "shell/ui/guarded.h"
@@ -77,7 +78,7 @@ Konfig::Konfig(AppState& state, MessageService& meldinger, QWidget* parent)
         });
     connect(C_Ferdig, &QPushButton::clicked, this, guarded(m_state, m_meldinger, [this] {
                 Konfig_Ferdig(m_state);
-                close();
+                lukkArbeidsvindu(this);
             }));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/errorboundary.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -13,12 +14,46 @@
 #include <QRadioButton>
 #include <QString>
 #include <QTableWidget>
+#include <QTimer>
 #include <QWidget>
 
 namespace kv {
 
+namespace {
+
+// Whether a message box or dialog is up that the window itself does not sit
+// in: it may be the window's own, opened by code of the window that is still
+// running beneath it.
+bool boksOppe(const QWidget* w)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != w && !modal->isAncestorOf(w);
+}
+
+const char* const LukkVenter = "kvLukkVenter";
+
+} // namespace
+
 void lukkArbeidsvindu(QWidget* w)
 {
+    if (boksOppe(w)) {
+        // Closing would delete the window under the code that opened the box;
+        // it closes once the box has been answered and that code has ended.
+        if (w->property(LukkVenter).toBool())
+            return;
+        w->setProperty(LukkVenter, true);
+        auto* vent = new QTimer(w);
+        vent->setInterval(50);
+        QObject::connect(vent, &QTimer::timeout, w, [w, vent] {
+            if (boksOppe(w))
+                return;
+            vent->deleteLater();
+            w->setProperty(LukkVenter, false);
+            lukkArbeidsvindu(w);
+        });
+        vent->start();
+        return;
+    }
     if (auto* sw = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
         sw->close();
     else
@@ -103,16 +138,29 @@ void Aktivering::vist(QWidget* vindu, const AppState& state, MessageService& mel
                              if (!aktiv)
                                  return;
                              const bool ny = aktiv == sw && m_sistAktive.data() != sw;
+                             const bool igjen = aktiv == sw && !ny && m_ufylt;
                              m_sistAktive = aktiv;
-                             if (ny)
-                                 runGuarded(state, meldinger, aktiver);
+                             if (ny) {
+                                 m_ufylt = !runGuarded(state, meldinger, aktiver);
+                             } else if (igjen) {
+                                 // The window could not be filled (the file was
+                                 // locked, say): the user coming back to it tries
+                                 // again. The failure has been told; telling it
+                                 // again at every return from its own message
+                                 // would never end.
+                                 try {
+                                     aktiver();
+                                     m_ufylt = false;
+                                 } catch (const std::exception&) {
+                                 }
+                             }
                          });
         if (sw->mdiArea()->activeSubWindow() == sw) {
             m_sistAktive = sw;
-            runGuarded(state, meldinger, aktiver);
+            m_ufylt = !runGuarded(state, meldinger, aktiver);
         }
     } else if (!sw && m_forsteVisning) {
-        runGuarded(state, meldinger, aktiver);
+        m_ufylt = !runGuarded(state, meldinger, aktiver);
     }
     m_forsteVisning = false;
 }

@@ -23,6 +23,9 @@ class AppState;
 class MessageService;
 
 // Closes a work window: its frame when it sits in the main window, else itself.
+// While a message box or dialog is up (the window's own, opened by its code
+// that still runs beneath it), the window closes once the box is answered.
+// Every window that closes itself closes through here.
 void lukkArbeidsvindu(QWidget* w);
 
 // Sets an input control's accessible name from the caption that labels it
@@ -54,6 +57,7 @@ public:
 private:
     bool m_mdiKoblet = false;
     bool m_forsteVisning = true;
+    bool m_ufylt = false; // the last activation failed: the window is not filled
     QPointer<QMdiSubWindow> m_sistAktive; // the work window active before
 };
 

@@ -1,5 +1,6 @@
 #include "standings/ui/frmserietabell.h"
 
+#include "shell/ui/vinduhjelp.h"
 #include "app/appstate.h"
 #include "app/language.h"
 #include "app/messageservice.h"
@@ -462,9 +463,11 @@ void frmSerieTabell::aktiver()
         visVolleyball();
         Check1->setEnabled(!m_state.konfig.DommerPaakrevd);
         Fyll_Dommerliste();
-    } catch (const DbException& e) {
-        // The next activation tries again.
-        reportError(m_state, m_meldinger, e);
+    } catch (const DbException&) {
+        // The window shows what it could; the caller reports the error, and
+        // the next activation tries again.
+        visKonfigValg();
+        throw;
     }
     visKonfigValg();
 }
@@ -946,15 +949,12 @@ void frmSerieTabell::dataEndret(int pulje)
 {
     if (m_lagrer || (pulje != 0 && pulje != m_state.AktivPulje))
         return;
-    aktiver();
+    runGuarded(m_state, m_meldinger, [this] { aktiver(); });
 }
 
 void frmSerieTabell::lukkUtenSporsmal()
 {
-    if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sw->close();
-    else
-        close();
+    lukkArbeidsvindu(this);
 }
 
 void frmSerieTabell::lukk()
