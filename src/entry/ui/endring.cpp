@@ -541,6 +541,8 @@ void Endring::Fyll_Resultater_Pulje()
             auto* item = new QTableWidgetItem(linjer[r].celler.at(k));
             if (k == 0 || k >= 3)
                 item->setTextAlignment(Qt::AlignCenter);
+            if (k == 0)
+                item->setData(Qt::UserRole, linjer[r].id);
             MSFlexGrid2->setItem(r, k, item);
         }
 }
@@ -707,17 +709,20 @@ void Endring::utforEndring()
 {
     Endringsvalg v;
     v.type = valgtType();
+    // The type of game and class are stored as their fields show them now,
+    // whether or not the focus has left them.
+    if (v.type == Endringstype::TypeOgKlasse) {
+        forlatTypeSpill();
+        forlatKlasse();
+    }
     v.tekst = Text1->text();
     v.klubb = Text4->text();
     v.gammeltNavn = m_gammeltNavn;
     if (const QListWidgetItem* item = List1->item(m_valgtIndeks))
         v.lagNr = item->data(Qt::UserRole).toInt();
-    if (const int rad = MSFlexGrid2->currentRow(); rad >= 0) {
-        v.hLag = celle(MSFlexGrid2, rad, 1);
-        v.bLag = celle(MSFlexGrid2, rad, 2);
-        v.hPoeng = celle(MSFlexGrid2, rad, 3);
-        v.bPoeng = celle(MSFlexGrid2, rad, 5);
-    }
+    if (const int rad = MSFlexGrid2->currentRow(); rad >= 0)
+        if (const QTableWidgetItem* item = MSFlexGrid2->item(rad, 0))
+            v.resultatId = item->data(Qt::UserRole).toLongLong();
     const Endringsutfall ut = kv::utforEndring(m_state, m_meldinger, v);
     if (ut.tomTekst)
         Text1->clear();
