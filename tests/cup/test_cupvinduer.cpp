@@ -153,6 +153,7 @@ void TestCupVinduer::enCupdag()
         QCOMPARE(kamp(t, 25), QString("Alfa-Beta"));
         QCOMPARE(cup->Text4->text(), feil);
     }
+    bilde(*cup, "CupTabell-avvist-poengsum");
     resultat(cup, 0, "3", "1");
     resultat(cup, 1, "1", "4");
     resultat(cup, 2, "2", "0");

@@ -395,6 +395,7 @@ void TestEndring::takingBackTheChosenOfTwoEqualResults()
     w.Option4->click();
     QCOMPARE(kvtest::rad(w.MSFlexGrid2, rad + 1).last(), rad == 0 ? "801" : "802");
     kvtest::velg(w.MSFlexGrid2, rad + 1, 1);
+    kvtest::bilde(w, QStringLiteral("Endring-valgt-rad-") + QTest::currentDataTag());
     p.t.messages.clear();
     p.t.messages.answer(ja ? MsgAnswer::Yes : MsgAnswer::No);
     w.C_Endring->click();

@@ -302,7 +302,7 @@ void TestVinduer::questionKeys_data()
     QTest::addColumn<int>("knapper");
     QTest::addColumn<int>("tast");
     QTest::addColumn<int>("svar");
-    QTest::newRow("Yes/No, Enter") << int(MsgButtons::YesNo) << int(Qt::Key_Return) << int(MsgAnswer::Yes);
+    QTest::newRow("Yes or No, Enter") << int(MsgButtons::YesNo) << int(Qt::Key_Return) << int(MsgAnswer::Yes);
     QTest::newRow("No the default, Enter") << int(MsgButtons::YesNoDefaultNo) << int(Qt::Key_Return) << int(MsgAnswer::No);
     QTest::newRow("No the default, Escape") << int(MsgButtons::YesNoDefaultNo) << int(Qt::Key_Escape) << int(MsgAnswer::No);
 }
@@ -315,7 +315,10 @@ void TestVinduer::questionKeys()
     QFETCH(int, tast);
     QFETCH(int, svar);
     QtMessageService meldinger;
-    kvtest::naarModal<QMessageBox>([tast](QMessageBox* b) { QTest::keyClick(b, Qt::Key(tast)); });
+    kvtest::naarModal<QMessageBox>([tast](QMessageBox* b) {
+        kvtest::bilde(*b, QStringLiteral("sporsmal-") + QTest::currentDataTag());
+        QTest::keyClick(b, Qt::Key(tast));
+    });
     QCOMPARE(int(meldinger.show(MsgIcon::Question, "Kvelmora", "Slette?", MsgButtons(knapper))), svar);
 }
 
