@@ -365,16 +365,20 @@ void TestEndring::takingBackTheChosenOfTwoEqualResults_data()
 {
     QTest::addColumn<QString>("sprak");
     QTest::addColumn<int>("rad");
+    QTest::addColumn<bool>("pil"); // the arrow key moves the grid's current row after the pick
     QTest::addColumn<bool>("ja");
     QTest::addColumn<QString>("sporsmal");
     QTest::addColumn<QStringList>("igjen"); // the referees of the results left
     const QString norsk = "Vil du virkelig slette kampen Alfa - Beta  2 - 1?";
-    QTest::newRow("second row, Yes") << "Norsk" << 1 << true << norsk << QStringList{"null", "801"};
-    QTest::newRow("first row, Yes") << "Norsk" << 0 << true << norsk << QStringList{"null", "802"};
-    QTest::newRow("second row, No") << "Norsk" << 1 << false << norsk << QStringList{"null", "801", "802"};
-    QTest::newRow("English") << "English" << 1 << true << "Do you really want to delete the match Alfa - Beta  2 - 1?"
-                             << QStringList{"null", "801"};
-    QTest::newRow("Finnish") << "Finnish" << 1 << false << "Haluatko varmasti poistaa ottelun Alfa - Beta  2 - 1?"
+    QTest::newRow("second row, Yes") << "Norsk" << 1 << false << true << norsk << QStringList{"null", "801"};
+    QTest::newRow("first row, Yes") << "Norsk" << 0 << false << true << norsk << QStringList{"null", "802"};
+    QTest::newRow("second row, No") << "Norsk" << 1 << false << false << norsk << QStringList{"null", "801", "802"};
+    QTest::newRow("second row, then the arrow up")
+        << "Norsk" << 1 << true << true << norsk << QStringList{"null", "801"};
+    QTest::newRow("English") << "English" << 1 << false << true
+                             << "Do you really want to delete the match Alfa - Beta  2 - 1?" << QStringList{"null", "801"};
+    QTest::newRow("Finnish") << "Finnish" << 1 << false << false
+                             << "Haluatko varmasti poistaa ottelun Alfa - Beta  2 - 1?"
                              << QStringList{"null", "801", "802"};
 }
 
@@ -384,6 +388,7 @@ void TestEndring::takingBackTheChosenOfTwoEqualResults()
 {
     QFETCH(QString, sprak);
     QFETCH(int, rad);
+    QFETCH(bool, pil);
     QFETCH(bool, ja);
     QFETCH(QString, sporsmal);
     QFETCH(QStringList, igjen);
@@ -396,6 +401,10 @@ void TestEndring::takingBackTheChosenOfTwoEqualResults()
     QCOMPARE(kvtest::rad(w.MSFlexGrid2, rad + 1).last(), rad == 0 ? "801" : "802");
     kvtest::velg(w.MSFlexGrid2, rad + 1, 1);
     kvtest::bilde(w, QStringLiteral("Endring-valgt-rad-") + QTest::currentDataTag());
+    if (pil) {
+        QTest::keyClick(w.MSFlexGrid2, Qt::Key_Up);
+        QCOMPARE(w.MSFlexGrid2->currentRow(), rad);
+    }
     p.t.messages.clear();
     p.t.messages.answer(ja ? MsgAnswer::Yes : MsgAnswer::No);
     w.C_Endring->click();

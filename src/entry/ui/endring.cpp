@@ -534,6 +534,7 @@ void Endring::Fyll_Lagliste_Endring()
 void Endring::Fyll_Resultater_Pulje()
 {
     const auto linjer = kv::Fyll_Resultater_Pulje(m_state.db(), m_state.AktivPulje);
+    m_valgtResultat = 0;
     MSFlexGrid2->clearContents();
     MSFlexGrid2->setRowCount(int(linjer.size()));
     for (int r = 0; r < int(linjer.size()); ++r)
@@ -551,6 +552,7 @@ void Endring::tomResultatgrid()
 {
     // The cells are cleared; the rows stay.
     MSFlexGrid2->clearContents();
+    m_valgtResultat = 0;
 }
 
 void Endring::settLedetekst(Endringstype type)
@@ -697,6 +699,9 @@ void Endring::gridValg(int rad)
     if (rad < 0 || rad >= MSFlexGrid2->rowCount())
         return;
     MSFlexGrid2->setCurrentCell(rad, 5);
+    // The row picked is the result taken back, wherever the current row moves.
+    const QTableWidgetItem* nr = MSFlexGrid2->item(rad, 0);
+    m_valgtResultat = nr ? nr->data(Qt::UserRole).toLongLong() : 0;
     emit endringForberedt(true);
     C_Avbryt->setEnabled(true);
     C_Endring->setEnabled(true);
@@ -720,9 +725,7 @@ void Endring::utforEndring()
     v.gammeltNavn = m_gammeltNavn;
     if (const QListWidgetItem* item = List1->item(m_valgtIndeks))
         v.lagNr = item->data(Qt::UserRole).toInt();
-    if (const int rad = MSFlexGrid2->currentRow(); rad >= 0)
-        if (const QTableWidgetItem* item = MSFlexGrid2->item(rad, 0))
-            v.resultatId = item->data(Qt::UserRole).toLongLong();
+    v.resultatId = m_valgtResultat;
     const Endringsutfall ut = kv::utforEndring(m_state, m_meldinger, v);
     if (ut.tomTekst)
         Text1->clear();
