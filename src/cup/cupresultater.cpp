@@ -2,10 +2,7 @@
 
 #include "app/appstate.h"
 #include "app/messageservice.h"
-#include "app/numtext.h"
 #include "standings/resultatinnlegging.h"
-
-#include <cmath>
 
 namespace kv {
 
