@@ -8,7 +8,9 @@
 namespace kv {
 
 enum class MsgIcon { None, Information, Warning, Critical, Question };
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+// YesNoDefaultNo: a question whose Yes does harm when given by mistake; No is
+// the button that Enter presses.
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore, YesNoDefaultNo };
 enum class MsgAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
 class MessageService {
@@ -31,7 +33,9 @@ class SilentMessageService : public MessageService {
 public:
     MsgAnswer show(MsgIcon, const QString&, const QString&, MsgButtons buttons) override
     {
-        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::No : MsgAnswer::Ok;
+        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel || buttons == MsgButtons::YesNoDefaultNo
+            ? MsgAnswer::No
+            : MsgAnswer::Ok;
     }
 };
 

@@ -2,9 +2,7 @@
 
 #include "app/appstate.h"
 #include "app/messageservice.h"
-#include "app/numtext.h"
-
-#include <cmath>
+#include "standings/resultatinnlegging.h"
 
 namespace kv {
 
@@ -43,14 +41,6 @@ void skrivPar(Database& db, int pulje, const CupKamp& mal, const QString& h, con
 
 } // namespace
 
-std::optional<int> lesCupscore(const QString& tekst)
-{
-    const double v = std::nearbyint(Val(tekst)); // the default rounding: halves to even
-    if (!(v >= 0 && v <= 32767))
-        return std::nullopt;
-    return int(v);
-}
-
 CupResultatUtfall Lagre_Cupresultat(AppState& state, MessageService& msg, const CupResultatInn& inn)
 {
     if (inn.hLag.isEmpty() || inn.bLag.isEmpty()) {
@@ -60,12 +50,11 @@ CupResultatUtfall Lagre_Cupresultat(AppState& state, MessageService& msg, const 
                                    "i tabellen over."));
         return CupResultatUtfall::ManglerLag;
     }
-    const std::optional<int> h = lesCupscore(inn.hPoeng);
-    const std::optional<int> b = lesCupscore(inn.bPoeng);
+    const std::optional<int> h = lesPoengsum(inn.hPoeng);
+    const std::optional<int> b = lesPoengsum(inn.bPoeng);
     if (!h || !b) {
         msg.beep();
-        msg.show(MsgIcon::Information, Resultattittel,
-                 QString::fromUtf8("Resultatet må være et helt tall fra 0 til 32767"));
+        msg.show(MsgIcon::Information, Resultattittel, poengsumFeilTekst(state.Sprak));
         return CupResultatUtfall::Ugyldig;
     }
     if (*h == *b) {

@@ -18,10 +18,6 @@ struct AppState;
 struct CupState;
 class MessageService;
 
-// A score as typed: its leading number rounded to a whole number, halves to
-// even; nothing when that lies outside 0..32767.
-std::optional<int> lesCupscore(const QString& tekst);
-
 // What the result entry holds: the two names, the two scores as typed, and
 // the Nr of the match clicked in the grid (0 when none).
 struct CupResultatInn {
@@ -32,7 +28,9 @@ enum class CupResultatUtfall { Lagret, ManglerLag, Ugyldig, Uavgjort, IkkeFunnet
 // Stores the score into the clicked match when the names are still its
 // names, else into the match of the round shown (CupRundeFra..CupRundeTil)
 // that has exactly these names; no such match stores nothing, silently.
-// Refusals beep and say why, and store nothing.
+// A score is read as the result window reads one: a whole number from 0 to
+// 32767 in digits, blanks allowed around it. Refusals beep and say why, and
+// store nothing.
 CupResultatUtfall Lagre_Cupresultat(AppState& state, MessageService& msg, const CupResultatInn& inn);
 
 // Moves the winners of the round of `lag` teams (32, 16, 8 or 4) into the next

@@ -102,6 +102,19 @@ Melding slettKamperSporsmal(const QString& sprak, int pulje)
             MsgButtons::YesNo};
 }
 
+// The question before one result is taken back: the match and its score.
+Melding slettKampSporsmal(const QString& sprak, const Resultat& r)
+{
+    static const LangText tittel{"Sletting av kamp", "Sletning af kamp", "Delete a match", "Radering av match",
+                                 "Ottelun poistaminen"};
+    static const LangText tekst{"Vil du virkelig slette kampen %1?", "Ønsker du virkelig at slette kampen %1?",
+                                "Do you really want to delete the match %1?", "Vill du verkligen radera matchen %1?",
+                                "Haluatko varmasti poistaa ottelun %1?"};
+    const QString kamp = r.hLag.trimmed() + QStringLiteral(" - ") + r.bLag.trimmed() + QStringLiteral("  ")
+        + QString::number(r.hPoeng) + QStringLiteral(" - ") + QString::number(r.bPoeng);
+    return {MsgIcon::Question, kv::tekst(sprak, tittel), kv::tekst(sprak, tekst).arg(kamp), MsgButtons::YesNoDefaultNo};
+}
+
 Melding slettPuljeSporsmal(const QString& sprak, int pulje)
 {
     const bool engelsk = sprak == SprakEnglish;
@@ -235,30 +248,37 @@ Endringsutfall slettKamp(AppState& state, MessageService& msg, const Endringsval
     Database& db = state.db();
     const int pulje = state.AktivPulje;
     Endringsutfall ut;
-    ut.avsluttet = true;
-    ut.tomTekst = true;
-    const QString h = v.hLag.trimmed();
-    const QString b = v.bLag.trimmed();
-    const qint64 hp = lesHeltall(v.hPoeng);
-    const qint64 bp = lesHeltall(v.bPoeng);
-    // Of two equal results the first stored goes.
-    for (const Resultat& r : resultaterIPulje(db, pulje)) {
-        if (r.hLag.trimmed() != h || r.bLag.trimmed() != b || r.hPoeng != hp || r.bPoeng != bp)
-            continue;
-        // The result is taken back with its own messages; the head-to-head keys
-        // then follow the results that remain.
-        bool tattTilbake = false;
-        db.transaction([&] {
-            tattTilbake = Slett_Kampresultat(state, msg, r.id);
-            if (tattTilbake)
-                Sett_Innbyrdes_Sortering(db, pulje);
-        });
-        emit state.tournament.teamsChanged(pulje);
-        ut.resultater = true;
-        ut.markering = tattTilbake;
+    // The result is the row picked, by its identity: of two equal results
+    // (the same teams and score by different referees) the one chosen goes.
+    std::optional<Resultat> valgt;
+    if (v.resultatId != 0)
+        for (const Resultat& r : resultaterIPulje(db, pulje))
+            if (r.id == v.resultatId) {
+                valgt = r;
+                break;
+            }
+    if (!valgt) {
+        ut.avsluttet = true;
+        ut.tomTekst = true;
+        vis(msg, ikkeFunnetMelding());
         return ut;
     }
-    vis(msg, ikkeFunnetMelding());
+    // No leaves everything as it is, the row still picked.
+    if (vis(msg, slettKampSporsmal(state.Sprak, *valgt)) != MsgAnswer::Yes)
+        return ut;
+    ut.avsluttet = true;
+    ut.tomTekst = true;
+    // The result is taken back with its own messages; the head-to-head keys
+    // then follow the results that remain.
+    bool tattTilbake = false;
+    db.transaction([&] {
+        tattTilbake = Slett_Kampresultat(state, msg, valgt->id);
+        if (tattTilbake)
+            Sett_Innbyrdes_Sortering(db, pulje);
+    });
+    emit state.tournament.teamsChanged(pulje);
+    ut.resultater = true;
+    ut.markering = tattTilbake;
     return ut;
 }
 

@@ -32,8 +32,8 @@ struct Endringsvalg {
     QString klubb;       // the club field
     int lagNr = 0;       // kinds 1 and 3: the running number of the team picked in the list
     QString gammeltNavn; // kind 1: that team's name as the list showed it
-    // Kind 4: the result picked in the grid, as the grid shows it.
-    QString hLag, bLag, hPoeng, bPoeng;
+    // Kind 4: the identity of the result picked in the grid (Resultat::id).
+    qint64 resultatId = 0;
 };
 
 // What the window does after the engine has run.

@@ -313,7 +313,7 @@ void returListe(const KampOppsettGrid& g, const ScheduleState& s, QStringList& l
 
 } // namespace
 
-std::optional<Melding> toDagerAvvisning(int lag, int baner, const QString& sprak)
+std::optional<DagMelding> toDagerAvvisning(int lag, int baner, const QString& sprak)
 {
     bool avvist = false;
     if (lag == 2 || lag == 3)
@@ -334,7 +334,7 @@ std::optional<Melding> toDagerAvvisning(int lag, int baner, const QString& sprak
         return std::nullopt;
     for (const ToDagerMelding& m : ToDagerMeldinger) {
         if (m.lag == lag)
-            return Melding{kampoppsettTekst(sprak, m.tittel), kampoppsettTekst(sprak, m.tekst)};
+            return DagMelding{kampoppsettTekst(sprak, m.tittel), kampoppsettTekst(sprak, m.tekst)};
     }
     return std::nullopt;
 }
@@ -504,7 +504,7 @@ bool Generer_Kampoppsett_ToDager(AppState& app, MessageService& msg, Kampoppsett
     s.Intervall = static_cast<int>(ValInt(s.Innstillinger.Intervall));
     Database& db = app.db();
 
-    if (const std::optional<Melding> nei = toDagerAvvisning(s.AntallLag, s.AntallBaner, app.Sprak)) {
+    if (const std::optional<DagMelding> nei = toDagerAvvisning(s.AntallLag, s.AntallBaner, app.Sprak)) {
         Skriv_KampOppsett_FlereBaner(db, grid);
         ut.tomListe();
         s.OppsettLaget = false;

@@ -42,7 +42,9 @@ struct Kampoppsett1Rad {
     int Dag = 0;
 };
 
-struct Melding {
+// The title and text of a refusal of the two-day schedule, in the interface
+// language.
+struct DagMelding {
     QString tittel;
     QString tekst;
 };
@@ -51,7 +53,7 @@ struct Melding {
 // the two-day variant serves them: 2-3 teams on 1 court, 4-5 on up to 2, 6-7
 // on up to 3, 8-9 on up to 4, 10 on up to 5, 11 on 1 to 4, 15 on any but 2,
 // and 12 to 14 on any number of courts.
-std::optional<Melding> toDagerAvvisning(int lag, int baner, const QString& sprak);
+std::optional<DagMelding> toDagerAvvisning(int lag, int baner, const QString& sprak);
 
 // Times after midnight with the hours 00 to 06 get the hours 24 to 30
 // ("0045" becomes "2445"); rows of pool `pulje` with a position only.

@@ -5,6 +5,7 @@
 #include "app/language.h"
 #include "app/messageservice.h"
 #include "app/numtext.h"
+#include "app/sammenligning.h"
 
 namespace kv {
 
@@ -125,14 +126,51 @@ void visAvvisning(const AppState& state, MessageService& msg, Avvisning a)
         return;
     }
     case Avvisning::UgyldigPoengsum:
-        msg.show(MsgIcon::Warning, tittel,
-                 tekst(state.Sprak, {"Resultatet må være et tall fra 0 til 32767!",
-                                     "Resultatet skal være et tal fra 0 til 32767!",
-                                     "The score must be a number from 0 to 32767!",
-                                     "Resultatet måste vara ett tal från 0 till 32767!",
-                                     "Tuloksen on oltava luku väliltä 0–32767!"}));
+        msg.show(MsgIcon::Warning, tittel, poengsumFeilTekst(state.Sprak));
         return;
     }
+}
+
+QString poengsumFeilTekst(const QString& sprak)
+{
+    return tekst(sprak, {"Resultatet må være et tall fra 0 til 32767!",
+                         "Resultatet skal være et tal fra 0 til 32767!",
+                         "The score must be a number from 0 to 32767!",
+                         "Resultatet måste vara ett tal från 0 till 32767!",
+                         "Tuloksen on oltava luku väliltä 0–32767!"});
+}
+
+std::optional<Resultat> lagretResultatForPar(const AppState& state, const Kampresultat& k)
+{
+    for (const Resultat& r : resultaterIPulje(state.db(), state.AktivPulje))
+        if ((sammeNavn(r.hLag, k.hLag) && sammeNavn(r.bLag, k.bLag))
+            || (sammeNavn(r.hLag, k.bLag) && sammeNavn(r.bLag, k.hLag)))
+            return r;
+    return std::nullopt;
+}
+
+bool parKanLagres(const AppState& state, MessageService& msg, const Kampresultat& k)
+{
+    const std::optional<Resultat> r = lagretResultatForPar(state, k);
+    if (!r)
+        return true;
+    const QString kamp = r->hLag.trimmed() + QStringLiteral(" - ") + r->bLag.trimmed() + QStringLiteral("  ")
+        + QString::number(r->hPoeng) + QStringLiteral(" - ") + QString::number(r->bPoeng);
+    const QString sporsmal = tekst(state.Sprak,
+                                   {"Resultatet %1 er allerede lagret i puljen.\r\n"
+                                    "Vil du lagre enda en kamp mellom disse lagene?",
+                                    "Resultatet %1 er allerede gemt i puljen.\r\n"
+                                    "Vil du gemme endnu en kamp mellem disse hold?",
+                                    "The result %1 is already stored in the group.\r\n"
+                                    "Do you want to store another match between these teams?",
+                                    "Resultatet %1 är redan sparat i gruppen.\r\n"
+                                    "Vill du spara ännu en match mellan dessa lag?",
+                                    "Tulos %1 on jo tallennettu ryhmään.\r\n"
+                                    "Haluatko tallentaa vielä yhden ottelun näiden joukkueiden välillä?"})
+                                 .arg(kamp);
+    return msg.show(MsgIcon::Question, state.resultatmeldinger.MeldingTittelInnlegging, sporsmal,
+                    MsgButtons::YesNoDefaultNo)
+        == MsgAnswer::Yes;
 }
 
 QString ingenDommerTekst()

@@ -32,6 +32,8 @@ enum class Avvisning {
 // point or comma, an exponent, blanks between digits, a number out of range)
 // is no score.
 std::optional<int> lesPoengsum(QStringView tekst);
+// The message for a typed score that is no score, in the interface language.
+QString poengsumFeilTekst(const QString& sprak);
 
 // Checks a result for the current pool. dommerKreves: the window asks for a
 // referee with each result (its "Dommer obligatorisk" box is ticked).
@@ -39,6 +41,15 @@ Avvisning sjekkResultat(const AppState& state, const Kampresultat& k, bool domme
 // Shows the refusal's message (and beeps where the refusal does). A language
 // that the message has no text for shows nothing.
 void visAvvisning(const AppState& state, MessageService& msg, Avvisning a);
+
+// A result already stored in the current pool for the pair of k, in either
+// order (the same team by name): the first stored; none when the pair has
+// none.
+std::optional<Resultat> lagretResultatForPar(const AppState& state, const Kampresultat& k);
+// Before a result is stored for a pair that already has one: asks, naming the
+// pair and the stored score, No the default (a return match is one Yes away).
+// True when the result may be stored.
+bool parKanLagres(const AppState& state, MessageService& msg, const Kampresultat& k);
 
 // "Ingen Dommer valgt!", the same in every language.
 QString ingenDommerTekst();

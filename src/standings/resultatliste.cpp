@@ -28,10 +28,10 @@ std::vector<Resultatlinje> Fyll_Resultater_Pulje(const Database& db, int pulje)
 {
     std::vector<Resultatlinje> out;
     int n = 0;
-    for (const Row& r : db.query(QStringLiteral("SELECT * FROM Resultater WHERE Pulje=? ORDER BY rowid"), {pulje}))
+    for (const Row& r : db.query(QStringLiteral("SELECT rowid AS rid, * FROM Resultater WHERE Pulje=? ORDER BY rowid"), {pulje}))
         out.push_back({{QString::number(++n), r.text(u"HLag"), r.text(u"BLag"), r.text(u"HPoeng"), QStringLiteral("-"),
                         r.text(u"BPoeng"), r.text(u"Dommer_Nr")},
-                       r.toInt(u"Nr")});
+                       r.toInt(u"Nr"), r.toLong(u"rid")});
     return out;
 }
 
@@ -42,10 +42,10 @@ std::vector<Resultatlinje> Vis_Resultatliste(const Database& db, int pulje, cons
     int n = 0;
     // Equal numbers (possible after a deletion): the one stored later first.
     for (const Row& r : db.query(
-             QStringLiteral("SELECT * FROM Resultater WHERE Pulje=? ORDER BY Nr DESC, rowid DESC"), {pulje}))
+             QStringLiteral("SELECT rowid AS rid, * FROM Resultater WHERE Pulje=? ORDER BY Nr DESC, rowid DESC"), {pulje}))
         out.push_back({{QString::number(++n), r.text(u"HLag"), r.text(u"BLag"), r.text(u"HPoeng"), QStringLiteral("-"),
                         r.text(u"BPoeng"), norsk ? r.text(u"Dommer_Nr") : QString(), r.text(u"TieBreak")},
-                       r.toInt(u"Nr")});
+                       r.toInt(u"Nr"), r.toLong(u"rid")});
     return out;
 }
 

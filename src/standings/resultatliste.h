@@ -13,7 +13,8 @@ class Database;
 
 struct Resultatlinje {
     QStringList celler;
-    int nr = 0; // the result's Nr
+    int nr = 0;     // the result's Nr
+    qint64 id = 0;  // the result row's identity (Resultat::id)
 };
 
 // The results of pool pulje in stored order, numbered from 1: seven cells

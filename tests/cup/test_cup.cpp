@@ -363,28 +363,45 @@ void TestCup::bronsefinale()
 
 void TestCup::resultat_data()
 {
+    QTest::addColumn<QString>("sprak");
     QTest::addColumn<QString>("h");
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("utfall");
     QTest::addColumn<QString>("lagret");
     QTest::addColumn<QString>("melding");
     const QString uavgjort = QString::fromUtf8("Uavgjort resultat IKKE tillatt\n Klikk 'OK' og prøv igjen");
-    const QString ugyldig = QString::fromUtf8("Resultatet må være et helt tall fra 0 til 32767");
+    const QString ugyldig = QString::fromUtf8("Resultatet må være et tall fra 0 til 32767!");
+    const QString no = QStringLiteral("Norsk");
     using U = CupResultatUtfall;
-    QTest::newRow("2-1") << "2" << "1" << int(U::Lagret) << "2-1" << "";
-    QTest::newRow("2-2") << "2" << "2" << int(U::Uavgjort) << "" << uavgjort;
-    QTest::newRow("0-0") << "0" << "0" << int(U::Uavgjort) << "" << uavgjort;
-    QTest::newRow("2.4 against 2") << "2.4" << "2" << int(U::Uavgjort) << "" << uavgjort;
-    QTest::newRow("2.5 rounds to 2") << "2.5" << "1" << int(U::Lagret) << "2-1" << "";
-    QTest::newRow("3.5 rounds to 4") << "3.5" << "1" << int(U::Lagret) << "4-1" << "";
-    QTest::newRow("abc reads 0") << "2" << "abc" << int(U::Lagret) << "2-0" << "";
-    QTest::newRow("negative") << "-1" << "2" << int(U::Ugyldig) << "" << ugyldig;
-    QTest::newRow("32768") << "32768" << "1" << int(U::Ugyldig) << "" << ugyldig;
-    QTest::newRow("32767") << "32767" << "1" << int(U::Lagret) << "32767-1" << "";
+    QTest::newRow("2-1") << no << "2" << "1" << int(U::Lagret) << "2-1" << "";
+    QTest::newRow("2-2") << no << "2" << "2" << int(U::Uavgjort) << "" << uavgjort;
+    QTest::newRow("0-0") << no << "0" << "0" << int(U::Uavgjort) << "" << uavgjort;
+    QTest::newRow("outer blanks") << no << " 3 " << "1  " << int(U::Lagret) << "3-1" << "";
+    QTest::newRow("32767") << no << "32767" << "1" << int(U::Lagret) << "32767-1" << "";
+    QTest::newRow("decimal point") << no << "2.5" << "1" << int(U::Ugyldig) << "" << ugyldig;
+    QTest::newRow("decimal comma") << no << "2" << "1,5" << int(U::Ugyldig) << "" << ugyldig;
+    QTest::newRow("letters") << no << "2" << "abc" << int(U::Ugyldig) << "" << ugyldig;
+    QTest::newRow("digits then letters") << no << "2x" << "1" << int(U::Ugyldig) << "" << ugyldig;
+    QTest::newRow("empty") << no << "" << "1" << int(U::Ugyldig) << "" << ugyldig;
+    QTest::newRow("blanks only") << no << "2" << "  " << int(U::Ugyldig) << "" << ugyldig;
+    QTest::newRow("blank between digits") << no << "1 2" << "1" << int(U::Ugyldig) << "" << ugyldig;
+    QTest::newRow("400 digits") << no << QString(400, QLatin1Char('9')) << "1" << int(U::Ugyldig) << "" << ugyldig;
+    QTest::newRow("negative") << no << "-1" << "2" << int(U::Ugyldig) << "" << ugyldig;
+    QTest::newRow("plus sign") << no << "+1" << "2" << int(U::Ugyldig) << "" << ugyldig;
+    QTest::newRow("32768") << no << "32768" << "1" << int(U::Ugyldig) << "" << ugyldig;
+    QTest::newRow("English") << "English" << "x" << "1" << int(U::Ugyldig) << ""
+                             << "The score must be a number from 0 to 32767!";
+    QTest::newRow("Dansk") << "Dansk" << "x" << "1" << int(U::Ugyldig) << ""
+                           << "Resultatet skal være et tal fra 0 til 32767!";
+    QTest::newRow("Svensk") << "Svensk" << "x" << "1" << int(U::Ugyldig) << ""
+                            << QString::fromUtf8("Resultatet måste vara ett tal från 0 till 32767!");
+    QTest::newRow("Finnish") << "Finnish" << "x" << "1" << int(U::Ugyldig) << ""
+                             << QString::fromUtf8("Tuloksen on oltava luku väliltä 0–32767!");
 }
 
 void TestCup::resultat()
 {
+    QFETCH(QString, sprak);
     QFETCH(QString, h);
     QFETCH(QString, b);
     QFETCH(int, utfall);
@@ -393,13 +410,14 @@ void TestCup::resultat()
     TempTournament t;
     cup(t, 4, {"A", "B", "C", "D"});
     QVERIFY(Fyll_Forste_Cuprunde(t.state, false));
+    t.state.Sprak = sprak;
     QCOMPARE(int(Lagre_Cupresultat(t.state, t.messages, {"A", "B", h, b, 29})), utfall);
     const Match m = kamp(t, 29);
     QCOMPARE(m.hp.isNull() ? QString() : m.hp.toString() + "-" + m.bp.toString(), lagret);
     if (melding.isEmpty()) {
         QVERIFY(t.messages.shown.empty());
     } else {
-        QCOMPARE(t.messages.last().text, melding);
+        QCOMPARE(t.messages.texts(), QStringList{melding});
         QCOMPARE(t.messages.last().title, QString("CUP - RESULTATER"));
         QCOMPARE(t.messages.beeps, 1);
     }

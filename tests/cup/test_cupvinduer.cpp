@@ -145,6 +145,15 @@ void TestCupVinduer::enCupdag()
     QCOMPARE(t.messages.last().text, QString::fromUtf8("Uavgjort resultat IKKE tillatt\n Klikk 'OK' og prøv igjen"));
     QCOMPARE(kamp(t, 25), QString("Alfa-Beta"));
     QCOMPARE(cup->Text1->text(), QString("Alfa")); // the entry stays for a correction
+    // A score that is no number is refused and stores nothing.
+    for (const QString& feil : {QString("abc"), QString(), QString(400, QLatin1Char('7'))}) {
+        t.messages.clear();
+        resultat(cup, 0, "3", feil);
+        QCOMPARE(t.messages.texts(), QStringList{QString::fromUtf8("Resultatet må være et tall fra 0 til 32767!")});
+        QCOMPARE(kamp(t, 25), QString("Alfa-Beta"));
+        QCOMPARE(cup->Text4->text(), feil);
+    }
+    bilde(*cup, "CupTabell-avvist-poengsum");
     resultat(cup, 0, "3", "1");
     resultat(cup, 1, "1", "4");
     resultat(cup, 2, "2", "0");

@@ -852,6 +852,17 @@ void TestDefLag::typeOfGameIsCutWhenLeft()
     w.T_TypeSpill->setEditText("Golf");
     w.NyttLag->setFocus();
     QCOMPARE(o.s.files.Lagposter[1].TypeSpill, QStringLiteral("Golf      "));
+
+    // Typed and saved without the focus ever leaving or entering the box
+    // (a shortcut, an accessibility action): the save applies the same rule.
+    w.NyttLag->setFocus();
+    w.T_TypeSpill->lineEdit()->selectAll();
+    QTest::keyClicks(w.T_TypeSpill->lineEdit(), "Volleyball 3");
+    QVERIFY(!w.T_TypeSpill->hasFocus());
+    w.C_LagrePuljedata->click();
+    QCOMPARE(w.T_TypeSpill->currentText(), QStringLiteral("Volleyball"));
+    QCOMPARE(o.db.one("SELECT TypeSpill FROM PuljeData WHERE PuljeNr=1").text(u"TypeSpill"), QStringLiteral("Volleyball"));
+    QCOMPARE(o.s.files.Lagposter[1].TypeSpill, QStringLiteral("Volleyball"));
 }
 
 void TestDefLag::storedOptionsShownByTheSport_data()

@@ -108,13 +108,16 @@ Endringsvalg valg(Endringstype type, const QString& tekst, int lagNr = 0, const 
     return v;
 }
 
-Endringsvalg kamp(const QString& h, const QString& b, int hp, int bp)
+// Kind 4 for the first stored result of the pool with these names (trimmed)
+// and scores; no result when there is none.
+Endringsvalg kamp(const Database& db, const QString& h, const QString& b, int hp, int bp)
 {
     Endringsvalg v = valg(Endringstype::SlettKamp, h + " - " + b);
-    v.hLag = h;
-    v.bLag = b;
-    v.hPoeng = QString::number(hp);
-    v.bPoeng = QString::number(bp);
+    for (const Resultat& r : resultaterIPulje(db, 1))
+        if (r.hLag == h.trimmed() && r.bLag == b.trimmed() && r.hPoeng == hp && r.bPoeng == bp) {
+            v.resultatId = r.id;
+            break;
+        }
     return v;
 }
 
@@ -145,6 +148,8 @@ private slots:
     void swapOfRunningNumbers();
     void takingBackResultsLeavesTheStandingsOfTheRest_data();
     void takingBackResultsLeavesTheStandingsOfTheRest();
+    void takingBackTheChosenOfTwoEqualResults_data();
+    void takingBackTheChosenOfTwoEqualResults();
     void deletingAllResults();
     void deletingThePool_data();
     void deletingThePool();
@@ -221,7 +226,7 @@ void TestEndring::refusalsChangeNothing()
     Pulje p(sprak);
     p.db.exec("INSERT INTO Deltakere (Pulje, Lag, Deltaker) VALUES (1, 'Alfa', 'Kari')");
     const QStringList før = alt(p.db);
-    Endringsvalg v = type == 4 ? kamp("Beta", "Alfa", 2, 1) : valg(Endringstype(type), tekst, lagNr, "Alfa");
+    Endringsvalg v = type == 4 ? kamp(p.db, "Beta", "Alfa", 2, 1) : valg(Endringstype(type), tekst, lagNr, "Alfa");
     const Endringsutfall ut = p.endre(v);
     QCOMPARE(alt(p.db), før);
     QCOMPARE(p.t.messages.shown.size(), size_t(1));
@@ -344,13 +349,71 @@ void TestEndring::takingBackResultsLeavesTheStandingsOfTheRest()
     resten(bb);
     bb.resultat(1, "B", "A", 4, 0);
 
-    Endringsutfall ut = utforEndring(full.state, full.messages, kamp("A", "B", 1, 1));
+    full.messages.answer(MsgAnswer::Yes);
+    Endringsutfall ut = utforEndring(full.state, full.messages, kamp(full.state.db(), "A", "B", 1, 1));
     QVERIFY(ut.avsluttet && ut.tomTekst && ut.resultater && ut.markering);
-    ut = utforEndring(full.state, full.messages, kamp(" B ", "A", 4, 0));
-    QVERIFY(full.messages.shown.empty());
+    full.messages.answer(MsgAnswer::Yes);
+    ut = utforEndring(full.state, full.messages, kamp(full.state.db(), " B ", "A", 4, 0));
+    QCOMPARE(full.messages.texts(), (QStringList{"Vil du virkelig slette kampen A - B  1 - 1?",
+                                                 "Vil du virkelig slette kampen B - A  4 - 0?"}));
     QCOMPARE(tabell(full.state.db()), tabell(bare.state.db()));
     QCOMPARE(rader(full.state.db(), "SELECT HLag, BLag, HPoeng, BPoeng, TieBreak FROM Resultater ORDER BY rowid"),
              rader(bare.state.db(), "SELECT HLag, BLag, HPoeng, BPoeng, TieBreak FROM Resultater ORDER BY rowid"));
+}
+
+void TestEndring::takingBackTheChosenOfTwoEqualResults_data()
+{
+    QTest::addColumn<QString>("sprak");
+    QTest::addColumn<int>("rad");
+    QTest::addColumn<bool>("pil"); // the arrow key moves the grid's current row after the pick
+    QTest::addColumn<bool>("ja");
+    QTest::addColumn<QString>("sporsmal");
+    QTest::addColumn<QStringList>("igjen"); // the referees of the results left
+    const QString norsk = "Vil du virkelig slette kampen Alfa - Beta  2 - 1?";
+    QTest::newRow("second row, Yes") << "Norsk" << 1 << false << true << norsk << QStringList{"null", "801"};
+    QTest::newRow("first row, Yes") << "Norsk" << 0 << false << true << norsk << QStringList{"null", "802"};
+    QTest::newRow("second row, No") << "Norsk" << 1 << false << false << norsk << QStringList{"null", "801", "802"};
+    QTest::newRow("second row, then the arrow up")
+        << "Norsk" << 1 << true << true << norsk << QStringList{"null", "801"};
+    QTest::newRow("English") << "English" << 1 << false << true
+                             << "Do you really want to delete the match Alfa - Beta  2 - 1?" << QStringList{"null", "801"};
+    QTest::newRow("Finnish") << "Finnish" << 1 << false << false
+                             << "Haluatko varmasti poistaa ottelun Alfa - Beta  2 - 1?"
+                             << QStringList{"null", "801", "802"};
+}
+
+// Two equal results by different referees: the row clicked is the one taken
+// back, after a question naming the match and score, No the default.
+void TestEndring::takingBackTheChosenOfTwoEqualResults()
+{
+    QFETCH(QString, sprak);
+    QFETCH(int, rad);
+    QFETCH(bool, pil);
+    QFETCH(bool, ja);
+    QFETCH(QString, sporsmal);
+    QFETCH(QStringList, igjen);
+    Pulje p(sprak);
+    Bygger(p.t).resultat(1, "Alfa", "Beta", 2, 1, TieBreak::Ingen, 801).resultat(1, "Alfa", "Beta", 2, 1, TieBreak::Ingen, 802);
+    const QStringList tabellFor = tabell(p.db);
+    Endring w(p.s, p.t.messages);
+    kvtest::vis(w);
+    w.Option4->click();
+    QCOMPARE(kvtest::rad(w.MSFlexGrid2, rad + 1).last(), rad == 0 ? "801" : "802");
+    kvtest::velg(w.MSFlexGrid2, rad + 1, 1);
+    kvtest::bilde(w, QStringLiteral("Endring-valgt-rad-") + QTest::currentDataTag());
+    if (pil) {
+        QTest::keyClick(w.MSFlexGrid2, Qt::Key_Up);
+        QCOMPARE(w.MSFlexGrid2->currentRow(), rad);
+    }
+    p.t.messages.clear();
+    p.t.messages.answer(ja ? MsgAnswer::Yes : MsgAnswer::No);
+    w.C_Endring->click();
+    QCOMPARE(p.t.messages.texts(), QStringList{sporsmal});
+    QCOMPARE(int(p.t.messages.last().buttons), int(MsgButtons::YesNoDefaultNo));
+    QCOMPARE(rader(p.db, "SELECT Dommer_Nr FROM Resultater ORDER BY rowid"), igjen);
+    if (!ja)
+        QCOMPARE(tabell(p.db), tabellFor);
+    QCOMPARE(w.MSFlexGrid2->rowCount(), igjen.size());
 }
 
 void TestEndring::deletingAllResults()
@@ -444,12 +507,13 @@ void TestEndring::namesWithApostrophesAreNamesLikeAnyOther()
     lesPuljeInnstillinger(t.state);
     utforEndring(t.state, t.messages, valg(Endringstype::ByttPlass, "O'Brien, Beta"));
     QCOMPARE(lag(t.state.db()), QStringList({"2|O'Brien", "1|Beta"}));
-    utforEndring(t.state, t.messages, kamp("O'Brien", "Beta", 3, 0));
+    t.messages.answer(MsgAnswer::Yes);
+    utforEndring(t.state, t.messages, kamp(t.state.db(), "O'Brien", "Beta", 3, 0));
     QCOMPARE(rader(t.state.db(), "SELECT HLag, BLag FROM Resultater"), QStringList({"Beta|O'Brien"}));
     utforEndring(t.state, t.messages, valg(Endringstype::NyttNavn, "Obrien", 2, "O'Brien"));
     QCOMPARE(rader(t.state.db(), "SELECT HLag, BLag FROM Resultater"), QStringList({"Beta|Obrien"}));
     QCOMPARE(rader(t.state.db(), "SELECT Lag FROM Deltakere"), QStringList({"Obrien"}));
-    QVERIFY(t.messages.shown.empty());
+    QCOMPARE(t.messages.texts(), QStringList{"Vil du virkelig slette kampen O'Brien - Beta  3 - 0?"});
 }
 
 void TestEndring::aFailureLeavesThePoolAsItWas()
@@ -471,9 +535,10 @@ void TestEndring::aFailureLeavesThePoolAsItWas()
     kvtest::velg(w.MSFlexGrid2, 0, 1);
     QCOMPARE(w.Text1->text(), "Alfa - Beta    2 - 1");
     p.t.messages.clear();
+    p.t.messages.answer(MsgAnswer::Yes);
     w.C_Endring->click();
     QCOMPARE(alt(p.db), før);
-    QCOMPARE(p.t.messages.shown.size(), size_t(1));
+    QCOMPARE(p.t.messages.shown.size(), size_t(2));
     QVERIFY(p.t.messages.last().text.startsWith("Kampen ble ikke slettet, ingenting er endret:"));
 }
 
@@ -503,6 +568,22 @@ void TestEndring::typeOfGameAndClass()
     QCOMPARE(rader(p.db, "SELECT count(*) FROM PuljeData WHERE PuljeNr=2"), QStringList({"0"}));
     velgTypeSpillEndring(p.s, "BOCCIA", "");
     QCOMPARE(rader(p.db, "SELECT TypeSpill, Klasse FROM PuljeData WHERE PuljeNr=2"), QStringList({"BOCCIA|null"}));
+
+    // Typed through the window and carried out without the focus leaving the
+    // fields (a shortcut, an accessibility action): what they show is stored.
+    p.s.AktivPulje = 1;
+    Endring w(p.s, p.t.messages);
+    kvtest::vis(w);
+    w.Option7->click();
+    QTest::mouseClick(w.T_Klasse, Qt::LeftButton);
+    w.T_Klasse->selectAll();
+    QTest::keyClicks(w.T_Klasse, "Veteraner    13");
+    w.T_TypeSpill->lineEdit()->selectAll();
+    QTest::keyClicks(w.T_TypeSpill->lineEdit(), "ISHOCKEY");
+    QVERIFY(w.T_Klasse->hasFocus() && w.C_Endring->isEnabled());
+    w.C_Endring->click();
+    QCOMPARE(rader(p.db, "SELECT TypeSpill, Klasse FROM PuljeData WHERE PuljeNr=1"), QStringList({"ISHOCKEY|Veteraner"}));
+    QCOMPARE(w.T_Klasse->text(), "Veteraner");
 }
 
 void TestEndring::windowFromItsCommandWithDragAndDrop()
@@ -543,7 +624,10 @@ void TestEndring::windowFromItsCommandWithDragAndDrop()
     kvtest::velg(w->MSFlexGrid2, 0, 2);
     QCOMPARE(w->Text1->text(), "Alfa - Beta    2 - 1");
     QVERIFY(!h.kommando("HPil")->isVisible());
+    p.t.messages.answer(MsgAnswer::Yes);
     slipp(w->AniButton1, w->MSFlexGrid2);
+    QCOMPARE(p.t.messages.texts(), QStringList{"Vil du virkelig slette kampen Alfa - Beta  2 - 1?"});
+    p.t.messages.clear();
     QCOMPARE(rader(p.db, "SELECT count(*) FROM Resultater"), QStringList({"0"}));
     QCOMPARE(w->MSFlexGrid2->rowCount(), 0);
     QVERIFY(h.kommando("HPil")->isVisible());

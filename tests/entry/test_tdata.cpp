@@ -65,6 +65,8 @@ private slots:
     void wrongNumbersAreRefusedAndNothingChanges_data();
     void wrongNumbersAreRefusedAndNothingChanges();
     void headerAndIntermediatePlayAreSaved();
+    void typedHeaderIsSavedWithoutLeavingItsBox_data();
+    void typedHeaderIsSavedWithoutLeavingItsBox();
     void cupTeamsOfTheCurrentCupPool_data();
     void cupTeamsOfTheCurrentCupPool();
     void cancelWritesNothing();
@@ -251,6 +253,43 @@ void TestTdata::headerAndIntermediatePlayAreSaved()
     QTest::mouseClick(w2.Command1, Qt::LeftButton);
     QCOMPARE(t.state.db().one("SELECT ADDR3 FROM Versjon").text(u"ADDR3"), QString());
     QVERIFY(!t.state.MellomspillAktiv);
+}
+
+void TestTdata::typedHeaderIsSavedWithoutLeavingItsBox_data()
+{
+    QTest::addColumn<bool>("fokusIBoksen");
+    QTest::newRow("keys sent to boxes that never had the focus") << false;
+    QTest::newRow("the focus stays in the last box") << true;
+}
+
+// Keys typed into the boxes, then "Lagre Data" pressed without any move of the
+// focus (a keyboard shortcut, an accessibility action): the save takes what
+// the boxes show, with the rules of a left box.
+void TestTdata::typedHeaderIsSavedWithoutLeavingItsBox()
+{
+    QFETCH(bool, fokusIBoksen);
+    TempTournament t(3);
+    puljer(t, 3, 3);
+    Tdata w(t.state, t.messages);
+    vis(w);
+    for (auto [boks, tekst] : {std::pair{w.Visturnering, QStringLiteral("Sommercup")},
+                               std::pair{w.T_Dato, QStringLiteral("1. juni 2027")},
+                               std::pair{w.T_Sted, QStringLiteral("  Andeby  ")}}) {
+        if (fokusIBoksen)
+            boks->setFocus();
+        boks->selectAll();
+        QTest::keyClick(boks, Qt::Key_Delete);
+        QTest::keyClicks(boks, tekst);
+    }
+    QCOMPARE(w.T_Sted->hasFocus(), fokusIBoksen);
+    QSignalSpy lagret(&w, &Tdata::lagret);
+    w.Command1->click();
+    QCOMPARE(t.messages.texts(), QStringList{});
+    QCOMPARE(lagret.size(), 1);
+    const Row v = t.state.db().one("SELECT TurneringsNavn, TurneringsDato, TurneringSted FROM Versjon");
+    QCOMPARE(v.values(), (QVariantList{"Sommercup", "1. juni 2027", "Andeby"}));
+    QCOMPARE(t.state.TurneringNavn, QStringLiteral("Sommercup"));
+    QCOMPARE(t.state.TurneringSted, QStringLiteral("Andeby"));
 }
 
 void TestTdata::cupTeamsOfTheCurrentCupPool_data()

@@ -6,6 +6,8 @@
 
 #include "app/appstate.h"
 #include "database/database.h"
+// The data-entry messages in the same unit: each message type has a name of its own.
+#include "entry/melding.h"
 #include "schedule/flyttkamper.h"
 #include "schedule/kampoppsettlagring.h"
 #include "schedule/kampoppsettpulje.h"

@@ -9,6 +9,7 @@
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/konfigvindu.h"
 #include "shell/ui/popup.h"
+#include "shell/ui/qtmessageservice.h"
 #include "shell/ui/sprakvindu.h"
 #include "shell/ui/strekkodetest.h"
 #include "support/fixtures.h"
@@ -52,6 +53,8 @@ private slots:
     void languageWindowWritesTheSettingsFile();
     void qtsOwnButtonsFollowTheLanguage_data();
     void qtsOwnButtonsFollowTheLanguage();
+    void questionKeys_data();
+    void questionKeys();
     void helpAboutAndSystemData();
     void printerFont();
     void rightClickShowsThePopup();
@@ -292,6 +295,31 @@ void TestVinduer::qtsOwnButtonsFollowTheLanguage()
     box.setText(QStringLiteral("Kvelmora"));
     kvtest::bilde(box, QStringLiteral("qtknapper-%1").arg(sprak));
     brukQtOversettelse(QStringLiteral("English"));
+}
+
+void TestVinduer::questionKeys_data()
+{
+    QTest::addColumn<int>("knapper");
+    QTest::addColumn<int>("tast");
+    QTest::addColumn<int>("svar");
+    QTest::newRow("Yes or No, Enter") << int(MsgButtons::YesNo) << int(Qt::Key_Return) << int(MsgAnswer::Yes);
+    QTest::newRow("No the default, Enter") << int(MsgButtons::YesNoDefaultNo) << int(Qt::Key_Return) << int(MsgAnswer::No);
+    QTest::newRow("No the default, Escape") << int(MsgButtons::YesNoDefaultNo) << int(Qt::Key_Escape) << int(MsgAnswer::No);
+}
+
+// The message box of the program: Enter presses the default button, which is
+// No for a question whose Yes does harm by mistake.
+void TestVinduer::questionKeys()
+{
+    QFETCH(int, knapper);
+    QFETCH(int, tast);
+    QFETCH(int, svar);
+    QtMessageService meldinger;
+    kvtest::naarModal<QMessageBox>([tast](QMessageBox* b) {
+        kvtest::bilde(*b, QStringLiteral("sporsmal-") + QTest::currentDataTag());
+        QTest::keyClick(b, Qt::Key(tast));
+    });
+    QCOMPARE(int(meldinger.show(MsgIcon::Question, "Kvelmora", "Slette?", MsgButtons(knapper))), svar);
 }
 
 void TestVinduer::helpAboutAndSystemData()

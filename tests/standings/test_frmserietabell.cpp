@@ -139,6 +139,8 @@ private slots:
     void typedScoresMustBeWholeNumbers();
     void pickListsWorkByKeysAndAssistiveTechnology();
     void storedResultRefreshesAndResets();
+    void aPairWithAResultAsksFirst_data();
+    void aPairWithAResultAsksFirst();
     void refereeLookupsAndSorting();
     void refereeChoiceEndsWithTheGridRefill_data();
     void refereeChoiceEndsWithTheGridRefill();
@@ -493,10 +495,65 @@ void TestFrmSerieTabell::storedResultRefreshesAndResets()
     w.C_Resultat->click();
     QCOMPARE(tu.msg.last().text, QString::fromUtf8("OBS, du må velge DOMMER først!!!"));
     velg(w.MSFlexGrid3, 1);
+    tu.msg.answer(MsgAnswer::Yes); // the pair has its result: store another one
     w.C_Resultat->click();
+    QVERIFY(tu.msg.last().text.startsWith("Resultatet Gamma - Alfa  2 - 2 er allerede lagret"));
     QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater WHERE HLag='Gamma'"), 2);
     QCOMPARE(kolonne(w.MSFlexGrid3, 2), (QStringList{"1", "0", "1"}));
     QCOMPARE(w.MSFlexGrid3->item(0, 1)->text(), QStringLiteral("Dommer (BOCCIA, 3 stk)"));
+}
+
+void TestFrmSerieTabell::aPairWithAResultAsksFirst_data()
+{
+    QTest::addColumn<QString>("sprak");
+    QTest::addColumn<QString>("h");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("ja");
+    QTest::addColumn<QString>("sporsmal"); // empty: nothing is asked
+    const QString norsk = QString::fromUtf8("Resultatet Alfa - Beta  2 - 1 er allerede lagret i puljen.\r\n"
+                                            "Vil du lagre enda en kamp mellom disse lagene?");
+    QTest::newRow("same order, No") << "Norsk" << "Alfa" << "Beta" << false << norsk;
+    QTest::newRow("same order, Yes") << "Norsk" << "Alfa" << "Beta" << true << norsk;
+    QTest::newRow("other order, No") << "Norsk" << "Beta" << "Alfa" << false << norsk;
+    QTest::newRow("other order, Yes") << "Norsk" << "Beta" << "Alfa" << true << norsk;
+    QTest::newRow("English") << "English" << "Beta" << "Alfa" << false
+                             << "The result Alfa - Beta  2 - 1 is already stored in the group.\r\n"
+                                "Do you want to store another match between these teams?";
+    QTest::newRow("another pair") << "Norsk" << "Alfa" << "Gamma" << false << "";
+}
+
+// A second result of a pair (in either order) is stored only after a question
+// that names the stored one, No the default; after No the entry stays.
+void TestFrmSerieTabell::aPairWithAResultAsksFirst()
+{
+    QFETCH(QString, sprak);
+    QFETCH(QString, h);
+    QFETCH(QString, b);
+    QFETCH(bool, ja);
+    QFETCH(QString, sporsmal);
+    Turnering tu(sprak);
+    QVERIFY(lagre(tu.t, "Alfa", "Beta", "2", "1", 0, "12"));
+    frmSerieTabell w(tu.s, tu.msg);
+    w.show();
+    w.Check1->setChecked(false);
+    angi(w, h, b, "3", "0");
+    tu.msg.clear();
+    tu.msg.answer(ja ? MsgAnswer::Yes : MsgAnswer::No);
+    w.C_Resultat->click();
+    const bool lagret = ja || sporsmal.isEmpty();
+    if (sporsmal.isEmpty()) {
+        QCOMPARE(tu.msg.texts(), QStringList{});
+        tu.msg.script.clear();
+    } else {
+        QCOMPARE(tu.msg.texts(), QStringList{sporsmal});
+        QCOMPARE(int(tu.msg.last().buttons), int(MsgButtons::YesNoDefaultNo));
+        QCOMPARE(tu.msg.last().title, tu.s.resultatmeldinger.MeldingTittelInnlegging);
+    }
+    QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater"), lagret ? 2 : 1);
+    QCOMPARE(antall(tu.s, "SELECT sum(Kamper) FROM SerieTabell WHERE Pulje=1"), lagret ? 4 : 2);
+    // Refused, the entry stays as typed for a correction.
+    QCOMPARE(w.Text1->text(), lagret ? QString() : h);
+    QCOMPARE(w.Text3->text(), lagret ? QString() : QStringLiteral("3"));
 }
 
 void TestFrmSerieTabell::refereeLookupsAndSorting()

@@ -24,6 +24,7 @@ kv::MsgAnswer ScriptedMessages::show(kv::MsgIcon icon, const QString& title, con
     switch (buttons) {
     case kv::MsgButtons::YesNo:
     case kv::MsgButtons::YesNoCancel:
+    case kv::MsgButtons::YesNoDefaultNo:
         return kv::MsgAnswer::No;
     case kv::MsgButtons::RetryCancel:
     case kv::MsgButtons::OkCancel:

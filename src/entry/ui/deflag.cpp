@@ -758,8 +758,9 @@ void DefLag::lagrePuljedata()
 {
     if (!m_state.tournamentOpen())
         return;
-    if (T_TypeSpill->hasFocus())
-        forlattTypeSpill();
+    // The type of game as the box shows it, cut as when the box is left, also
+    // when the focus never left it.
+    forlattTypeSpill();
     // A type of game or class with a control character is refused: nothing is saved.
     for (QComboBox* c : {T_TypeSpill, Combo1}) {
         if (harKontrolltegn(c->currentText())) {

@@ -534,6 +534,7 @@ void Endring::Fyll_Lagliste_Endring()
 void Endring::Fyll_Resultater_Pulje()
 {
     const auto linjer = kv::Fyll_Resultater_Pulje(m_state.db(), m_state.AktivPulje);
+    m_valgtResultat = 0;
     MSFlexGrid2->clearContents();
     MSFlexGrid2->setRowCount(int(linjer.size()));
     for (int r = 0; r < int(linjer.size()); ++r)
@@ -541,6 +542,8 @@ void Endring::Fyll_Resultater_Pulje()
             auto* item = new QTableWidgetItem(linjer[r].celler.at(k));
             if (k == 0 || k >= 3)
                 item->setTextAlignment(Qt::AlignCenter);
+            if (k == 0)
+                item->setData(Qt::UserRole, linjer[r].id);
             MSFlexGrid2->setItem(r, k, item);
         }
 }
@@ -549,6 +552,7 @@ void Endring::tomResultatgrid()
 {
     // The cells are cleared; the rows stay.
     MSFlexGrid2->clearContents();
+    m_valgtResultat = 0;
 }
 
 void Endring::settLedetekst(Endringstype type)
@@ -695,6 +699,9 @@ void Endring::gridValg(int rad)
     if (rad < 0 || rad >= MSFlexGrid2->rowCount())
         return;
     MSFlexGrid2->setCurrentCell(rad, 5);
+    // The row picked is the result taken back, wherever the current row moves.
+    const QTableWidgetItem* nr = MSFlexGrid2->item(rad, 0);
+    m_valgtResultat = nr ? nr->data(Qt::UserRole).toLongLong() : 0;
     emit endringForberedt(true);
     C_Avbryt->setEnabled(true);
     C_Endring->setEnabled(true);
@@ -707,17 +714,18 @@ void Endring::utforEndring()
 {
     Endringsvalg v;
     v.type = valgtType();
+    // The type of game and class are stored as their fields show them now,
+    // whether or not the focus has left them.
+    if (v.type == Endringstype::TypeOgKlasse) {
+        forlatTypeSpill();
+        forlatKlasse();
+    }
     v.tekst = Text1->text();
     v.klubb = Text4->text();
     v.gammeltNavn = m_gammeltNavn;
     if (const QListWidgetItem* item = List1->item(m_valgtIndeks))
         v.lagNr = item->data(Qt::UserRole).toInt();
-    if (const int rad = MSFlexGrid2->currentRow(); rad >= 0) {
-        v.hLag = celle(MSFlexGrid2, rad, 1);
-        v.bLag = celle(MSFlexGrid2, rad, 2);
-        v.hPoeng = celle(MSFlexGrid2, rad, 3);
-        v.bPoeng = celle(MSFlexGrid2, rad, 5);
-    }
+    v.resultatId = m_valgtResultat;
     const Endringsutfall ut = kv::utforEndring(m_state, m_meldinger, v);
     if (ut.tomTekst)
         Text1->clear();

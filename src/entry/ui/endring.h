@@ -139,6 +139,7 @@ private:
     Aktivering m_aktivering;
     int m_valgtIndeks = 0;
     QString m_gammeltNavn;
+    qint64 m_valgtResultat = 0; // the identity of the result picked in the grid, 0 for none
     bool m_lukket = false;
 };
 

@@ -270,10 +270,11 @@ void Tdata::lagre()
     m_state.files.LagreUnderSammeNavn = false;
     if (!m_state.tournamentOpen())
         return;
-    // The box with the focus counts as left.
+    // What the boxes show is what is saved, whether or not the focus ever
+    // left them (a shortcut or an accessibility action presses the button
+    // without moving it): each box counts as left.
     for (QLineEdit* felt : {Visturnering, T_Dato, T_Sted})
-        if (felt->hasFocus())
-            forlattFelt(felt);
+        forlattFelt(felt);
 
     Grunndata g;
     g.turneringNavn = m_state.TurneringNavn;

@@ -751,6 +751,8 @@ void frmSerieTabell::registrerResultat()
             nullstillPiler();
         return;
     }
+    if (!parKanLagres(m_state, m_meldinger, k))
+        return;
     const bool dommerValgt = m_state.resultat.DommerValgt;
     if (Check1->isChecked())
         m_state.resultat.DommerValgt = false;
