@@ -4,6 +4,7 @@
 // its column; and one pixel more of font would not fit. With KV_SKJERMBILDER
 // set, each window is written as a picture at 1920 x 1080 and 1366 x 768.
 
+#include "display/ui/visreklame.h"
 #include "display/ui/visresultat1.h"
 #include "display/ui/visresultat2.h"
 #include "display/ui/visresultat3.h"
@@ -13,6 +14,8 @@
 #include "support/visningsturnering.h"
 
 #include <QFontMetricsF>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QTest>
 
 using namespace kv;
@@ -88,6 +91,8 @@ class TestVisningsflate : public QObject {
 private slots:
     void gridFyllerPanelet_data();
     void gridFyllerPanelet();
+    void infotekstenInnenforSkjermen_data();
+    void infotekstenInnenforSkjermen();
 };
 
 void TestVisningsflate::gridFyllerPanelet_data()
@@ -150,6 +155,38 @@ void TestVisningsflate::gridFyllerPanelet()
         for (std::size_t a = 0; a < 4; ++a)
             for (std::size_t b = a + 1; b < 4; ++b)
                 QVERIFY(!v4->SSPanel[a]->geometry().intersects(v4->SSPanel[b]->geometry()));
+}
+
+void TestVisningsflate::infotekstenInnenforSkjermen_data()
+{
+    QTest::addColumn<QSize>("skjerm");
+    for (const QSize s : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080), QSize(3840, 2160)})
+        QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(s.width()).arg(s.height()))) << s;
+}
+
+// The information-text window's fields stand inside the screen, in the
+// proportions of its design, whatever the screen's size.
+void TestVisningsflate::infotekstenInnenforSkjermen()
+{
+    QFETCH(QSize, skjerm);
+    kvtest::Visningsoppsett o;
+    o.t.state.display.reklameAdmin.tekst = QStringLiteral("Premieutdeling kl. 18.00");
+    VisReklame* w = o.vinduer->visReklame();
+    kvtest::aktiverVindu(*w);
+    w->showNormal();
+    QTest::qWait(50);
+    w->setGeometry(QRect(QPoint(0, 0), skjerm));
+    QTRY_COMPARE(w->size(), skjerm);
+    QTest::qWait(50);
+    for (QWidget* f : {static_cast<QWidget*>(w->Text1), static_cast<QWidget*>(w->Text2),
+                       static_cast<QWidget*>(w->Text3), static_cast<QWidget*>(w->Text4)}) {
+        QVERIFY2(w->rect().contains(f->geometry()), qPrintable(f->objectName()));
+        // The text field takes as much of the width as in the design.
+        if (f == w->Text4)
+            QVERIFY(std::abs(f->width() - skjerm.width() * 21975 / 27885) <= 2);
+    }
+    if (skjerm.width() == 1366)
+        kvtest::bilde(*w, QStringLiteral("VisReklame_1366x768"));
 }
 
 int main(int argc, char** argv)
