@@ -310,6 +310,7 @@ void frmSerieTabell::lagKontroller()
     sett->addLayout(settBunn, 4, 0, 1, 8);
 
     auto* innPanel = new QWidget(Frame1);
+    innPanel->setObjectName(QStringLiteral("innPanel"));
     innPanel->setLayout(inn);
     inn->setContentsMargins(0, 0, 0, 0);
     auto* over = new QGridLayout;
@@ -1029,6 +1030,14 @@ bool frmSerieTabell::eventFilter(QObject* o, QEvent* e)
             runGuarded(m_state, m_meldinger, [this] { Hent_Dommer_Navn(); });
         break;
     }
+    case QEvent::Show:
+    case QEvent::Hide:
+        // The controls under the set frame are out of reach while it lies
+        // over them, for the mouse and the Tab key alike.
+        if (o == F_VolleyBall)
+            if (auto* under = Frame1->findChild<QWidget*>(QStringLiteral("innPanel"), Qt::FindDirectChildrenOnly))
+                under->setEnabled(e->type() == QEvent::Hide);
+        break;
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(e)->button() == Qt::RightButton
             && (o == List1->viewport() || o == MSFlexGrid1->viewport() || o == MSFlexGrid2->viewport())) {
