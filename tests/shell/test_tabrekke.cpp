@@ -3,6 +3,9 @@
 // or list keeps it (the arrow keys move inside them), and no control is left
 // out of the round.
 
+#include "app/appstate.h"
+#include "cup/ui/cuplagvinduer.h"
+#include "cup/ui/cuptabellvindu.h"
 #include "entry/ui/deflag.h"
 #include "entry/ui/endring.h"
 #include "entry/ui/tdata.h"
@@ -43,6 +46,18 @@ Apner kommando(const char* navn)
     return [navn](Hovedmeny2& h) -> QWidget* {
         h.kommando(QString::fromLatin1(navn))->trigger();
         return h.findChild<W*>();
+    };
+}
+
+// The same command in cup mode.
+template <class W>
+Apner cupkommando(const char* navn)
+{
+    return [navn](Hovedmeny2& h) -> QWidget* {
+        h.state().konfig.cupspill = true;
+        h.state().db().exec(QStringLiteral("UPDATE CupPuljeData SET A_Cuplag=8 WHERE PuljeNr=1"));
+        h.kommando(QStringLiteral("Cupspill"))->trigger();
+        return kommando<W>(navn)(h);
     };
 }
 
@@ -120,6 +135,10 @@ void TestTabrekke::tabNarHverKontroll_data()
     QTest::newRow("frmTestStrekkode") << kommando<frmTestStrekkode>("HjelpTestStrekkode");
     QTest::newRow("Konfig") << kommando<Konfig>("OppsettKonfig");
     QTest::newRow("frmSprak") << kommando<frmSprak>("OppsettSprak");
+    QTest::newRow("CupPuljeData") << cupkommando<CupPuljeData>("Cup_PuljeData");
+    QTest::newRow("DefCupLag") << cupkommando<DefCupLag>("TdataInnleggingLag");
+    QTest::newRow("CupTabell") << cupkommando<CupTabell>("Cup_Res");
+    QTest::newRow("Cup_Endringer") << cupkommando<Cup_Endringer>("EndringTurneringsdata");
 }
 
 void TestTabrekke::tabNarHverKontroll()
@@ -138,6 +157,7 @@ void TestTabrekke::tabNarHverKontroll()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w->window()));
+    QVERIFY2(w && w->isVisible(), "the window closed as it opened");
 
     const QList<QWidget*> kontroller = tabKontroller(*w);
     QVERIFY(!kontroller.isEmpty());
