@@ -81,6 +81,28 @@ QString provPaNytt(const QString& sprak)
                         : QStringLiteral("Invalid format for the selected group - Try again!");
 }
 
+const LangText TomtOmrade{"Puljeområdet er tomt - ingen pulje vises!", "Puljeområdet er tomt - ingen puljer vises!",
+                          "The range of groups is empty - no group is shown!",
+                          "Gruppområdet är tomt - ingen grupp visas!",
+                          "Ryhmäalue on tyhjä - yhtään ryhmää ei näytetä!"};
+
+bool ingenValgt(const PuljeFlagg& v)
+{
+    for (int i = 1; i <= 50; ++i)
+        if (v[std::size_t(i)])
+            return false;
+    return true;
+}
+
+// A range read and marked whole that leaves nothing to show says so last.
+void meldTomt(Puljevalgsvar& svar, bool merket, const PuljeFlagg& v, const QString& sprak)
+{
+    if (!merket || !ingenValgt(v))
+        return;
+    svar.tomtOmrade = true;
+    svar.meldinger << tekst(sprak, TomtOmrade);
+}
+
 QString omrade(int fra, int til)
 {
     return QString::number(fra) + QLatin1Char('-') + QString::number(til);
@@ -157,13 +179,15 @@ Puljevalgsvar evaluerAdminvalg(DisplayState& d, const QString& tekst, int antall
         }
         d.VisFraPulje = o.fra;
         d.VisTilPulje = o.til;
-        if (!Merk_Puljeomrade(d.VisPuljer, tekst, harRader))
+        const bool merket = Merk_Puljeomrade(d.VisPuljer, tekst, harRader);
+        if (!merket)
             svar.meldinger << provIgjen(sprak);
         if (d.VisTilPulje > antallPuljer) {
             svar.meldinger << forHoyMelding(sprak, antallPuljer);
             d.VisTilPulje = antallPuljer;
             svar.tekst = omrade(d.VisFraPulje, d.VisTilPulje);
         }
+        meldTomt(svar, merket, d.VisPuljer, sprak);
     } else if (tekst.contains(QLatin1Char(','))) {
         d.VisPuljeValg = 2;
         if (!Merk_Puljeliste(d.VisPuljer, tekst, harRader))
@@ -202,8 +226,10 @@ Puljevalgsvar evaluerVisTabellvalg(DisplayState& d, const QString& tekst, int an
             d.VisTilPulje = antallPuljer;
             svar.tekst = omrade(o.fra, antallPuljer);
         }
-        if (!Merk_Puljeintervall(d.VisPuljer, svar.tekst, harRader))
+        const bool merket = Merk_Puljeintervall(d.VisPuljer, svar.tekst, harRader);
+        if (!merket)
             svar.meldinger << provPaNytt(sprak);
+        meldTomt(svar, merket, d.VisPuljer, sprak);
     } else if (tekst.contains(QLatin1Char(','))) {
         d.VisPuljeValg = 2;
         if (!Merk_Puljeliste(d.VisPuljer, tekst, harRader))

@@ -41,6 +41,9 @@ bool Merk_Puljeliste(PuljeFlagg& visPuljer, const QString& tekst, const HarRader
 struct Puljevalgsvar {
     QString tekst;
     QStringList meldinger;
+    // A range that was read whole but chose no pool 1..50 (such as 5-2 or
+    // 0-0): the last message says so, and the field stays for correction.
+    bool tomtOmrade = false;
 };
 
 // The evaluation of the display administration window (VisResultat_Admin) when

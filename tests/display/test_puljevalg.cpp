@@ -22,6 +22,11 @@ const QString A_en = QStringLiteral("Invalid format for the selected group - Aut
 const QString Igjen_no = QStringLiteral("Ugyldig format på pulje valg - Prøv igjen!");
 const QString PaNytt_no = QStringLiteral("Ugyldig format på pulje valg - Prøv på nytt!");
 const QString Again_en = QStringLiteral("Invalid format for the selected group - Try again!");
+const QString Tomt_no = QStringLiteral("Puljeområdet er tomt - ingen pulje vises!");
+const QString Tomt_da = QStringLiteral("Puljeområdet er tomt - ingen puljer vises!");
+const QString Tomt_en = QStringLiteral("The range of groups is empty - no group is shown!");
+const QString Tomt_sv = QStringLiteral("Gruppområdet är tomt - ingen grupp visas!");
+const QString Tomt_fi = QStringLiteral("Ryhmäalue on tyhjä - yhtään ryhmää ei näytetä!");
 
 QString b_no(int n)
 {
@@ -83,7 +88,23 @@ void TestPuljevalg::evaluering_data()
     QTest::newRow("admin 1-12") << ad << no << 12 << Puljer{} << false << "1-12" << fraTil(1, 12) << "1-12"
                                 << QStringList{};
     QTest::newRow("admin 5-3 marks none")
-        << ad << no << 12 << Puljer{} << false << "5-3" << Puljer{} << "5-3" << QStringList{};
+        << ad << no << 12 << Puljer{} << false << "5-3" << Puljer{} << "5-3" << QStringList{Tomt_no};
+    QTest::newRow("admin 0-0 marks none")
+        << ad << no << 12 << Puljer{} << false << "0-0" << Puljer{} << "0-0" << QStringList{Tomt_no};
+    QTest::newRow("admin 0-2 marks pools")
+        << ad << no << 12 << Puljer{} << false << "0-2" << Puljer{1, 2} << "0-2" << QStringList{};
+    QTest::newRow("admin 20-30 cut and empty") << ad << no << 12 << Puljer{} << false << "20-30" << Puljer{}
+                                               << "20-12" << QStringList{b_no(12), Tomt_no};
+    QTest::newRow("admin 5-2 Dansk") << ad << "Dansk" << 12 << Puljer{} << false << "5-2" << Puljer{} << "5-2"
+                                     << QStringList{Tomt_da};
+    QTest::newRow("admin 5-2 English") << ad << en << 12 << Puljer{} << false << "5-2" << Puljer{} << "5-2"
+                                       << QStringList{Tomt_en};
+    QTest::newRow("admin 5-2 Svensk") << ad << "Svensk" << 12 << Puljer{} << false << "5-2" << Puljer{} << "5-2"
+                                      << QStringList{Tomt_sv};
+    QTest::newRow("admin 5-2 Finnish") << ad << "Finnish" << 12 << Puljer{} << false << "5-2" << Puljer{}
+                                       << "5-2" << QStringList{Tomt_fi};
+    QTest::newRow("admin 5-2 Chinese") << ad << "Chinese " << 12 << Puljer{} << false << "5-2" << Puljer{}
+                                       << "5-2" << QStringList{Tomt_en};
     QTest::newRow("admin 3-20 cut to 12")
         << ad << no << 12 << Puljer{} << false << "3-20" << fraTil(3, 14) << "3-12" << QStringList{b_no(12)};
     QTest::newRow("admin list ignores the pool count") << ad << no << 12 << Puljer{} << false << "11,13,14,20,23"
@@ -131,9 +152,14 @@ void TestPuljevalg::evaluering_data()
     QTest::newRow("tabell 1-5-7") << vt << no << 12 << Puljer{} << false << "1-5-7" << fraTil(1, 12) << "1-12"
                                   << QStringList{A_no};
     QTest::newRow("tabell 12-3 marks none")
-        << vt << no << 12 << Puljer{} << false << "12-3" << Puljer{} << "12-3" << QStringList{};
+        << vt << no << 12 << Puljer{} << false << "12-3" << Puljer{} << "12-3" << QStringList{Tomt_no};
+    QTest::newRow("tabell 0-0 marks none")
+        << vt << no << 12 << Puljer{} << false << "0-0" << Puljer{} << "0-0" << QStringList{Tomt_no};
+    QTest::newRow("tabell 5-2 Svensk") << vt << "Svensk" << 12 << Puljer{} << false << "5-2" << Puljer{} << "5-2"
+                                       << QStringList{Tomt_sv};
     QTest::newRow("tabell 15-20 cut to 15-12")
-        << vt << no << 12 << Puljer{} << false << "15-20" << Puljer{} << "15-12" << QStringList{b_no(12)};
+        << vt << no << 12 << Puljer{} << false << "15-20" << Puljer{} << "15-12"
+        << QStringList{b_no(12), Tomt_no};
     QTest::newRow("tabell list") << vt << no << 12 << Puljer{13} << false << "11,13,14,21" << Puljer{11, 14}
                                  << "11,13,14,21" << QStringList{};
     QTest::newRow("tabell 1,2,") << vt << no << 12 << Puljer{2} << false << "1,2," << Puljer{1, 2} << "1,2,"
@@ -176,6 +202,9 @@ void TestPuljevalg::evaluering()
     QCOMPARE(valgte(d.VisPuljer), merket);
     QCOMPARE(svar.tekst, felt);
     QCOMPARE(svar.meldinger, meldinger);
+    QCOMPARE(svar.tomtOmrade, meldinger.contains(Tomt_no) || meldinger.contains(Tomt_da)
+                                  || meldinger.contains(Tomt_en) || meldinger.contains(Tomt_sv)
+                                  || meldinger.contains(Tomt_fi));
 }
 
 void TestPuljevalg::tall_data()

@@ -55,6 +55,8 @@ class TestVisningsvinduer : public QObject {
     Q_OBJECT
 private slots:
     void adminFeltetEvalueresNarFokusFlyttesIVinduet();
+    void tomtOmradeHolderFeltet_data();
+    void tomtOmradeHolderFeltet();
     void adminStartUtenTurnering_data();
     void adminStartUtenTurnering();
     void adminStarterOgStopper();
@@ -68,6 +70,7 @@ private slots:
     void infotekstVisesPaEksternSkjerm();
     void infotekstBlirNarEditorenErLukket();
     void kommandoer();
+    void stoppLukkerVisningeneOgHovedvinduetBlir();
     void enSkjerm();
 };
 
@@ -101,6 +104,44 @@ void TestVisningsvinduer::adminFeltetEvalueresNarFokusFlyttesIVinduet()
     QCOMPARE(o.t.messages.last().icon, MsgIcon::None);
     QCOMPARE(o.t.messages.last().title, QString());
     QCOMPARE(a->Text1->text(), QStringLiteral("2-12"));
+}
+
+void TestVisningsvinduer::tomtOmradeHolderFeltet_data()
+{
+    QTest::addColumn<bool>("admin");
+    QTest::addColumn<QString>("sprak");
+    QTest::addColumn<QString>("omrade");
+    QTest::addColumn<QString>("melding");
+    const QString no = QStringLiteral("Puljeområdet er tomt - ingen pulje vises!");
+    QTest::newRow("admin 5-2") << true << "Norsk" << "5-2" << no;
+    QTest::newRow("admin 0-0") << true << "Norsk" << "0-0" << no;
+    QTest::newRow("pool choice 5-2 English")
+        << false << "English" << "5-2" << "The range of groups is empty - no group is shown!";
+    QTest::newRow("pool choice 0-0") << false << "Norsk" << "0-0" << no;
+}
+
+// A range that chooses no pool says so, and the field keeps what was typed and
+// takes the focus back, ready to be put right.
+void TestVisningsvinduer::tomtOmradeHolderFeltet()
+{
+    QFETCH(bool, admin);
+    QFETCH(QString, sprak);
+    QFETCH(QString, omrade);
+    QFETCH(QString, melding);
+    Visningsoppsett o;
+    o.t.state.Sprak = sprak;
+    QWidget* w = admin ? static_cast<QWidget*>(o.vinduer->visAdmin()) : o.vinduer->visTabell();
+    QLineEdit* felt = admin ? o.vinduer->visAdmin()->Text1 : o.vinduer->visTabell()->Text1;
+    kvtest::aktiverVindu(*w);
+    o.t.messages.clear();
+    if (admin)
+        velgPuljer(o.vinduer->visAdmin(), omrade);
+    else
+        velgPuljer(o.vinduer->visTabell(), omrade);
+    QCOMPARE(o.t.messages.texts(), QStringList{melding});
+    QVERIFY(valgte(o.t.state.display).isEmpty());
+    QCOMPARE(felt->text(), omrade);
+    QTRY_VERIFY(felt->hasFocus());
 }
 
 void TestVisningsvinduer::adminStartUtenTurnering_data()
@@ -497,6 +538,44 @@ void TestVisningsvinduer::kommandoer()
     h.close();
     QVERIFY(!vinduer->apent(Visning::VisResultater));
     QVERIFY(!vinduer->apent(Visning::VisTabell));
+}
+
+// The main window stays as the organiser left it when a display starts; the
+// stop button closes every display, whether pressed by mouse or by keyboard.
+void TestVisningsvinduer::stoppLukkerVisningeneOgHovedvinduetBlir()
+{
+    kvtest::TempTournament t(12);
+    kvtest::fyllVisningsturnering(t, 3);
+    Hovedmeny2 h(t.state, t.messages);
+    h.showMaximized();
+    QTRY_VERIFY(h.isMaximized());
+    auto* vinduer = h.findChild<Visningsvinduer*>();
+    h.kommando(QStringLiteral("G_VisRes"))->trigger();
+    VisResultat_Admin* a = vinduer->visAdmin();
+    kvtest::aktiverVindu(*a);
+    const QList<Visning> visninger{Visning::VisResultater, Visning::VisResultat3, Visning::VisResultat4,
+                                   Visning::VisReklame};
+    for (const bool tastatur : {false, true}) {
+        a->SSCommand3->click();
+        a->SSCommand2->click();
+        vinduer->visResultater();
+        vinduer->visReklame();
+        QVERIFY(h.isMaximized());
+        QVERIFY(!h.isMinimized());
+        for (Visning v : visninger)
+            QVERIFY(vinduer->apent(v));
+        kvtest::aktiverVindu(*a);
+        if (tastatur) {
+            a->SSCommand6->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(a->SSCommand6, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(a->SSCommand6, Qt::LeftButton);
+        }
+        for (Visning v : visninger)
+            QVERIFY2(!vinduer->apent(v), tastatur ? "keyboard" : "mouse");
+        QVERIFY(h.isMaximized());
+    }
+    a->close();
 }
 
 void TestVisningsvinduer::enSkjerm()

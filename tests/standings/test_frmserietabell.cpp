@@ -145,6 +145,9 @@ private slots:
     void refereeChoiceEndsWithTheGridRefill_data();
     void refereeChoiceEndsWithTheGridRefill();
     void enterKeyLooksUpThenRegisters();
+    void tabFollowsTheReadingOrder_data();
+    void tabFollowsTheReadingOrder();
+    void aResultIsEnteredByKeyboardAlone();
     void volleyballSetCount_data();
     void volleyballSetCount();
     void volleyballResultAndPoolSwitch();
@@ -670,16 +673,126 @@ void TestFrmSerieTabell::enterKeyLooksUpThenRegisters()
     QTest::keyClick(w.Text3, Qt::Key_Return);
     QCOMPARE(tu.msg.texts(), QStringList{"Ingen Dommer valgt!"});
     QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater"), 0);
-    // The first Enter finds the referee, the second registers with him.
+    // Enter on the referee's number finds him and stores the entry with him.
     w.Text6->setText(QStringLiteral("14"));
     QTest::keyClick(w.Text6, Qt::Key_Enter);
-    QCOMPARE(w.Text5->text(), QStringLiteral("Kari Olsen"));
-    QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater"), 0);
-    // (Enter in the team list picks a team; in any other box it is the window's.)
-    QTest::keyClick(w.Text4, Qt::Key_Return);
     QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater WHERE Dommer_Nr=14"), 1);
     QVERIFY(w.Text1->text().isEmpty());
     QCOMPARE(tu.msg.shown.size(), size_t(1));
+    // With no entry typed, Enter only finds the referee; the Enter of the
+    // entry then registers with him.
+    w.Text6->setText(QStringLiteral("14"));
+    QTest::keyClick(w.Text6, Qt::Key_Enter);
+    QCOMPARE(w.Text5->text(), QStringLiteral("Kari Olsen"));
+    QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater"), 1);
+    angi(w, "Gamma", "Delta", "2", "1");
+    // (Enter in the team list picks a team; in any other box it is the window's.)
+    QTest::keyClick(w.Text4, Qt::Key_Return);
+    QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater WHERE Dommer_Nr=14"), 2);
+    QCOMPARE(tu.msg.shown.size(), size_t(1));
+}
+
+namespace {
+
+// Presses a key where the focus is, as a user does.
+void trykk(int tast, const QString& tekst = {})
+{
+    QWidget* f = QApplication::focusWidget();
+    QVERIFY(f);
+    if (tekst.isEmpty())
+        QTest::keyClick(f, Qt::Key(tast));
+    else
+        QTest::keyClicks(f, tekst);
+}
+
+// The controls the Tab key visits from `fra` until it comes back, at most 80.
+QStringList tabRekke(QWidget* fra)
+{
+    fra->setFocus(Qt::TabFocusReason);
+    QStringList rekke{fra->objectName()};
+    for (int i = 0; i < 80; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* f = QApplication::focusWidget();
+        if (!f || f == fra)
+            break;
+        rekke << f->objectName();
+    }
+    return rekke;
+}
+
+} // namespace
+
+void TestFrmSerieTabell::tabFollowsTheReadingOrder_data()
+{
+    QTest::addColumn<int>("pulje");
+    QTest::addColumn<QStringList>("rekke");
+    // The standings, the entry row by row, the referee beside it, then the
+    // window's buttons below.
+    QTest::newRow("tie-break pool")
+        << 1
+        << QStringList{"MSFlexGrid1", "List1", "Option1",    "Text1",      "Text3",      "Text2",      "Text4",
+                       "C_Resultat",  "Text6", "Text5",      "MSFlexGrid3", "SSCommand2", "SSCommand3", "SSCommand4",
+                       "SSCommand5",  "C_KampRes(0)", "SSCommand1"};
+    // The set frame lies over the entry: Tab runs through the sets, home row
+    // before away row, and passes over the entry under the frame.
+    QTest::newRow("volleyball pool")
+        << 2
+        << QStringList{"MSFlexGrid1", "List1",      "H_Set(0)",   "H_Set(1)",    "H_Set(2)",     "H_Set(3)",
+                       "H_Set(4)",    "T_HSum",     "B_Set(0)",   "B_Set(1)",    "B_Set(2)",     "B_Set(3)",
+                       "B_Set(4)",    "T_BSum",     "C_LagSetRes", "C_VisKampres", "Text6",      "Text5",
+                       "MSFlexGrid3", "SSCommand2", "SSCommand3", "SSCommand4",  "SSCommand5",   "C_KampRes(0)",
+                       "SSCommand1"};
+}
+
+// Tab moves from control to control in reading order, leaving each grid at
+// once; the arrow keys move inside a grid.
+void TestFrmSerieTabell::tabFollowsTheReadingOrder()
+{
+    QFETCH(int, pulje);
+    QFETCH(QStringList, rekke);
+    Turnering tu;
+    brukPulje(tu.s, pulje);
+    frmSerieTabell w(tu.s, tu.msg);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(tabRekke(w.MSFlexGrid1), rekke);
+    for (QTableWidget* g : {w.MSFlexGrid1, w.MSFlexGrid2, w.MSFlexGrid3})
+        QVERIFY2(!g->tabKeyNavigation(), qPrintable(g->objectName()));
+}
+
+// Teams picked with the arrow keys and space, scores typed, the referee's
+// number typed and Enter: the result is stored, without the mouse.
+void TestFrmSerieTabell::aResultIsEnteredByKeyboardAlone()
+{
+    Turnering tu;
+    frmSerieTabell w(tu.s, tu.msg);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.MSFlexGrid1->setFocus(Qt::OtherFocusReason);
+    auto tabTil = [](QWidget* mal) {
+        for (int i = 0; i < 30 && QApplication::focusWidget() != mal; ++i)
+            trykk(Qt::Key_Tab);
+        return QApplication::focusWidget() == mal;
+    };
+    // The list starts at its first team.
+    QVERIFY(tabTil(w.List1));
+    trykk(Qt::Key_Space);
+    trykk(Qt::Key_Down);
+    trykk(Qt::Key_Space);
+    QCOMPARE(w.Text1->text(), QStringLiteral("Alfa"));
+    QCOMPARE(w.Text2->text(), QStringLiteral("Beta"));
+    QVERIFY(tabTil(w.Text3));
+    trykk(0, QStringLiteral("3"));
+    QVERIFY(tabTil(w.Text4));
+    trykk(0, QStringLiteral("1"));
+    QVERIFY(tabTil(w.Text6));
+    trykk(0, QStringLiteral("12"));
+    trykk(Qt::Key_Return);
+    QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater WHERE Dommer_Nr=12 AND HPoeng=3 AND BPoeng=1"), 1);
+    QVERIFY(tu.msg.shown.empty());
+    QVERIFY(w.Text1->text().isEmpty());
 }
 
 void TestFrmSerieTabell::volleyballSetCount_data()
@@ -1095,17 +1208,13 @@ void TestFrmSerieTabell::aNewUserEntersTwoPools()
             w->C_Resultat->click();
             break;
         case NummerEnter:
-            // The first Enter looks the number up, the second registers.
+            // Enter looks the number up and registers with the referee found.
             w->Text6->setText(QString::fromLatin1(k.dommer));
-            QTest::keyClick(w->Text6, Qt::Key_Return);
-            QCOMPARE(tu.s.resultat.DommerValgt, true);
             QTest::keyClick(w->Text6, Qt::Key_Return);
             break;
         case NavnEnter:
-            // Found by name, the number stands in its box: Enter registers.
+            // Found by name, he is stored by his number (the results list).
             w->Text5->setText(QString::fromLatin1(k.dommer));
-            QTest::keyClick(w->Text5, Qt::Key_Return);
-            QCOMPARE(w->Text6->text(), QStringLiteral("12"));
             QTest::keyClick(w->Text5, Qt::Key_Return);
             break;
         }

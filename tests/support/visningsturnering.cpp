@@ -19,7 +19,7 @@ const char* const Spill[] = {"BOCCIA", "CURLING", "FOTBALL"};
 
 void brukSkjermer(const char* fil)
 {
-    const QString sti = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QString::fromLatin1(fil));
+    const QString sti = QDir(QStringLiteral(KV_TEST_SUPPORT_DIR)).filePath(QString::fromLatin1(fil));
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + sti).toLocal8Bit());
 }
 

@@ -1,5 +1,7 @@
 #include "display/ui/visningsoppsett.h"
 
+#include "display/skriftstorrelse.h"
+
 #include <QEvent>
 #include <QHeaderView>
 
@@ -115,6 +117,51 @@ void Visningsgrid::settRadhoyde(int piksler)
         setRowHeight(r, radhoyde());
 }
 
+void Visningsgrid::settFyllFlate(bool fyll)
+{
+    m_fyll = fyll;
+    if (fyll) {
+        m_tilpass = true;
+        fyllFlaten();
+    }
+}
+
+void Visningsgrid::fyllFlaten()
+{
+    if (!m_fyll || m_fyller || rowCount() < 1)
+        return;
+    m_fyller = true;
+    tilpass();
+    const QSize flate = viewport()->size();
+    Gridflate g;
+    g.flate = QSizeF(flate);
+    g.rader = rowCount();
+    g.radluft = Radluft;
+    g.cellluft = Cellluft;
+    for (int k = 0; k < columnCount(); ++k) {
+        g.kolonner.push_back(columnWidth(k));
+        QStringList tekster;
+        for (int r = 0; r < rowCount(); ++r)
+            tekster << celle(r, k);
+        g.tekster.push_back(tekster);
+    }
+    const int piksler = storsteSkrift(g, skriftmal(font()));
+    QFont f = font();
+    if (f.pixelSize() != piksler) {
+        f.setPixelSize(piksler);
+        setFont(f);
+    }
+    // The rows share the height, the first ones a pixel more each for what
+    // the division left over, so that the grid fills its area.
+    const int hoyde = std::max(1, flate.height() / rowCount());
+    const int rest = std::max(0, flate.height() - hoyde * rowCount());
+    m_radhoyde = hoyde;
+    verticalHeader()->setDefaultSectionSize(hoyde);
+    for (int r = 0; r < rowCount(); ++r)
+        setRowHeight(r, r < rest ? hoyde + 1 : hoyde);
+    m_fyller = false;
+}
+
 int Visningsgrid::radhoyde() const
 {
     return m_radhoyde > 0 ? m_radhoyde : fontMetrics().height() + 4;
@@ -145,6 +192,21 @@ void Visningsgrid::leggTilRad(const QStringList& celler)
         settCelle(r, k, k < celler.size() ? celler.at(k) : QString());
 }
 
+void Visningsgrid::planleggFylling()
+{
+    // A page adds its rows one by one: the font is chosen once they are in.
+    if (!m_fyll || m_planlagt)
+        return;
+    m_planlagt = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_planlagt = false;
+            fyllFlaten();
+        },
+        Qt::QueuedConnection);
+}
+
 QString Visningsgrid::celle(int rad, int kolonne) const
 {
     const QTableWidgetItem* i = item(rad, kolonne);
@@ -162,6 +224,7 @@ void Visningsgrid::settCelle(int rad, int kolonne, const QString& tekst)
     const Qt::Alignment j
         = kolonne < int(m_kolonner.size()) ? m_kolonner[std::size_t(kolonne)].justering : Qt::Alignment(Qt::AlignLeft);
     i->setTextAlignment(j | Qt::AlignVCenter);
+    planleggFylling();
     const bool fast = rad == 0 || kolonne == 0;
     if (m_farget) {
         i->setBackground(fast ? m_fast : m_celle);
@@ -201,12 +264,19 @@ void Visningsgrid::resizeEvent(QResizeEvent* e)
 {
     QTableWidget::resizeEvent(e);
     tilpass();
+    fyllFlaten();
+}
+
+void Visningsgrid::showEvent(QShowEvent* e)
+{
+    QTableWidget::showEvent(e);
+    fyllFlaten();
 }
 
 void Visningsgrid::changeEvent(QEvent* e)
 {
     QTableWidget::changeEvent(e);
-    if (e->type() == QEvent::FontChange) {
+    if (e->type() == QEvent::FontChange && !m_fyller) {
         tilpass();
         for (int r = 0; r < rowCount(); ++r)
             setRowHeight(r, radhoyde());

@@ -30,6 +30,9 @@ public:
     void flytt(QWidget* w, const QRect& twips);
     QRect designplass(const QWidget* w) const;
     QSize designstorrelse() const { return {px(m_design.width()), px(m_design.height())}; }
+    // The area that scaling fits to the window (a layout that takes up less
+    // than the window's design fills the window all the same).
+    void settDesign(QSize twips) { m_design = twips; }
 
     void bruk(const QSize& flate, bool skaler);
     double skala() const { return m_skala; }
@@ -64,6 +67,16 @@ public:
     void settKolonner(std::vector<Kolonne> kolonner);
     // Rows of a fixed height in pixels (0: by the font).
     void settRadhoyde(int piksler);
+    // The grid fills its area: its columns share the width, its rows the
+    // height, in the largest font at which every row and every text fits.
+    // The font follows each change of size and each refill.
+    void settFyllFlate(bool fyll);
+    bool fyllerFlate() const { return m_fyll; }
+    // Chooses the font and row height for the rows the grid now holds.
+    void fyllFlaten();
+    // What a row and a cell need beyond their text.
+    static constexpr int Radluft = 3;
+    static constexpr int Cellluft = 8;
 
     // Empties the grid down to its heading row, whose cells are emptied too.
     void tomTilOverskrift();
@@ -77,16 +90,21 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void settCelle(int rad, int kolonne, const QString& tekst);
     void tilpass();
     int radhoyde() const;
+    void planleggFylling();
 
     std::vector<Kolonne> m_kolonner;
     int m_radhoyde = 0;
     bool m_tilpass = false;
     bool m_farget = false;
+    bool m_fyll = false;
+    bool m_fyller = false;
+    bool m_planlagt = false;
     QColor m_celle, m_tekst, m_fast, m_fastTekst;
 };
 

@@ -135,10 +135,4 @@ void Visningsvinduer::lukkArbeidsvinduer(std::initializer_list<const char*> navn
     }
 }
 
-void Visningsvinduer::hovedvinduNormalt()
-{
-    if (m_hovedmeny)
-        m_hovedmeny->showNormal();
-}
-
 } // namespace kv

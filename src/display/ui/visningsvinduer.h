@@ -77,8 +77,6 @@ public:
     // The main window's work windows of these names close (the result entry,
     // the match setup, the team entry and the change window).
     void lukkArbeidsvinduer(std::initializer_list<const char*> navn);
-    // The main window goes to its normal (not maximised) state.
-    void hovedvinduNormalt();
 
     AppState& state() { return m_state; }
     MessageService& meldinger() { return m_meldinger; }

@@ -61,9 +61,11 @@ VisReklame::VisReklame(AppState& state, MessageService& meldinger, Klokke& klokk
     QFont f(QStringLiteral("Comic Sans MS"));
     f.setPointSize(36);
     Text4->setFont(f);
-    m_oppsett.legg(Text1, QRect(4800, 480, 18135, 735));
-    m_oppsett.legg(Text2, QRect(4800, 1440, 6855, 615));
-    m_oppsett.legg(Text3, QRect(15480, 1440, 7455, 615));
+    // The heading fields grow and shrink with the screen; the information
+    // text keeps the size chosen for it.
+    m_oppsett.legg(Text1, QRect(4800, 480, 18135, 735), 24);
+    m_oppsett.legg(Text2, QRect(4800, 1440, 6855, 615), 18);
+    m_oppsett.legg(Text3, QRect(15480, 1440, 7455, 615), 18);
     m_oppsett.legg(Text4, QRect(3360, 2400, 21975, 12375));
     connect(Text4, &QTextEdit::textChanged, this, [this] { m_state.display.VisReklameTekst = Text4->toPlainText(); });
 
@@ -71,7 +73,13 @@ VisReklame::VisReklame(AppState& state, MessageService& meldinger, Klokke& klokk
     static const LangText Tittel{"Reklame", "Reklame", "Advertising", "Reklam", "Mainonta"};
     setWindowTitle(tekst(m_state.Sprak, Tittel, Chinese::None));
     resize(m_oppsett.designstorrelse());
-    m_oppsett.bruk(size(), false);
+    m_oppsett.bruk(size(), true);
+}
+
+void VisReklame::resizeEvent(QResizeEvent* e)
+{
+    Visningsvindu::resizeEvent(e);
+    m_oppsett.bruk(size(), true);
 }
 
 void VisReklame::visTekst(const QString& t)

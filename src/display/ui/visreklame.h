@@ -30,6 +30,7 @@ protected:
     void Form_Activate() override;
     void Timer1_Timer() override;
     void Form_Unload() override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void visTekst(const QString& t);

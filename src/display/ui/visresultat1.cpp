@@ -97,6 +97,7 @@ VisResultat1::VisResultat1(AppState& state, MessageService& meldinger, Klokke& k
         auto* g = new Visningsgrid(QStringLiteral("MSFlexGrid1_%1").arg(i),
                                    {{300, m}, {1600, Qt::AlignLeft}, {780, m}, {1000, m}, {700, m}, {125, m}}, p);
         g->setFont(QFont(QStringLiteral("Arial"), 9));
+        g->settFyllFlate(true);
         m_oppsett.legg(g, QRect(grid1[i], QSize(4620, 5010)));
         MSFlexGrid1[i] = g;
         Text1[i] = tittelfelt(p, QStringLiteral("Text1_%1").arg(i), QStringLiteral("Text1"), 14.25);
@@ -107,7 +108,7 @@ VisResultat1::VisResultat1(AppState& state, MessageService& meldinger, Klokke& k
             QFont f(QStringLiteral("Arial"));
             f.setPointSizeF(8.25);
             r->setFont(f);
-            m_oppsett.legg(r, j == 0 ? grid2[i] : QRect(4800, 120, i == 2 ? 4515 : 4500, 15135));
+            m_oppsett.legg(r, j == 0 ? grid2[i] : QRect(4800, 120, i == 2 ? 4515 : 4500, 15135), 8.25);
             MSFlexGrid2[2 * i + j] = r;
         }
     }
@@ -157,7 +158,13 @@ VisResultat1::VisResultat1(AppState& state, MessageService& meldinger, Klokke& k
             Option[std::size_t(i)]->setText(tekst(sprak, Intervaller[i]));
     }
     resize(m_oppsett.designstorrelse());
-    m_oppsett.bruk(size(), false);
+    m_oppsett.bruk(size(), true);
+}
+
+void VisResultat1::resizeEvent(QResizeEvent* e)
+{
+    Visningsvindu::resizeEvent(e);
+    m_oppsett.bruk(size(), true);
 }
 
 void VisResultat1::Form_Activate()

@@ -104,6 +104,7 @@ VisResultat2::VisResultat2(AppState& state, MessageService& meldinger, Klokke& k
         g->setFont(gf);
         g->settFarger(bgr(0xE0E0E0), bgr(0x400000), bgr(0xC0C000), bgr(0x000040),
                       i == 0 ? bgr(0x800000) : bgr(0xC0C0C0));
+        g->settFyllFlate(true);
         m_oppsett.legg(g, QRect(grid1X[i], 1080, i == 2 ? 6825 : 6705, 4650));
         MSFlexGrid1[i] = g;
         Text1[i] = tittelfelt(p, QStringLiteral("Text1_%1").arg(i), QStringLiteral("Text1"), 12);
@@ -115,7 +116,7 @@ VisResultat2::VisResultat2(AppState& state, MessageService& meldinger, Klokke& k
         r->setFont(rf);
         r->settFarger(bgr(0xE0E0E0), palette().color(QPalette::WindowText), bgr(0xC0C000),
                       palette().color(QPalette::ButtonText), bgr(0xC0C0C0));
-        m_oppsett.legg(r, QRect(grid2X[i], 6480, grid2B[i], 8775));
+        m_oppsett.legg(r, QRect(grid2X[i], 6480, grid2B[i], 8775), i == 0 ? 8.25 : 9.75);
         MSFlexGrid2[i] = r;
     }
 
@@ -162,7 +163,13 @@ VisResultat2::VisResultat2(AppState& state, MessageService& meldinger, Klokke& k
             Option[std::size_t(i)]->setText(tekst(sprak, Intervaller[i]));
     }
     resize(m_oppsett.designstorrelse());
-    m_oppsett.bruk(size(), false);
+    m_oppsett.bruk(size(), true);
+}
+
+void VisResultat2::resizeEvent(QResizeEvent* e)
+{
+    Visningsvindu::resizeEvent(e);
+    m_oppsett.bruk(size(), true);
 }
 
 void VisResultat2::Form_Activate()

@@ -44,6 +44,7 @@ public:
     QPushButton* C_OK = nullptr;
 
 protected:
+    void resizeEvent(QResizeEvent* e) override;
     void Form_Activate() override;
     void Timer1_Timer() override { C_FlerePuljer_Click(); }
 

@@ -47,9 +47,10 @@ VisResultat3::VisResultat3(AppState& state, MessageService& meldinger, Klokke& k
     for (int k = 0; k < 6; ++k) {
         auto* g = new Visningsgrid(QStringLiteral("MSFlexGrid1_%1").arg(k),
                                    {{400, m}, {2300, Qt::AlignLeft}, {700, m}, {1000, m}, {700, m}, {200, m}}, this);
-        g->settTilpass(true);
+        g->setFont(QFont(QStringLiteral("Arial"), 9));
+        g->settFyllFlate(true);
         g->hide();
-        m_oppsett.legg(g, plass[k], 9);
+        m_oppsett.legg(g, plass[k]);
         MSFlexGrid1[std::size_t(k)] = g;
     }
 
@@ -91,6 +92,8 @@ VisResultat3::VisResultat3(AppState& state, MessageService& meldinger, Klokke& k
             m_oppsett.flytt(MSFlexGrid1[std::size_t(k)], QRect(lav[k], QSize(5000, 6000)));
         // Centred on the left edge of the second grid.
         m_oppsett.flytt(Text1, QRect(5100 - 7575 / 2, 120, 7575, 495));
+        // The two rows of grids fill the screen, whatever its size.
+        m_oppsett.settDesign(QSize(10200 + 5000 + 50, 7000 + 6000 + 50));
     }
     Text1->setText(m_state.TurneringNavn);
     d.VisIntervall = sideintervall(d.admin.intervall);

@@ -46,7 +46,7 @@ VisResultat4::VisResultat4(AppState& state, MessageService& meldinger, Klokke& k
     setWindowTitle(QStringLiteral("VisResultat4"));
     Text1 = tekstfelt(this, QStringLiteral("Text1"), QString());
     Text1->setFont(QFont(QStringLiteral("MS Sans Serif"), 12));
-    m_oppsett.legg(Text1, QRect(6600, 0, 9255, 495));
+    m_oppsett.legg(Text1, QRect(6600, 0, 9255, 495), 12);
 
     const QPoint panel[] = {{120, 480}, {13440, 480}, {120, 8280}, {13560, 8280}};
     const int tekstX[] = {1920, 1680, 1560, 1440};
@@ -62,10 +62,12 @@ VisResultat4::VisResultat4(AppState& state, MessageService& meldinger, Klokke& k
         Text3[std::size_t(k)] = tekstfelt(p, QStringLiteral("Text3_%1").arg(k), QStringLiteral("Text3"));
         for (QLineEdit* t : {Text2[std::size_t(k)], Text3[std::size_t(k)]})
             t->setFont(QFont(QStringLiteral("Arial"), 10));
-        m_oppsett.legg(Text2[std::size_t(k)], QRect(tekstX[k], 120, 5500, 330));
-        m_oppsett.legg(Text3[std::size_t(k)], QRect(tekstX[k], 480, 5500, 330));
+        m_oppsett.legg(Text2[std::size_t(k)], QRect(tekstX[k], 120, 5500, 330), 10);
+        m_oppsett.legg(Text3[std::size_t(k)], QRect(tekstX[k], 480, 5500, 330), 10);
         auto* g = new Visningsgrid(QStringLiteral("MSFlexGrid1_%1").arg(k),
                                    {{400, m}, {3500, Qt::AlignLeft}, {1000, m}, {1400, m}, {950, m}, {500, m}}, p);
+        g->setFont(QFont(QStringLiteral("Arial"), 9));
+        g->settFyllFlate(true);
         g->hide();
         m_oppsett.legg(g, QRect(k == 0 ? 240 : 360, 840, 8145, k == 3 ? 5205 : 5250));
         MSFlexGrid1[std::size_t(k)] = g;
@@ -77,14 +79,14 @@ VisResultat4::VisResultat4(AppState& state, MessageService& meldinger, Klokke& k
         setWindowTitle(QStringLiteral("Vis Resultater på Full HD Skjerm (1920 x 1080)"));
     } else {
         setWindowTitle(QStringLiteral("Vis Resultater på Skjerm (1360 x 768)"));
-        const QPoint lav[] = {{50, 600}, {9200, 600}, {5, 5470}, {9200, 5450}};
-        for (int k = 0; k < 4; ++k)
+        // Two rows of two panels side by side, none over another; each grid
+        // fills its panel below the panel's two text lines.
+        const QPoint lav[] = {{50, 600}, {9200, 600}, {50, 5700}, {9200, 5700}};
+        for (int k = 0; k < 4; ++k) {
             m_oppsett.flytt(SSPanel[std::size_t(k)], QRect(lav[k], QSize(9000, 5000)));
-        // The panels are lower than their grids, and the lower ones overlap the
-        // upper ones: rows of the grid design's 240 twips keep a pool of
-        // fifteen teams within what is seen of its panel.
-        for (Visningsgrid* g : MSFlexGrid1)
-            g->settRadhoyde(px(240));
+            m_oppsett.flytt(MSFlexGrid1[std::size_t(k)], QRect(k == 0 ? 240 : 360, 840, 8400, 5000 - 840 - 120));
+        }
+        m_oppsett.settDesign(QSize(9200 + 9000 + 50, 5700 + 5000 + 50));
     }
     d.VisIntervall = sideintervall(d.admin.intervall);
     static const LangText Tittel{
@@ -94,7 +96,13 @@ VisResultat4::VisResultat4(AppState& state, MessageService& meldinger, Klokke& k
     if (l != Lang::Norsk && l != Lang::Other)
         setWindowTitle(tekst(m_state.Sprak, Tittel));
     resize(m_oppsett.designstorrelse());
-    m_oppsett.bruk(size(), false);
+    m_oppsett.bruk(size(), true);
+}
+
+void VisResultat4::resizeEvent(QResizeEvent* e)
+{
+    Visningsvindu::resizeEvent(e);
+    m_oppsett.bruk(size(), true);
 }
 
 void VisResultat4::Form_Activate()

@@ -31,6 +31,7 @@ public:
 
 protected:
     void Form_Activate() override;
+    void resizeEvent(QResizeEvent* e) override;
     void Timer1_Timer() override { Vis_Flere_Puljer(); }
 
 private:

@@ -258,6 +258,11 @@ VisResultat_Admin::VisResultat_Admin(Visningsvinduer& vinduer, QWidget* eier)
             [this, &m] { runGuarded(m_vinduer.state(), m, [this] { SSCommand3_Click(); }); });
     connect(SSCommand7, &QPushButton::clicked, this,
             [this, &m] { runGuarded(m_vinduer.state(), m, [this] { m_vinduer.visReklameAdmin(); }); });
+    // The stop acts at the press of any mouse button (below), and when the
+    // button is pressed from the keyboard or by assistive technology; after a
+    // mouse press the click finds nothing left to close.
+    connect(SSCommand6, &QPushButton::clicked, this,
+            [this, &m] { runGuarded(m_vinduer.state(), m, [this] { SSCommand6_MouseDown(); }); });
     connect(SSCommand1, &QPushButton::clicked, this, &QWidget::close);
     Text1->installEventFilter(this);
     SSCommand1->installEventFilter(this);
@@ -343,6 +348,19 @@ void VisResultat_Admin::Text1_LostFocus()
     Text1->setText(svar.tekst);
     for (const QString& m : svar.meldinger)
         m_vinduer.meldinger().show(MsgIcon::None, QString(), m);
+    if (svar.tomtOmrade) {
+        // The focus is on its way elsewhere; once it has arrived it comes back
+        // to the field, so that the range can be put right at once.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible()) {
+                    Text1->setFocus(Qt::OtherFocusReason);
+                    Text1->selectAll();
+                }
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 bool VisResultat_Admin::turneringApen()
@@ -362,7 +380,8 @@ void VisResultat_Admin::SSCommand2_Click()
 {
     if (!turneringApen())
         return;
-    m_vinduer.hovedvinduNormalt();
+    // The main window keeps its state: the display stands on a screen of its
+    // own, and the organiser goes on working in a maximised main window.
     m_vinduer.lukk({Visning::VisResultat1, Visning::VisResultat2, Visning::VisResultat3, Visning::VisReklame});
     m_vinduer.visResultat3();
 }

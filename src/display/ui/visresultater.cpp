@@ -72,10 +72,9 @@ VisResultater::VisResultater(AppState& state, MessageService& meldinger, Klokke&
         auto* g = new Visningsgrid(QStringLiteral("MSFlexGrid1_%1").arg(k), kolonner(d.VisningPagar), this);
         g->setFont(QFont(QStringLiteral("Arial"), 10));
         g->settFarger(bgr(0xE0E0E0), bgr(0x400000), bgr(0xC0C000), bgr(0x000040), bgr(0xC0C0C0));
-        g->settTilpass(true);
+        g->settFyllFlate(true);
         g->hide();
-        // The grid is 440 pixels wide from the load on.
-        m_oppsett.legg(g, QRect(plass[k], QSize(6600, 4050)), 9.75);
+        m_oppsett.legg(g, QRect(plass[k], QSize(6600, 4050)));
         MSFlexGrid1[std::size_t(k)] = g;
     }
 

@@ -388,6 +388,7 @@ void Endring::byggVindu()
     MSFlexGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
     MSFlexGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MSFlexGrid2->setTabKeyNavigation(false);
     MSFlexGrid2->setDragDropMode(QAbstractItemView::DragOnly);
     MSFlexGrid2->setDragEnabled(false);
     MSFlexGrid2->verticalHeader()->setDefaultSectionSize(20);

@@ -47,6 +47,7 @@ Baner::Baner(AppState& state, MessageService& meldinger, QWidget* parent)
     MSFlexGrid1->verticalHeader()->hide();
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    MSFlexGrid1->setTabKeyNavigation(false);
     MSFlexGrid1->setColumnWidth(0, 90);
     MSFlexGrid1->setColumnWidth(1, 40);
     MSFlexGrid1->horizontalHeader()->setStretchLastSection(true);

@@ -137,6 +137,7 @@ void frmKampOppsett::lagListeKontroller(QWidget* tab4, QWidget* tab5, QVBoxLayou
     G_KampOppSett->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                                    | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     G_KampOppSett->setWordWrap(false);
+    G_KampOppSett->setTabKeyNavigation(false);
     G_KampOppSett->setItemDelegate(new KampTidDelegat(G_KampOppSett));
     const int bredder[] = {380, 2200, 2200, 1200, 800}; // twips
     for (int k = 0; k < 5; ++k)

@@ -125,6 +125,8 @@ QTableWidget* lagGrid(const QString& navn, const QString& etikett, QWidget* pare
     g->verticalHeader()->setDefaultSectionSize(20);
     g->setWordWrap(false);
     g->setRowCount(1);
+    // The arrow keys move inside the grid; Tab moves on to the next control.
+    g->setTabKeyNavigation(false);
     return g;
 }
 

@@ -69,6 +69,8 @@ QTableWidget* lagGrid(const char* navn, QWidget* parent)
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->verticalHeader()->setDefaultSectionSize(20);
     g->setWordWrap(false);
+    // The arrow keys move inside the grid; Tab moves on to the next control.
+    g->setTabKeyNavigation(false);
     return g;
 }
 
@@ -309,6 +311,7 @@ void frmSerieTabell::lagKontroller()
     sett->addLayout(settBunn, 4, 0, 1, 8);
 
     auto* innPanel = new QWidget(Frame1);
+    innPanel->setObjectName(QStringLiteral("innPanel"));
     innPanel->setLayout(inn);
     inn->setContentsMargins(0, 0, 0, 0);
     auto* over = new QGridLayout;
@@ -398,6 +401,20 @@ void frmSerieTabell::lagKontroller()
         Text6->clear();
         m_state.resultat.DommerValgt = false;
     });
+
+    // Tab follows the reading order: the standings, the entry row by row, the
+    // referee beside it, the results list and the buttons below. Hidden and
+    // disabled controls are passed over.
+    const std::vector<QWidget*> rekke{MSFlexGrid1, List1,       Option1,    Option3,     Text1,        Text3,
+                                      FlatScrollBar1, VScroll1, Option2,    Option4,     Text2,        Text4,
+                                      FlatScrollBar2, VScroll2, C_Resultat, C_VisSetRes, Set_HLag,     H_Set[0],
+                                      H_Set[1],   H_Set[2],    H_Set[3],   H_Set[4],    T_HSum,       Set_BLag,
+                                      B_Set[0],   B_Set[1],    B_Set[2],   B_Set[3],    B_Set[4],     T_BSum,
+                                      T_ASet,     T_KampNr,    C_LagSetRes, C_VisKampres, Text6,      Text5,
+                                      Check1,     MSFlexGrid3, SSCommand2, SSCommand3,  SSCommand4,   SSCommand5,
+                                      MSFlexGrid2, C_KampRes[0], C_KampRes[1], SSCommand1};
+    for (std::size_t i = 1; i < rekke.size(); ++i)
+        setTabOrder(rekke[i - 1], rekke[i]);
 
     // The window sees every key first (Enter), the referee boxes are looked up
     // when the focus leaves them, and a right click copies three of the controls.
@@ -937,7 +954,13 @@ void frmSerieTabell::enter()
             m_oppslag = false;
             Text5->clear();
             Text6->clear();
+            return;
         }
+        // The referee is the last field of an entry: once he is found, the
+        // same Enter stores the entry, so that a result needs no mouse. With
+        // no entry typed yet, Enter only finds him.
+        if (r.DommerValgt && Frame1->isVisible() && !Text1->text().isEmpty())
+            registrerResultat();
         return;
     }
     if (Frame1->isVisible() && !Text6->text().isEmpty()) {
@@ -1009,6 +1032,14 @@ bool frmSerieTabell::eventFilter(QObject* o, QEvent* e)
             runGuarded(m_state, m_meldinger, [this] { Hent_Dommer_Navn(); });
         break;
     }
+    case QEvent::Show:
+    case QEvent::Hide:
+        // The controls under the set frame are out of reach while it lies
+        // over them, for the mouse and the Tab key alike.
+        if (o == F_VolleyBall)
+            if (auto* under = Frame1->findChild<QWidget*>(QStringLiteral("innPanel"), Qt::FindDirectChildrenOnly))
+                under->setEnabled(e->type() == QEvent::Hide);
+        break;
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(e)->button() == Qt::RightButton
             && (o == List1->viewport() || o == MSFlexGrid1->viewport() || o == MSFlexGrid2->viewport())) {
