@@ -57,7 +57,8 @@ void skrivCupTabell(Hovedmeny2& h)
     AppState& s = h.state();
     const Utskriftsvalg v = utskriftsvalg(s);
     skrivPaaSkriver(
-        h, [&](Canvas& c) { Print_CupTabell(s, h.meldinger(), s.AktivCupPulje, s.cup, v, c); },
+        h, QStringLiteral("Cuptabell pulje %1").arg(s.AktivCupPulje),
+        [&](Canvas& c) { Print_CupTabell(s, h.meldinger(), s.AktivCupPulje, s.cup, v, c); },
         QStringLiteral("Det er feil med skriveren eller utskrift er avbrutt"));
 }
 

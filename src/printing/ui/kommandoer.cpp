@@ -30,12 +30,14 @@ void skrivAktivPulje(Hovedmeny2& h)
     const Utskriftsvalg v = utskriftsvalg(s);
     if (s.Cupmodus) {
         skrivPaaSkriver(
-            h, [&](Canvas& c) { Print_CupTabell(s, h.meldinger(), s.AktivCupPulje, s.cup, v, c); },
+            h, QStringLiteral("Cuptabell pulje %1").arg(s.AktivCupPulje),
+            [&](Canvas& c) { Print_CupTabell(s, h.meldinger(), s.AktivCupPulje, s.cup, v, c); },
             QStringLiteral("Det er feil med skriveren eller utskrift er avbrutt"));
         return;
     }
     skrivPaaSkriver(
-        h, [&](Canvas& c) { Print_SerieTabell(s, h.meldinger(), s.AktivPulje, s.AktivPulje, v, c); },
+        h, QStringLiteral("Serietabell pulje %1").arg(s.AktivPulje),
+        [&](Canvas& c) { Print_SerieTabell(s, h.meldinger(), s.AktivPulje, s.AktivPulje, v, c); },
         skriverfeilTekst(s.Sprak));
 }
 

@@ -2,21 +2,148 @@
 
 #include "printing/printererror.h"
 #include "printing/ui/printercanvas.h"
+#include "printing/ui/printerservice.h"
+#include "printing/utskriftsfil.h"
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/ventepeker.h"
 
+#include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QStatusBar>
+
 namespace kv {
 
-void skrivPaaSkriver(Hovedmeny2& h, const std::function<void(Canvas&)>& utskrift, const QString& feilmelding)
+namespace {
+
+bool tilFil(const QPrinter& p)
 {
-    Ventepeker vent;
-    PrinterCanvas canvas(h.skriver());
-    utskrift(canvas);
-    try {
-        canvas.close();
-    } catch (const PrinterError&) {
-        h.meldinger().show(MsgIcon::None, QString(), feilmelding);
+    return p.outputFormat() == QPrinter::PdfFormat;
+}
+
+QString fullSti(const QString& fil)
+{
+    return QFileInfo(fil).absoluteFilePath();
+}
+
+bool alleredeSkrevet(Hovedmeny2& h, const QString& fil)
+{
+    return h.skrevneUtskrifter().contains(fullSti(fil));
+}
+
+// Whether the printer can take the printout as it stands.
+bool skriverKlar(Hovedmeny2& h, QPrinter& p)
+{
+    if (tilFil(p))
+        return !p.outputFileName().isEmpty() && !alleredeSkrevet(h, p.outputFileName());
+    PrinterService& s = h.skrivere();
+    const QStringList skrivere = s.printers();
+    if (p.printerName().isEmpty() && skrivere.contains(s.defaultPrinter()))
+        p.setPrinterName(s.defaultPrinter());
+    return !p.printerName().isEmpty() && skrivere.contains(p.printerName());
+}
+
+} // namespace
+
+void foreslaaUtskriftsfil(Hovedmeny2& h, const QString& utskrift)
+{
+    QPrinter& p = h.skriver();
+    if (tilFil(p) && (p.outputFileName().isEmpty() || alleredeSkrevet(h, p.outputFileName())))
+        p.setOutputFileName(foreslattUtskriftsfil(h.state(), utskrift));
+}
+
+bool klargjorSkriver(Hovedmeny2& h, const QString& utskrift, bool valgt)
+{
+    QPrinter& p = h.skriver();
+    bool velg = !valgt && !skriverKlar(h, p);
+    if (velg)
+        p.setOutputFileName(foreslattUtskriftsfil(h.state(), utskrift));
+    for (;;) {
+        if (velg && !h.skrivere().choose(p, QApplication::activeWindow() ? QApplication::activeWindow() : &h)) {
+            // The proposal is no choice: the next printout asks again.
+            p.setOutputFileName(QString());
+            return false;
+        }
+        velg = true;
+        if (!tilFil(p))
+            return true;
+        const QString fil = p.outputFileName();
+        if (fil.isEmpty())
+            continue;
+        if (!QFileInfo::exists(fil)
+            || h.meldinger().show(MsgIcon::Question, QString(), erstattFilSporsmal(h.state().Sprak, fil),
+                                  MsgButtons::YesNo)
+                == MsgAnswer::Yes)
+            return true;
+        // No keeps the file: the dialog comes again for another name.
     }
+}
+
+Utskriftsspor utskriftsspor(Hovedmeny2& h)
+{
+    QPrinter& p = h.skriver();
+    if (!tilFil(p) || p.outputFileName().isEmpty())
+        return {};
+    const QFileInfo fi(p.outputFileName());
+    return {fi.absoluteFilePath(), fi.exists() ? fi.lastModified() : QDateTime()};
+}
+
+void utskriftFerdig(Hovedmeny2& h, const Utskriftsspor& foer)
+{
+    const Utskriftsspor etter = utskriftsspor(h);
+    // A printout that wrote nothing (no data, a fault before the first page)
+    // leaves the file as it was.
+    if (etter.fil.isEmpty() || etter.fil != foer.fil || !etter.endret.isValid() || etter.endret == foer.endret)
+        return;
+    if (!alleredeSkrevet(h, etter.fil))
+        h.skrevneUtskrifter().append(etter.fil);
+    h.statusBar()->showMessage(utskriftSkrevetTekst(h.state().Sprak, etter.fil));
+}
+
+namespace {
+
+class Skriverjobb : public PrinterCanvas {
+public:
+    explicit Skriverjobb(Hovedmeny2& h) : PrinterCanvas(h.skriver()), m_h(h), m_foer(utskriftsspor(h)) {}
+    void close() override
+    {
+        PrinterCanvas::close();
+        utskriftFerdig(m_h, m_foer);
+    }
+
+private:
+    Hovedmeny2& m_h;
+    Utskriftsspor m_foer;
+};
+
+} // namespace
+
+std::shared_ptr<Canvas> skriverjobb(Hovedmeny2& h, const QString& utskrift, bool valgt)
+{
+    if (!klargjorSkriver(h, utskrift, valgt))
+        return nullptr;
+    return std::make_shared<Skriverjobb>(h);
+}
+
+bool skrivPaaSkriver(Hovedmeny2& h, const QString& navn, const std::function<void(Canvas&)>& utskrift,
+                     const QString& feilmelding, bool valgt)
+{
+    if (!klargjorSkriver(h, navn, valgt))
+        return false;
+    const Utskriftsspor foer = utskriftsspor(h);
+    {
+        Ventepeker vent;
+        PrinterCanvas canvas(h.skriver());
+        utskrift(canvas);
+        try {
+            canvas.close();
+        } catch (const PrinterError&) {
+            h.meldinger().show(MsgIcon::None, QString(), feilmelding);
+        }
+    }
+    utskriftFerdig(h, foer);
+    return true;
 }
 
 } // namespace kv

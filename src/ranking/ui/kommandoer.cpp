@@ -3,6 +3,8 @@
 #include "app/appstate.h"
 #include "database/database.h"
 #include "ranking/ui/ranking.h"
+#include "printing/ui/printerservice.h"
+#include "printing/ui/skriverjobb.h"
 #include "ranking/ui/rankingvinduer.h"
 #include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
@@ -27,6 +29,16 @@ Ranking* visRanking(Hovedmeny2& h)
     if (!w) {
         w = new Ranking(s, h.meldinger());
         w->skriver = &h.skriver();
+        // The system's print dialog with the ranking list's own PDF file proposed.
+        w->utskriftsdialog = [&h, w](QPrinter& p) {
+            const QString navn = QStringLiteral("Rankingliste");
+            foreslaaUtskriftsfil(h, navn);
+            if (!h.skrivere().choose(p, w) || !klargjorSkriver(h, navn, true))
+                return false;
+            const Utskriftsspor foer = utskriftsspor(h);
+            w->etterUtskrift = [&h, foer] { utskriftFerdig(h, foer); };
+            return true;
+        };
     }
     QMdiSubWindow* sw = h.visArbeidsvindu(w);
     sw->showMaximized();

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kv {
 
@@ -944,6 +945,8 @@ void Ranking::skrivUt()
     PrinterCanvas c(*skriver);
     Start_Rankingutskrift(m_state, m_meldinger, c, Text5->text(), Option7->isChecked());
     c.close();
+    if (const std::function<void()> etter = std::exchange(etterUtskrift, {}))
+        etter();
 }
 
 void Ranking::overfor()

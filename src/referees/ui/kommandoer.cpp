@@ -3,7 +3,7 @@
 #include "app/appstate.h"
 #include "files/ui/filvinduer.h"
 #include "files/ui/frafil.h"
-#include "printing/ui/printercanvas.h"
+#include "printing/ui/skriverjobb.h"
 #include "ranking/ui/rankingvinduer.h"
 #include "referees/turneringsrapport.h"
 #include "referees/ui/dommer.h"
@@ -26,8 +26,8 @@ namespace {
 Utskrift skriver(Hovedmeny2& h)
 {
     return [&h](const std::function<void(Canvas&)>& utskrift) {
-        PrinterCanvas c(h.skriver());
-        kjorUtskrift(c, utskrift);
+        if (const std::shared_ptr<Canvas> c = skriverjobb(h, QStringLiteral("Dommere")))
+            kjorUtskrift(*c, utskrift);
     };
 }
 

@@ -567,7 +567,7 @@ void frmKampOppsett::C_Skriv_Dommerkort_Click()
         return;
     const QString feil = m_state.Sprak == QLatin1String("Norsk") ? QStringLiteral("Feil med utskriften ")
                                                                  : QStringLiteral("Error when printing");
-    skrivPaaSkriver(*h, [&](Canvas& c) { kv::C_Skriv_Dommerkort_Click(m_state, m_meldinger, c, k, v); }, feil);
+    skrivPaaSkriver(*h, QStringLiteral("Dommerskjema pulje %1").arg(m_state.AktivPulje), [&](Canvas& c) { kv::C_Skriv_Dommerkort_Click(m_state, m_meldinger, c, k, v); }, feil);
 }
 
 } // namespace kv

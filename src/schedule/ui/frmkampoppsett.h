@@ -282,6 +282,8 @@ public:
     std::function<bool()> skriverKlar;
     // The printer dialog on the program's printer; true when a printer was chosen.
     std::function<bool(QPrinter&)> skrivervalg;
+    // The name the next printout proposes for its PDF file ("Spilleplan pulje 2").
+    QString m_utskriftsnavn;
     // Tab 3's buttons and the joint schedule of two pools on three courts
     // (frmkampoppsett_topuljer.cpp).
     QPushButton* C_Utskrift1 = nullptr;

@@ -1,0 +1,74 @@
+#include "printing/utskriftsfil.h"
+
+#include "app/appstate.h"
+#include "app/filenames.h"
+#include "app/language.h"
+
+#include <QDir>
+
+namespace kv {
+
+namespace {
+
+// A part of a file name: every character a file name cannot hold, or a
+// control character, becomes "_"; blanks at the ends and dots in front go.
+QString renDel(const QString& tekst)
+{
+    static const QString forbudt = QStringLiteral("\\/:*?\"<>|");
+    QString ut;
+    ut.reserve(tekst.size());
+    for (QChar c : tekst)
+        ut += forbudt.contains(c) || harKontrolltegn(QStringView(&c, 1)) ? QLatin1Char('_') : c;
+    ut = ut.trimmed();
+    while (ut.startsWith(QLatin1Char('.')))
+        ut.remove(0, 1);
+    return ut.replace(QLatin1String(".."), QLatin1String("_")).trimmed();
+}
+
+} // namespace
+
+QString utskriftsfilnavn(const QString& turnering, const QString& utskrift)
+{
+    const QString t = renDel(turnering);
+    QString u = renDel(utskrift);
+    if (u.isEmpty())
+        u = QStringLiteral("Utskrift");
+    const QString navn = (t.isEmpty() ? u : t + QStringLiteral(" - ") + u) + QStringLiteral(".pdf");
+    return erTryggtFilnavn(navn) ? navn : QStringLiteral("Utskrift.pdf");
+}
+
+QString foreslattUtskriftsfil(const AppState& state, const QString& utskrift)
+{
+    const QString mappe = state.dataFolder.isEmpty() ? dataMappe() : state.dataFolder;
+    return QDir(mappe).filePath(utskriftsfilnavn(state.TurneringNavn, utskrift));
+}
+
+QString erstattFilSporsmal(const QString& sprak, const QString& fil)
+{
+    const QString f = QDir::toNativeSeparators(fil);
+    if (sprak == SprakDansk)
+        return QStringLiteral("Filen %1 findes allerede. Vil du erstatte den?").arg(f);
+    if (sprak == SprakSvensk)
+        return QStringLiteral("Filen %1 finns redan. Vill du ersätta den?").arg(f);
+    if (sprak == SprakFinnish)
+        return QStringLiteral("Tiedosto %1 on jo olemassa. Korvataanko se?").arg(f);
+    if (sprak == SprakNorsk)
+        return QStringLiteral("Filen %1 finnes fra før. Vil du erstatte den?").arg(f);
+    return QStringLiteral("The file %1 already exists. Do you want to replace it?").arg(f);
+}
+
+QString utskriftSkrevetTekst(const QString& sprak, const QString& fil)
+{
+    const QString f = QDir::toNativeSeparators(fil);
+    if (sprak == SprakDansk)
+        return QStringLiteral("Udskriften er gemt i %1").arg(f);
+    if (sprak == SprakSvensk)
+        return QStringLiteral("Utskriften är sparad i %1").arg(f);
+    if (sprak == SprakFinnish)
+        return QStringLiteral("Tuloste on tallennettu tiedostoon %1").arg(f);
+    if (sprak == SprakNorsk)
+        return QStringLiteral("Utskriften er lagret i %1").arg(f);
+    return QStringLiteral("The printout was saved in %1").arg(f);
+}
+
+} // namespace kv

@@ -1,0 +1,26 @@
+#pragma once
+
+// The PDF file a printout proposes when the printer writes to a file, and the
+// texts around writing it.
+
+#include <QString>
+
+namespace kv {
+
+struct AppState;
+
+// The file name a printout proposes: "<tournament> - <printout>.pdf", e.g.
+// "Vårcup - Kamprekkefølge pulje 3.pdf". A character a file name cannot hold
+// becomes "_"; without a tournament name the printout alone names the file.
+QString utskriftsfilnavn(const QString& turnering, const QString& utskrift);
+
+// The full path of that file in the program's data folder in the user's
+// documents folder.
+QString foreslattUtskriftsfil(const AppState& state, const QString& utskrift);
+
+// The question before a printout replaces an existing file, and the notice of
+// where a printout was written, in the interface language.
+QString erstattFilSporsmal(const QString& sprak, const QString& fil);
+QString utskriftSkrevetTekst(const QString& sprak, const QString& fil);
+
+} // namespace kv

@@ -1,0 +1,219 @@
+// Printing on a machine without printers: every print command opens the print
+// dialog on the program's printer with its own PDF file proposed, Cancel prints
+// nothing and says nothing, an existing file is replaced only after the
+// question, and where the file went is shown. The printer list and the dialog
+// are scripted; the printer writes real PDF files.
+
+#include "app/appstate.h"
+#include "printing/ui/utskrift.h"
+#include "printing/utskriftsfil.h"
+#include "shell/ui/hovedmeny2.h"
+#include "support/fixtures.h"
+#include "support/gui.h"
+#include "support/skrivere.h"
+#include "support/utskriftsturnering.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace kv;
+using kvtest::ScriptedPrinters;
+
+namespace {
+
+QByteArray innhold(const QString& fil)
+{
+    QFile f(fil);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The main window over the printouts' tournament, its printer list empty and
+// its printer as a machine without printers leaves it.
+struct Oppsett {
+    Oppsett()
+    {
+        kvtest::byggUtskriftsturnering(t);
+        t.state.dataFolder = t.dir.path();
+        h = std::make_unique<Hovedmeny2>(t.state, t.messages);
+        h->settSkrivere(skrivere);
+        t.state.TurneringNavn = QStringLiteral("Vårcup");
+        kvtest::vis(*h);
+        h->turneringApnet();
+        h->skriver().setOutputFormat(QPrinter::PdfFormat);
+        h->skriver().setOutputFileName(QString());
+    }
+    QString fil(const QString& utskrift) const
+    {
+        return QDir(t.dir.path()).filePath(QStringLiteral("Vårcup - ") + utskrift + QStringLiteral(".pdf"));
+    }
+    void trykk(const char* kommando) { h->kommando(QString::fromLatin1(kommando))->trigger(); }
+
+    kvtest::TempTournament t{3};
+    ScriptedPrinters skrivere;
+    std::unique_ptr<Hovedmeny2> h;
+};
+
+} // namespace
+
+class TestSkrivervalg : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void filnavn_data();
+    void filnavn();
+    void avbrytSkriverIngenting();
+    void hverUtskriftSinFil();
+    void erstatterBareEtterSporsmal();
+    void valgtFilSkrivesUtenDialog();
+};
+
+void TestSkrivervalg::filnavn_data()
+{
+    QTest::addColumn<QString>("turnering");
+    QTest::addColumn<QString>("utskrift");
+    QTest::addColumn<QString>("navn");
+    QTest::newRow("tournament and printout") << "Vårcup" << "Kamprekkefølge pulje 3"
+                                             << "Vårcup - Kamprekkefølge pulje 3.pdf";
+    QTest::newRow("no tournament name") << "" << "Cuptabell pulje 2" << "Cuptabell pulje 2.pdf";
+    QTest::newRow("separators and marks a file name cannot hold")
+        << "Cup 1/2: \"A\"*?" << "Serietabell pulje 1" << "Cup 1_2_ _A___ - Serietabell pulje 1.pdf";
+    QTest::newRow("a name that climbs out of the folder") << "../../etc/x" << "Dommere" << "___etc_x - Dommere.pdf";
+    QTest::newRow("a hidden name and a line break") << ".skjult\nfil" << "Resultater" << "skjult_fil - Resultater.pdf";
+}
+
+void TestSkrivervalg::filnavn()
+{
+    QFETCH(QString, turnering);
+    QFETCH(QString, utskrift);
+    QFETCH(QString, navn);
+    QCOMPARE(utskriftsfilnavn(turnering, utskrift), navn);
+}
+
+void TestSkrivervalg::avbrytSkriverIngenting()
+{
+    Oppsett o;
+    o.skrivere.avbryt();
+    o.trykk("G_Printer");
+    QCOMPARE(o.skrivere.foreslaatt, QStringList{o.fil(QStringLiteral("Serietabell pulje 1"))});
+    QVERIFY2(o.t.messages.shown.empty(), qPrintable(o.t.messages.texts().join('\n')));
+    QVERIFY(QDir(o.t.dir.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+    // The proposal was no choice: the next print asks again.
+    o.trykk("G_Printer");
+    QCOMPARE(o.skrivere.foreslaatt.size(), 2);
+}
+
+// Each print command of the menus and windows proposes its own file; accepted,
+// each is written, none over another, and the status bar says where.
+void TestSkrivervalg::hverUtskriftSinFil()
+{
+    Oppsett o;
+    struct Kommando {
+        const char* utskrift;
+        std::function<void(Oppsett&)> kjor;
+    };
+    const Kommando kommandoer[] = {
+        {"Serietabell pulje 1", [](Oppsett& o) { o.trykk("G_Printer"); }},
+        {"Serietabell pulje 2",
+         [](Oppsett& o) {
+             kvtest::velgPulje(*o.h, 2);
+             o.trykk("G_Printer");
+         }},
+        {"Cuptabell pulje 2",
+         [](Oppsett& o) {
+             o.t.state.Cupmodus = true;
+             o.h->settModusEgenskaper(true);
+             o.t.state.AktivCupPulje = 2;
+             o.t.state.cup.runde = 8;
+             o.trykk("Printer");
+             o.t.state.Cupmodus = false;
+             o.h->settModusEgenskaper(false);
+         }},
+        {"Kampresultater pulje 1-3",
+         [](Oppsett& o) {
+             o.trykk("VisTab_Printer");
+             auto* d = o.h->findChild<UTSKRIFT*>();
+             QVERIFY(d);
+             kvtest::aktiver(*d);
+             d->Option2->click();
+             d->HScroll1->setValue(1);
+             d->HScroll2->setValue(3);
+             QTest::mouseClick(d->C_Print, Qt::LeftButton);
+             d->close();
+         }},
+    };
+    QStringList filer;
+    for (const Kommando& k : kommandoer) {
+        const QString fil = o.fil(QString::fromUtf8(k.utskrift));
+        o.skrivere.godta();
+        k.kjor(o);
+        QVERIFY2(o.t.messages.shown.empty(), qPrintable(k.utskrift + o.t.messages.texts().join('\n')));
+        QCOMPARE(o.skrivere.foreslaatt.last(), fil);
+        QVERIFY2(QFileInfo(fil).size() > 0, k.utskrift);
+        QCOMPARE(o.h->statusBar()->currentMessage(), utskriftSkrevetTekst(QStringLiteral("Norsk"), fil));
+        filer << fil;
+    }
+    QCOMPARE(QDir(o.t.dir.path()).entryList({QStringLiteral("*.pdf")}).size(), filer.size());
+}
+
+// The same printout again: the dialog proposes the same file, which is
+// replaced only after Yes; No keeps it and opens the dialog again.
+void TestSkrivervalg::erstatterBareEtterSporsmal()
+{
+    Oppsett o;
+    const QString fil = o.fil(QStringLiteral("Serietabell pulje 1"));
+    o.skrivere.godta();
+    o.trykk("G_Printer");
+    QVERIFY(QFile::exists(fil));
+    QFile::resize(fil, 10);
+    const QByteArray foer = innhold(fil);
+
+    o.skrivere.godta();
+    o.t.messages.answer(MsgAnswer::No);
+    o.trykk("G_Printer");
+    QCOMPARE(o.t.messages.texts(), QStringList{erstattFilSporsmal(QStringLiteral("Norsk"), fil)});
+    QCOMPARE(o.t.messages.last().buttons, MsgButtons::YesNo);
+    QCOMPARE(o.skrivere.foreslaatt.size(), 3); // No: the dialog again, cancelled
+    QCOMPARE(innhold(fil), foer);
+
+    o.t.messages.clear();
+    o.skrivere.godta();
+    o.t.messages.answer(MsgAnswer::Yes);
+    o.trykk("G_Printer");
+    QCOMPARE(o.t.messages.shown.size(), size_t(1));
+    QVERIFY(innhold(fil).startsWith("%PDF"));
+}
+
+// A file named in the dialog and not yet written takes the printout at once,
+// after the question when it exists; once written, the next printout gets the
+// dialog again with its own name.
+void TestSkrivervalg::valgtFilSkrivesUtenDialog()
+{
+    Oppsett o;
+    const QString egen = o.t.path(QStringLiteral("egen.pdf"));
+    o.h->skriver().setOutputFileName(egen);
+    o.trykk("G_Printer");
+    QVERIFY(o.skrivere.foreslaatt.isEmpty());
+    QVERIFY(QFile::exists(egen));
+    QVERIFY(o.t.messages.shown.empty());
+
+    o.skrivere.avbryt();
+    o.trykk("G_Printer");
+    QCOMPARE(o.skrivere.foreslaatt, QStringList{o.fil(QStringLiteral("Serietabell pulje 1"))});
+    QVERIFY(o.t.messages.shown.empty());
+}
+
+QTEST_MAIN(TestSkrivervalg)
+#include "test_skrivervalg.moc"
