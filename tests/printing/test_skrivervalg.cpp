@@ -5,7 +5,12 @@
 // are scripted; the printer writes real PDF files.
 
 #include "app/appstate.h"
+#include "cup/ui/cuptabellvindu.h"
+#include "display/ui/visresultater.h"
 #include "printing/ui/utskrift.h"
+#include "ranking/ui/ranking.h"
+#include "referees/ui/dommer.h"
+#include "schedule/ui/frmkampoppsett.h"
 #include "printing/utskriftsfil.h"
 #include "shell/ui/hovedmeny2.h"
 #include "support/fixtures.h"
@@ -14,15 +19,18 @@
 #include "support/utskriftsturnering.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <functional>
@@ -153,10 +161,75 @@ void TestSkrivervalg::hverUtskriftSinFil()
              QTest::mouseClick(d->C_Print, Qt::LeftButton);
              d->close();
          }},
+        {"PRINT CUP: Cuptabell pulje 2",
+         [](Oppsett& o) {
+             // The same printout as the tool bar's in cup mode, whose file goes first.
+             QFile::remove(o.fil(QStringLiteral("Cuptabell pulje 2")));
+             o.t.state.Cupmodus = true;
+             o.h->settModusEgenskaper(true);
+             o.t.state.AktivCupPulje = 2;
+             o.trykk("Cup_Res");
+             auto* w = o.h->finnVindu<CupTabell>();
+             QVERIFY(w);
+             w->C_Print->click();
+             o.h->lukkVindu<CupTabell>();
+             o.t.state.Cupmodus = false;
+             o.h->settModusEgenskaper(false);
+         }},
+        {"Kamprekkefølge pulje 3",
+         [](Oppsett& o) {
+             kvtest::velgPulje(*o.h, 3);
+             o.trykk("VisKampOppsett");
+             auto* w = o.h->finnVindu<frmKampOppsett>();
+             QVERIFY(w);
+             kvtest::skriv(w->Bane, QStringLiteral("1"));
+             w->SSCommand1->click();
+             w->SSTab2->setCurrentIndex(2);
+             w->C_OK->click();
+         }},
+        {"Dommerskjema pulje 3",
+         [](Oppsett& o) {
+             auto* w = o.h->finnVindu<frmKampOppsett>();
+             QVERIFY(w);
+             w->SSTab2->setCurrentIndex(1);
+             w->C_Allekamper->click();
+             w->C_Skriv_Dommerkort->click();
+             w->C_Avbryt->click();
+         }},
+        {"Rankingliste",
+         [](Oppsett& o) {
+             o.trykk("G_Ranking");
+             o.t.messages.clear(); // the warning of a tournament without a ranking list
+             auto* w = o.h->finnVindu<Ranking>();
+             QVERIFY(w);
+             w->Option3->click();
+             w->SSCommand6->click();
+             o.h->lukkVindu<Ranking>();
+         }},
+        {"Resultater",
+         [](Oppsett& o) {
+             o.trykk("VisRes");
+             VisResultater* w = nullptr;
+             for (QWidget* v : QApplication::topLevelWidgets())
+                 if (auto* r = qobject_cast<VisResultater*>(v); r && r->isVisible())
+                     w = r;
+             QVERIFY(w);
+             w->C_Print->click();
+             w->close();
+         }},
+        {"Dommere",
+         [](Oppsett& o) {
+             o.trykk("Dommere");
+             auto* w = o.h->finnVindu<Dommer>();
+             QVERIFY(w);
+             w->SSCommand7->click();
+             o.h->lukkVindu<Dommer>();
+         }},
     };
     QStringList filer;
     for (const Kommando& k : kommandoer) {
-        const QString fil = o.fil(QString::fromUtf8(k.utskrift));
+        const QString utskrift = QString::fromUtf8(k.utskrift).section(QStringLiteral(": "), -1);
+        const QString fil = o.fil(utskrift);
         o.skrivere.godta();
         k.kjor(o);
         QVERIFY2(o.t.messages.shown.empty(), qPrintable(k.utskrift + o.t.messages.texts().join('\n')));
@@ -165,6 +238,7 @@ void TestSkrivervalg::hverUtskriftSinFil()
         QCOMPARE(o.h->statusBar()->currentMessage(), utskriftSkrevetTekst(QStringLiteral("Norsk"), fil));
         filer << fil;
     }
+    filer.removeDuplicates();
     QCOMPARE(QDir(o.t.dir.path()).entryList({QStringLiteral("*.pdf")}).size(), filer.size());
 }
 

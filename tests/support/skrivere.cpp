@@ -18,12 +18,7 @@ bool ScriptedPrinters::choose(QPrinter& printer, QWidget*)
         return true;
     case Skrivervalg::Svar::TilFil:
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(v.verdi);
-        return true;
-    case Skrivervalg::Svar::Skriver:
-        printer.setOutputFileName(QString());
-        printer.setOutputFormat(QPrinter::NativeFormat);
-        printer.setPrinterName(v.verdi);
+        printer.setOutputFileName(v.fil);
         return true;
     }
     return false;

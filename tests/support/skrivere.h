@@ -13,9 +13,9 @@
 namespace kvtest {
 
 struct Skrivervalg {
-    enum class Svar { Avbryt, Godta, TilFil, Skriver };
+    enum class Svar { Avbryt, Godta, TilFil };
     Svar svar = Svar::Avbryt;
-    QString verdi; // the file for TilFil, the printer for Skriver
+    QString fil; // for TilFil
 };
 
 class ScriptedPrinters : public kv::PrinterService {
@@ -24,10 +24,9 @@ public:
     QString defaultPrinter() const override { return standard; }
     bool choose(QPrinter& printer, QWidget* parent) override;
 
-    // Accept the dialog as proposed; print to this file; choose this printer; cancel.
+    // Accept the dialog as proposed; print to this file instead; cancel.
     void godta() { script.push_back({Skrivervalg::Svar::Godta, {}}); }
     void tilFil(const QString& fil) { script.push_back({Skrivervalg::Svar::TilFil, fil}); }
-    void skriver(const QString& navn) { script.push_back({Skrivervalg::Svar::Skriver, navn}); }
     void avbryt() { script.push_back({Skrivervalg::Svar::Avbryt, {}}); }
 
     QStringList skrivere;

@@ -21,6 +21,9 @@ public:
     // The print dialog on the printer, its print-to-file (PDF) choice offered:
     // true when the user printed, with the printer set as chosen; false on Cancel.
     virtual bool choose(QPrinter& printer, QWidget* parent) = 0;
+    // Whether the dialog itself has the user confirm a PDF file that exists
+    // before it accepts, so that the program does not ask a second time.
+    virtual bool confirmsReplace() const { return false; }
 };
 
 // The system's printers and the system print dialog.
@@ -29,6 +32,8 @@ public:
     QStringList printers() const override;
     QString defaultPrinter() const override;
     bool choose(QPrinter& printer, QWidget* parent) override;
+    // Qt's print dialog asks before it accepts a file that exists.
+    bool confirmsReplace() const override { return true; }
 };
 
 } // namespace kv

@@ -46,24 +46,39 @@ bool skriverKlar(Hovedmeny2& h, QPrinter& p)
 
 } // namespace
 
-void foreslaaUtskriftsfil(Hovedmeny2& h, const QString& utskrift)
+bool velgSkriver(Hovedmeny2& h, const QString& utskrift, const std::function<bool(QPrinter&)>& dialog)
 {
     QPrinter& p = h.skriver();
-    if (tilFil(p) && (p.outputFileName().isEmpty() || alleredeSkrevet(h, p.outputFileName())))
+    const QString foer = p.outputFileName();
+    const bool foreslaatt = tilFil(p) && (foer.isEmpty() || alleredeSkrevet(h, foer));
+    if (foreslaatt)
         p.setOutputFileName(foreslattUtskriftsfil(h.state(), utskrift));
+    if (!dialog(p)) {
+        // The proposal is no choice: the printer keeps the file it had.
+        if (foreslaatt)
+            p.setOutputFileName(foer);
+        return false;
+    }
+    return klargjorSkriver(h, utskrift, true);
 }
 
 bool klargjorSkriver(Hovedmeny2& h, const QString& utskrift, bool valgt)
 {
     QPrinter& p = h.skriver();
+    PrinterService& skrivere = h.skrivere();
     bool velg = !valgt && !skriverKlar(h, p);
     if (velg)
         p.setOutputFileName(foreslattUtskriftsfil(h.state(), utskrift));
+    // Whether the printer was just chosen in the print dialog.
+    bool fraDialog = valgt;
     for (;;) {
-        if (velg && !h.skrivere().choose(p, QApplication::activeWindow() ? QApplication::activeWindow() : &h)) {
-            // The proposal is no choice: the next printout asks again.
-            p.setOutputFileName(QString());
-            return false;
+        if (velg) {
+            if (!skrivere.choose(p, QApplication::activeWindow() ? QApplication::activeWindow() : &h)) {
+                // The proposal is no choice: the next printout asks again.
+                p.setOutputFileName(QString());
+                return false;
+            }
+            fraDialog = true;
         }
         velg = true;
         if (!tilFil(p))
@@ -71,7 +86,7 @@ bool klargjorSkriver(Hovedmeny2& h, const QString& utskrift, bool valgt)
         const QString fil = p.outputFileName();
         if (fil.isEmpty())
             continue;
-        if (!QFileInfo::exists(fil)
+        if (!QFileInfo::exists(fil) || (fraDialog && skrivere.confirmsReplace())
             || h.meldinger().show(MsgIcon::Question, QString(), erstattFilSporsmal(h.state().Sprak, fil),
                                   MsgButtons::YesNo)
                 == MsgAnswer::Yes)

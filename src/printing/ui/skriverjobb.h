@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+class QPrinter;
+
 namespace kv {
 
 class Canvas;
@@ -28,9 +30,11 @@ class Hovedmeny2;
 // nothing is printed or said.
 bool klargjorSkriver(Hovedmeny2& h, const QString& utskrift, bool valgt = false);
 
-// Before a window opens the print dialog itself: a PDF file without a name, or
-// one a printout has already written, becomes the printout's proposed file.
-void foreslaaUtskriftsfil(Hovedmeny2& h, const QString& utskrift);
+// For a window that always lets the user choose before it prints: dialog on
+// the main window's printer, a PDF file without a name or one a printout has
+// already written first replaced by the printout's proposed file; then the
+// file confirmed as klargjorSkriver does. False when the user cancelled.
+bool velgSkriver(Hovedmeny2& h, const QString& utskrift, const std::function<bool(QPrinter&)>& dialog);
 
 // The PDF file the main window's printer is to write, and its last change
 // before the printout (invalid when it does not exist); empty for a printer.

@@ -382,8 +382,7 @@ void UTSKRIFT::skrivUt()
     const QString omraade = fra == til ? QString::number(fra) : QStringLiteral("%1-%2").arg(fra).arg(til);
     const QString navn = (resultater ? QStringLiteral("Kampresultater pulje ") : QStringLiteral("Serietabell pulje "))
         + omraade;
-    foreslaaUtskriftsfil(m_h, navn);
-    if (!skrivervalg(m_h.skriver()))
+    if (!velgSkriver(m_h, navn, skrivervalg))
         return;
     Utskriftsvalg v = utskriftsvalg(m_state);
     v.EnPuljePerArk = enPuljePerArk;

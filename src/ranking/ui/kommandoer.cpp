@@ -30,10 +30,8 @@ Ranking* visRanking(Hovedmeny2& h)
         w = new Ranking(s, h.meldinger());
         w->skriver = &h.skriver();
         // The system's print dialog with the ranking list's own PDF file proposed.
-        w->utskriftsdialog = [&h, w](QPrinter& p) {
-            const QString navn = QStringLiteral("Rankingliste");
-            foreslaaUtskriftsfil(h, navn);
-            if (!h.skrivere().choose(p, w) || !klargjorSkriver(h, navn, true))
+        w->utskriftsdialog = [&h, w](QPrinter&) {
+            if (!velgSkriver(h, QStringLiteral("Rankingliste"), [&h, w](QPrinter& q) { return h.skrivere().choose(q, w); }))
                 return false;
             const Utskriftsspor foer = utskriftsspor(h);
             w->etterUtskrift = [&h, foer] { utskriftFerdig(h, foer); };
