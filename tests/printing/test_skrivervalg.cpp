@@ -7,6 +7,8 @@
 #include "app/appstate.h"
 #include "cup/ui/cuptabellvindu.h"
 #include "display/ui/visresultater.h"
+#include "printing/ui/printerservice.h"
+#include "printing/ui/skriverjobb.h"
 #include "printing/ui/utskrift.h"
 #include "ranking/ui/ranking.h"
 #include "referees/ui/dommer.h"
@@ -24,12 +26,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStandardPaths>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -45,6 +47,18 @@ QByteArray innhold(const QString& fil)
 {
     QFile f(fil);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// With KV_PRINT_SAMPLES naming a folder, a written PDF is also copied there, to look at.
+void provetrykk(const QString& fil)
+{
+    const QString mappe = qEnvironmentVariable("KV_PRINT_SAMPLES");
+    if (mappe.isEmpty())
+        return;
+    QDir().mkpath(mappe);
+    const QString ut = QDir(mappe).filePath(QFileInfo(fil).fileName());
+    QFile::remove(ut);
+    QVERIFY(QFile::copy(fil, ut));
 }
 
 // The main window over the printouts' tournament, its printer list empty and
@@ -86,6 +100,7 @@ private slots:
     void hverUtskriftSinFil();
     void erstatterBareEtterSporsmal();
     void valgtFilSkrivesUtenDialog();
+    void systemdialogenViserForslaget();
 };
 
 void TestSkrivervalg::filnavn_data()
@@ -235,9 +250,11 @@ void TestSkrivervalg::hverUtskriftSinFil()
         QVERIFY2(o.t.messages.shown.empty(), qPrintable(k.utskrift + o.t.messages.texts().join('\n')));
         QCOMPARE(o.skrivere.foreslaatt.last(), fil);
         QVERIFY2(QFileInfo(fil).size() > 0, k.utskrift);
-        QCOMPARE(o.h->statusBar()->currentMessage(), utskriftSkrevetTekst(QStringLiteral("Norsk"), fil));
+        QCOMPARE(utskriftsfilTekst(*o.h), utskriftSkrevetTekst(QStringLiteral("Norsk"), fil));
         filer << fil;
+        provetrykk(fil);
     }
+    kvtest::bilde(*o.h, QStringLiteral("hovedvindu_etter_utskrift"));
     filer.removeDuplicates();
     QCOMPARE(QDir(o.t.dir.path()).entryList({QStringLiteral("*.pdf")}).size(), filer.size());
 }
@@ -287,6 +304,28 @@ void TestSkrivervalg::valgtFilSkrivesUtenDialog()
     o.trykk("G_Printer");
     QCOMPARE(o.skrivere.foreslaatt, QStringList{o.fil(QStringLiteral("Serietabell pulje 1"))});
     QVERIFY(o.t.messages.shown.empty());
+}
+
+// The system print dialog opens on the program's printer with the printout's
+// file in its file field; Cancel there prints nothing and says nothing.
+void TestSkrivervalg::systemdialogenViserForslaget()
+{
+    Oppsett o;
+    SystemPrinters system;
+    o.h->settSkrivere(system);
+    const QString fil = o.fil(QStringLiteral("Serietabell pulje 1"));
+    QStringList felt;
+    kvtest::naarModal<QPrintDialog>([&](QPrintDialog* d) {
+        for (const QLineEdit* e : d->findChildren<QLineEdit*>())
+            if (e->isVisible() && e->isEnabled())
+                felt << e->text();
+        kvtest::bilde(*d, QStringLiteral("utskriftsdialog"));
+        d->reject();
+    });
+    o.trykk("G_Printer");
+    QVERIFY2(felt.contains(fil), qPrintable(felt.join('|')));
+    QVERIFY(o.t.messages.shown.empty());
+    QVERIFY(!QFile::exists(fil));
 }
 
 QTEST_MAIN(TestSkrivervalg)

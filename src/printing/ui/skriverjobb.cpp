@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPrinter>
 #include <QStatusBar>
 
@@ -113,7 +114,25 @@ void utskriftFerdig(Hovedmeny2& h, const Utskriftsspor& foer)
         return;
     if (!alleredeSkrevet(h, etter.fil))
         h.skrevneUtskrifter().append(etter.fil);
-    h.statusBar()->showMessage(utskriftSkrevetTekst(h.state().Sprak, etter.fil));
+    visUtskriftsfil(h, {etter.fil});
+}
+
+void visUtskriftsfil(Hovedmeny2& h, const QStringList& filer)
+{
+    QStatusBar* linje = h.statusBar();
+    auto* etikett = linje->findChild<QLabel*>(QStringLiteral("Utskriftsfil"));
+    if (!etikett) {
+        etikett = new QLabel(linje);
+        etikett->setObjectName(QStringLiteral("Utskriftsfil"));
+        linje->addWidget(etikett, 1);
+    }
+    etikett->setText(utskriftSkrevetTekst(h.state().Sprak, filer.join(QStringLiteral(", "))));
+}
+
+QString utskriftsfilTekst(const Hovedmeny2& h)
+{
+    const auto* etikett = h.findChild<QLabel*>(QStringLiteral("Utskriftsfil"));
+    return etikett ? etikett->text() : QString();
 }
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -47,6 +48,11 @@ Utskriftsspor utskriftsspor(Hovedmeny2& h);
 // After a printout ended on the main window's printer: a PDF file it wrote is
 // remembered and its path shown in the status bar.
 void utskriftFerdig(Hovedmeny2& h, const Utskriftsspor& foer);
+
+// Where the last printout was written, in the main window's status bar until
+// the next one ("Utskriftsfil", a label that stays when tips pass over the bar).
+void visUtskriftsfil(Hovedmeny2& h, const QStringList& filer);
+QString utskriftsfilTekst(const Hovedmeny2& h);
 
 // Makes the printer ready for the printout named utskrift, then runs utskrift
 // on a canvas over it with the wait cursor shown and ends the output. A printer

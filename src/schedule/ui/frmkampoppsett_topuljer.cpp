@@ -10,7 +10,6 @@
 #include "printing/printererror.h"
 #include "printing/ui/printercanvas.h"
 #include "printing/ui/skriverjobb.h"
-#include "printing/utskriftsfil.h"
 #include "schedule/topuljer.h"
 #include "schedule/topuljerutskrift.h"
 #include "shell/ui/guarded.h"
@@ -26,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -183,7 +181,7 @@ void frmKampOppsett::C_Utskrift1_Click()
     // too, so the next printout proposes its own.
     if (Hovedmeny2* h = hovedmeny(); h && !filer.isEmpty()) {
         h->skrevneUtskrifter().append(QFileInfo(h->skriver().outputFileName()).absoluteFilePath());
-        h->statusBar()->showMessage(utskriftSkrevetTekst(m_state.Sprak, filer.join(QStringLiteral(", "))));
+        visUtskriftsfil(*h, filer);
     }
     if (u.velgFane)
         SSTab2->setCurrentIndex(3);
