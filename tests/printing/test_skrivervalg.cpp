@@ -101,6 +101,7 @@ private slots:
     void erstatterBareEtterSporsmal();
     void valgtFilSkrivesUtenDialog();
     void systemdialogenViserForslaget();
+    void toPuljerSkrivesVedSidenAv();
 };
 
 void TestSkrivervalg::filnavn_data()
@@ -326,6 +327,42 @@ void TestSkrivervalg::systemdialogenViserForslaget()
     QVERIFY2(felt.contains(fil), qPrintable(felt.join('|')));
     QVERIFY(o.t.messages.shown.empty());
     QVERIFY(!QFile::exists(fil));
+}
+
+// The joint schedule of two pools writes its two documents beside the file
+// accepted, never over an existing one, and names both.
+void TestSkrivervalg::toPuljerSkrivesVedSidenAv()
+{
+    Oppsett o;
+    o.trykk("VisKampOppsett");
+    auto* w = o.h->finnVindu<frmKampOppsett>();
+    QVERIFY(w);
+    w->SSTab2->setCurrentIndex(3);
+    kvtest::skriv(w->Kamper1, QStringLiteral("3"));
+    kvtest::skriv(w->T_PuljeValg, QStringLiteral("2, 3"));
+    kvtest::skriv(w->T_2puljer, QStringLiteral("Hall A, Hall B, Hall C"));
+    w->Text1->setText(QStringLiteral("0900"));
+    w->Text2->setText(QStringLiteral("15"));
+    const QString fil = o.fil(QString::fromUtf8("Kamprekkefølge 2 puljer"));
+    const QString forste = fil.chopped(4) + QStringLiteral("_1.pdf");
+    QFile gammel(forste);
+    QVERIFY(gammel.open(QIODevice::WriteOnly));
+    gammel.write("gammel");
+    gammel.close();
+
+    o.skrivere.godta();
+    QTest::mouseClick(w->C_Utskrift1, Qt::LeftButton);
+    QVERIFY2(o.t.messages.shown.empty(), qPrintable(o.t.messages.texts().join('\n')));
+    QCOMPARE(o.skrivere.foreslaatt, QStringList{fil});
+    QCOMPARE(innhold(forste), QByteArray("gammel"));
+    const QStringList filer{fil.chopped(4) + QStringLiteral("_1 (2).pdf"), fil.chopped(4) + QStringLiteral("_2.pdf")};
+    for (const QString& f : filer)
+        QVERIFY2(innhold(f).startsWith("%PDF"), qPrintable(f));
+    QCOMPARE(utskriftsfilTekst(*o.h), utskriftSkrevetTekst(QStringLiteral("Norsk"), filer.join(QStringLiteral(", "))));
+
+    // The next printout proposes its own file again.
+    o.trykk("G_Printer");
+    QCOMPARE(o.skrivere.foreslaatt.size(), 2);
 }
 
 QTEST_MAIN(TestSkrivervalg)
