@@ -43,6 +43,13 @@ QString foreslattUtskriftsfil(const AppState& state, const QString& utskrift)
     return QDir(mappe).filePath(utskriftsfilnavn(state.TurneringNavn, utskrift));
 }
 
+QString brukbarSkriver(const QString& valgt, const QStringList& installert, const QString& standard)
+{
+    if (valgt.isEmpty())
+        return installert.contains(standard) ? standard : QString();
+    return installert.contains(valgt) ? valgt : QString();
+}
+
 QString erstattFilSporsmal(const QString& sprak, const QString& fil)
 {
     const QString f = QDir::toNativeSeparators(fil);

@@ -4,6 +4,7 @@
 // texts around writing it.
 
 #include <QString>
+#include <QStringList>
 
 namespace kv {
 
@@ -17,6 +18,12 @@ QString utskriftsfilnavn(const QString& turnering, const QString& utskrift);
 // The full path of that file in the program's data folder in the user's
 // documents folder.
 QString foreslattUtskriftsfil(const AppState& state, const QString& utskrift);
+
+// The printer a printout can go to without asking: the one chosen while it is
+// installed, the system's default when none is chosen; empty when none is
+// usable (none installed, none chosen and no default, the chosen one gone),
+// and the print dialog must let the user choose.
+QString brukbarSkriver(const QString& valgt, const QStringList& installert, const QString& standard);
 
 // The question before a printout replaces an existing file, and the notice of
 // where a printout was written, in the interface language.

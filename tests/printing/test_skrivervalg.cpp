@@ -96,6 +96,8 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void filnavn_data();
     void filnavn();
+    void brukbarSkriver_data();
+    void brukbarSkriver();
     void avbrytSkriverIngenting();
     void hverUtskriftSinFil();
     void erstatterBareEtterSporsmal();
@@ -124,6 +126,29 @@ void TestSkrivervalg::filnavn()
     QFETCH(QString, utskrift);
     QFETCH(QString, navn);
     QCOMPARE(utskriftsfilnavn(turnering, utskrift), navn);
+}
+
+void TestSkrivervalg::brukbarSkriver_data()
+{
+    QTest::addColumn<QString>("valgt");
+    QTest::addColumn<QStringList>("installert");
+    QTest::addColumn<QString>("standard");
+    QTest::addColumn<QString>("brukes");
+    const QStringList to{"Kontor", "Hall"};
+    QTest::newRow("none installed") << "" << QStringList{} << "" << "";
+    QTest::newRow("none chosen: the default") << "" << to << "Hall" << "Hall";
+    QTest::newRow("none chosen and no default") << "" << to << "" << "";
+    QTest::newRow("the chosen one") << "Kontor" << to << "Hall" << "Kontor";
+    QTest::newRow("the chosen one gone: no other in its place") << "Borte" << to << "Hall" << "";
+}
+
+void TestSkrivervalg::brukbarSkriver()
+{
+    QFETCH(QString, valgt);
+    QFETCH(QStringList, installert);
+    QFETCH(QString, standard);
+    QFETCH(QString, brukes);
+    QCOMPARE(kv::brukbarSkriver(valgt, installert, standard), brukes);
 }
 
 void TestSkrivervalg::avbrytSkriverIngenting()

@@ -39,10 +39,12 @@ bool skriverKlar(Hovedmeny2& h, QPrinter& p)
     if (tilFil(p))
         return !p.outputFileName().isEmpty() && !alleredeSkrevet(h, p.outputFileName());
     PrinterService& s = h.skrivere();
-    const QStringList skrivere = s.printers();
-    if (p.printerName().isEmpty() && skrivere.contains(s.defaultPrinter()))
-        p.setPrinterName(s.defaultPrinter());
-    return !p.printerName().isEmpty() && skrivere.contains(p.printerName());
+    const QString skriver = brukbarSkriver(p.printerName(), s.printers(), s.defaultPrinter());
+    if (skriver.isEmpty())
+        return false;
+    if (p.printerName() != skriver)
+        p.setPrinterName(skriver);
+    return true;
 }
 
 } // namespace
