@@ -100,6 +100,7 @@ private slots:
     void brukbarSkriver();
     void avbrytSkriverIngenting();
     void hverUtskriftSinFil();
+    void erstatterBareEtterSporsmal_data();
     void erstatterBareEtterSporsmal();
     void valgtFilSkrivesUtenDialog();
     void systemdialogenViserForslaget();
@@ -287,28 +288,47 @@ void TestSkrivervalg::hverUtskriftSinFil()
 
 // The same printout again: the dialog proposes the same file, which is
 // replaced only after Yes; No keeps it and opens the dialog again.
+void TestSkrivervalg::erstatterBareEtterSporsmal_data()
+{
+    QTest::addColumn<bool>("dialogvindu");
+    QTest::newRow("the tool bar's print button") << false;
+    QTest::newRow("the print dialog UTSKRIFT, which always lets the user choose") << true;
+}
+
 void TestSkrivervalg::erstatterBareEtterSporsmal()
 {
+    QFETCH(bool, dialogvindu);
     Oppsett o;
+    const auto skrivUt = [&] {
+        if (!dialogvindu) {
+            o.trykk("G_Printer");
+            return;
+        }
+        o.trykk("VisTab_Printer");
+        auto* d = o.h->findChild<UTSKRIFT*>();
+        QVERIFY(d);
+        kvtest::aktiver(*d);
+        QTest::mouseClick(d->C_Print, Qt::LeftButton);
+    };
     const QString fil = o.fil(QStringLiteral("Serietabell pulje 1"));
     o.skrivere.godta();
-    o.trykk("G_Printer");
+    skrivUt();
     QVERIFY(QFile::exists(fil));
     QFile::resize(fil, 10);
     const QByteArray foer = innhold(fil);
 
     o.skrivere.godta();
     o.t.messages.answer(MsgAnswer::No);
-    o.trykk("G_Printer");
+    skrivUt();
     QCOMPARE(o.t.messages.texts(), QStringList{erstattFilSporsmal(QStringLiteral("Norsk"), fil)});
     QCOMPARE(o.t.messages.last().buttons, MsgButtons::YesNo);
-    QCOMPARE(o.skrivere.foreslaatt.size(), 3); // No: the dialog again, cancelled
+    QCOMPARE(o.skrivere.foreslaatt, QStringList(3, fil)); // No: the dialog again, cancelled
     QCOMPARE(innhold(fil), foer);
 
     o.t.messages.clear();
     o.skrivere.godta();
     o.t.messages.answer(MsgAnswer::Yes);
-    o.trykk("G_Printer");
+    skrivUt();
     QCOMPARE(o.t.messages.shown.size(), size_t(1));
     QVERIFY(innhold(fil).startsWith("%PDF"));
 }

@@ -155,17 +155,17 @@ private:
 
 } // namespace
 
-std::shared_ptr<Canvas> skriverjobb(Hovedmeny2& h, const QString& utskrift, bool valgt)
+std::shared_ptr<Canvas> skriverjobb(Hovedmeny2& h, const QString& utskrift)
 {
-    if (!klargjorSkriver(h, utskrift, valgt))
+    if (!klargjorSkriver(h, utskrift))
         return nullptr;
     return std::make_shared<Skriverjobb>(h);
 }
 
 bool skrivPaaSkriver(Hovedmeny2& h, const QString& navn, const std::function<void(Canvas&)>& utskrift,
-                     const QString& feilmelding, bool valgt)
+                     const QString& feilmelding, bool klar)
 {
-    if (!klargjorSkriver(h, navn, valgt))
+    if (!klar && !klargjorSkriver(h, navn))
         return false;
     const Utskriftsspor foer = utskriftsspor(h);
     {

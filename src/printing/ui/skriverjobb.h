@@ -54,16 +54,17 @@ void utskriftFerdig(Hovedmeny2& h, const Utskriftsspor& foer);
 void visUtskriftsfil(Hovedmeny2& h, const QStringList& filer);
 QString utskriftsfilTekst(const Hovedmeny2& h);
 
-// Makes the printer ready for the printout named utskrift, then runs utskrift
-// on a canvas over it with the wait cursor shown and ends the output. A printer
-// fault that comes out of ending the output is shown with feilmelding; the
-// printout reports its own faults. Returns whether the printout ran.
 // For a window that ends its canvas itself: the printer made ready for the
 // printout named utskrift, and a canvas over it whose close() also remembers
 // and shows the PDF file it wrote. Null when the user cancelled.
-std::shared_ptr<Canvas> skriverjobb(Hovedmeny2& h, const QString& utskrift, bool valgt = false);
+std::shared_ptr<Canvas> skriverjobb(Hovedmeny2& h, const QString& utskrift);
 
+// Makes the printer ready for the printout named navn (unless klar: the window
+// has just done so with velgSkriver), then runs utskrift on a canvas over it
+// with the wait cursor shown and ends the output. A printer fault that comes
+// out of ending the output is shown with feilmelding; the printout reports its
+// own faults. Returns whether the printout ran.
 bool skrivPaaSkriver(Hovedmeny2& h, const QString& navn, const std::function<void(Canvas&)>& utskrift,
-                     const QString& feilmelding, bool valgt = false);
+                     const QString& feilmelding, bool klar = false);
 
 } // namespace kv

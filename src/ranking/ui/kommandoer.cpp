@@ -2,9 +2,9 @@
 
 #include "app/appstate.h"
 #include "database/database.h"
-#include "ranking/ui/ranking.h"
 #include "printing/ui/printerservice.h"
 #include "printing/ui/skriverjobb.h"
+#include "ranking/ui/ranking.h"
 #include "ranking/ui/rankingvinduer.h"
 #include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
@@ -31,7 +31,8 @@ Ranking* visRanking(Hovedmeny2& h)
         w->skriver = &h.skriver();
         // The system's print dialog with the ranking list's own PDF file proposed.
         w->utskriftsdialog = [&h, w](QPrinter&) {
-            if (!velgSkriver(h, QStringLiteral("Rankingliste"), [&h, w](QPrinter& q) { return h.skrivere().choose(q, w); }))
+            const auto dialog = [&h, w](QPrinter& p) { return h.skrivere().choose(p, w); };
+            if (!velgSkriver(h, QStringLiteral("Rankingliste"), dialog))
                 return false;
             const Utskriftsspor foer = utskriftsspor(h);
             w->etterUtskrift = [&h, foer] { utskriftFerdig(h, foer); };
