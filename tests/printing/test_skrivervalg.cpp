@@ -103,6 +103,7 @@ private slots:
     void erstatterBareEtterSporsmal_data();
     void erstatterBareEtterSporsmal();
     void valgtFilSkrivesUtenDialog();
+    void alternativSkriverGjelderVidere();
     void systemdialogenViserForslaget();
     void toPuljerSkrivesVedSidenAv();
 };
@@ -229,6 +230,13 @@ void TestSkrivervalg::hverUtskriftSinFil()
              w->SSTab2->setCurrentIndex(2);
              w->C_OK->click();
          }},
+        {"Spilleplan pulje 3",
+         [](Oppsett& o) {
+             auto* w = o.h->finnVindu<frmKampOppsett>();
+             QVERIFY(w);
+             w->SSTab2->setCurrentIndex(5);
+             w->SSCommand7->click();
+         }},
         {"Dommerskjema pulje 3",
          [](Oppsett& o) {
              auto* w = o.h->finnVindu<frmKampOppsett>();
@@ -349,6 +357,25 @@ void TestSkrivervalg::valgtFilSkrivesUtenDialog()
     o.skrivere.avbryt();
     o.trykk("G_Printer");
     QCOMPARE(o.skrivere.foreslaatt, QStringList{o.fil(QStringLiteral("Serietabell pulje 1"))});
+    QVERIFY(o.t.messages.shown.empty());
+}
+
+// "Velg alternativ PDF-Printer" chooses the program's printer in the same
+// dialog; the file named there takes the next printout without asking again.
+void TestSkrivervalg::alternativSkriverGjelderVidere()
+{
+    Oppsett o;
+    o.trykk("VisKampOppsett");
+    auto* w = o.h->finnVindu<frmKampOppsett>();
+    QVERIFY(w);
+    const QString egen = o.t.path(QStringLiteral("egen.pdf"));
+    o.skrivere.tilFil(egen);
+    w->SSCommand3->click();
+    QCOMPARE(o.skrivere.foreslaatt.size(), 1);
+    w->C_Avbryt->click();
+    o.trykk("G_Printer");
+    QCOMPARE(o.skrivere.foreslaatt.size(), 1);
+    QVERIFY(innhold(egen).startsWith("%PDF"));
     QVERIFY(o.t.messages.shown.empty());
 }
 
