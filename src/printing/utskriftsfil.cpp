@@ -37,6 +37,17 @@ QString utskriftsfilnavn(const QString& turnering, const QString& utskrift)
     return erTryggtFilnavn(navn) ? navn : QStringLiteral("Utskrift.pdf");
 }
 
+QString utskriftspulje(const AppState& state)
+{
+    if (!state.Cupmodus)
+        return QStringLiteral("pulje %1").arg(state.AktivPulje);
+    static const char* runder[] = {"16-delsfinale", "8-delsfinale", "kvartfinale",
+                                   "semifinale",    "finale",       "bronsefinale"};
+    const int r = state.cup.CupRunde;
+    const QString pulje = QStringLiteral("cuppulje %1").arg(state.AktivCupPulje);
+    return r >= 1 && r <= 6 ? pulje + QLatin1Char(' ') + QLatin1String(runder[r - 1]) : pulje;
+}
+
 QString foreslattUtskriftsfil(const AppState& state, const QString& utskrift)
 {
     const QString mappe = state.dataFolder.isEmpty() ? dataMappe() : state.dataFolder;

@@ -15,6 +15,11 @@ struct AppState;
 // becomes "_"; without a tournament name the printout alone names the file.
 QString utskriftsfilnavn(const QString& turnering, const QString& utskrift);
 
+// The pool a schedule printout covers, for its file name: "pulje 3", and in cup
+// mode the cup pool and the round its schedule is for, "cuppulje 2
+// bronsefinale", so that the sheets of two rounds keep files of their own.
+QString utskriftspulje(const AppState& state);
+
 // The full path of that file in the program's data folder in the user's
 // documents folder.
 QString foreslattUtskriftsfil(const AppState& state, const QString& utskrift);

@@ -96,6 +96,8 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void filnavn_data();
     void filnavn();
+    void utskriftspulje_data();
+    void utskriftspulje();
     void brukbarSkriver_data();
     void brukbarSkriver();
     void avbrytSkriverIngenting();
@@ -128,6 +130,30 @@ void TestSkrivervalg::filnavn()
     QFETCH(QString, utskrift);
     QFETCH(QString, navn);
     QCOMPARE(utskriftsfilnavn(turnering, utskrift), navn);
+}
+
+void TestSkrivervalg::utskriftspulje_data()
+{
+    QTest::addColumn<bool>("cup");
+    QTest::addColumn<int>("cupRunde");
+    QTest::addColumn<QString>("del");
+    QTest::newRow("series: the current pool") << false << 6 << "pulje 3";
+    QTest::newRow("cup: the cup pool and its round") << true << 3 << "cuppulje 2 kvartfinale";
+    QTest::newRow("cup: the bronze final apart from the final") << true << 6 << "cuppulje 2 bronsefinale";
+    QTest::newRow("cup: no round chosen") << true << 0 << "cuppulje 2";
+}
+
+void TestSkrivervalg::utskriftspulje()
+{
+    QFETCH(bool, cup);
+    QFETCH(int, cupRunde);
+    QFETCH(QString, del);
+    AppState s;
+    s.AktivPulje = 3;
+    s.AktivCupPulje = 2;
+    s.Cupmodus = cup;
+    s.cup.CupRunde = cupRunde;
+    QCOMPARE(kv::utskriftspulje(s), del);
 }
 
 void TestSkrivervalg::brukbarSkriver_data()

@@ -9,6 +9,7 @@
 #include "printing/canvas.h"
 #include "printing/printererror.h"
 #include "printing/sideoppsett.h"
+#include "printing/utskriftsfil.h"
 #include "printing/ui/printerservice.h"
 #include "printing/ui/skriverjobb.h"
 #include "schedule/kampoppsettcup.h"
@@ -179,7 +180,7 @@ void frmKampOppsett::utskriftsstandard()
 void frmKampOppsett::Print_Kamprekkefolge(int)
 {
     const int pulje = m_state.AktivPulje;
-    m_utskriftsnavn = QString::fromUtf8("Kamprekkefølge pulje %1").arg(pulje);
+    m_utskriftsnavn = QString::fromUtf8("Kamprekkefølge ") + utskriftspulje(m_state);
     skrivUt([this, pulje](Canvas& c) { kv::Print_Kamprekkefolge(m_state, m_meldinger, pulje, c); });
 }
 
