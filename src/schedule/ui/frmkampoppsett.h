@@ -280,7 +280,8 @@ public:
     std::function<void(const std::function<void(Canvas&)>&)> skrivUt;
     // Whether the printer can take a job (the orientation can be set).
     std::function<bool()> skriverKlar;
-    // The printer dialog on the program's printer; true when a printer was chosen.
+    // The main window's print dialog on the program's printer; true when a
+    // printer or a PDF file was chosen.
     std::function<bool(QPrinter&)> skrivervalg;
     // The name the next printout proposes for its PDF file ("Spilleplan pulje 2").
     QString m_utskriftsnavn;
