@@ -101,6 +101,7 @@ private slots:
     void brukbarSkriver_data();
     void brukbarSkriver();
     void avbrytSkriverIngenting();
+    void hverUtskriftSinFil_data();
     void hverUtskriftSinFil();
     void erstatterBareEtterSporsmal_data();
     void erstatterBareEtterSporsmal();
@@ -193,7 +194,15 @@ void TestSkrivervalg::avbrytSkriverIngenting()
 }
 
 // Each print command of the menus and windows proposes its own file; accepted,
-// each is written, none over another, and the status bar says where.
+// each is written, none over another, and the status bar says where;
+// cancelled, none prints anything or says anything.
+void TestSkrivervalg::hverUtskriftSinFil_data()
+{
+    QTest::addColumn<bool>("godta");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
 void TestSkrivervalg::hverUtskriftSinFil()
 {
     Oppsett o;
@@ -302,20 +311,30 @@ void TestSkrivervalg::hverUtskriftSinFil()
              o.h->lukkVindu<Dommer>();
          }},
     };
+    QFETCH(bool, godta);
     QStringList filer;
     for (const Kommando& k : kommandoer) {
         const QString utskrift = QString::fromUtf8(k.utskrift).section(QStringLiteral(": "), -1);
         const QString fil = o.fil(utskrift);
-        o.skrivere.godta();
+        if (godta)
+            o.skrivere.godta();
+        const qsizetype dialoger = o.skrivere.foreslaatt.size();
         k.kjor(o);
         QVERIFY2(o.t.messages.shown.empty(), qPrintable(k.utskrift + o.t.messages.texts().join('\n')));
+        QCOMPARE(o.skrivere.foreslaatt.size(), dialoger + 1);
         QCOMPARE(o.skrivere.foreslaatt.last(), fil);
+        if (!godta) {
+            QVERIFY2(!QFile::exists(fil), k.utskrift);
+            continue;
+        }
         QVERIFY2(QFileInfo(fil).size() > 0, k.utskrift);
         QCOMPARE(utskriftsfilTekst(*o.h), utskriftSkrevetTekst(QStringLiteral("Norsk"), fil));
         filer << fil;
         provetrykk(fil);
     }
-    kvtest::bilde(*o.h, QStringLiteral("hovedvindu_etter_utskrift"));
+    if (godta)
+        kvtest::bilde(*o.h, QStringLiteral("hovedvindu_etter_utskrift"));
+    QCOMPARE(utskriftsfilTekst(*o.h).isEmpty(), !godta);
     filer.removeDuplicates();
     QCOMPARE(QDir(o.t.dir.path()).entryList({QStringLiteral("*.pdf")}).size(), filer.size());
 }
