@@ -48,6 +48,22 @@ QString utskriftspulje(const AppState& state)
     return r >= 1 && r <= 6 ? pulje + QLatin1Char(' ') + QLatin1String(runder[r - 1]) : pulje;
 }
 
+QString cuptabellnavn(const AppState& state)
+{
+    const QString navn = QStringLiteral("Cuptabell pulje %1").arg(state.AktivCupPulje);
+    if (state.cup.Sluttabellvisning)
+        return navn + QStringLiteral(" sluttabell");
+    switch (state.cup.runde) {
+    case 32: return navn + QStringLiteral(" 16-delsfinale");
+    case 16: return navn + QStringLiteral(" 8-delsfinale");
+    case 8: return navn + QStringLiteral(" kvartfinale");
+    case 4: return navn + QStringLiteral(" semifinale");
+    case 2: return navn + QStringLiteral(" finale");
+    case 1: return navn + QStringLiteral(" bronsefinale");
+    default: return navn;
+    }
+}
+
 QString foreslattUtskriftsfil(const AppState& state, const QString& utskrift)
 {
     const QString mappe = state.dataFolder.isEmpty() ? dataMappe() : state.dataFolder;

@@ -20,6 +20,10 @@ QString utskriftsfilnavn(const QString& turnering, const QString& utskrift);
 // bronsefinale", so that the sheets of two rounds keep files of their own.
 QString utskriftspulje(const AppState& state);
 
+// The name of a printed cup table: its cup pool and the round it shows (or
+// the final table), "Cuptabell pulje 2 kvartfinale".
+QString cuptabellnavn(const AppState& state);
+
 // The full path of that file in the program's data folder in the user's
 // documents folder.
 QString foreslattUtskriftsfil(const AppState& state, const QString& utskrift);

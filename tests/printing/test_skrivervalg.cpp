@@ -98,6 +98,8 @@ private slots:
     void filnavn();
     void utskriftspulje_data();
     void utskriftspulje();
+    void cuptabellnavn_data();
+    void cuptabellnavn();
     void brukbarSkriver_data();
     void brukbarSkriver();
     void avbrytSkriverIngenting();
@@ -142,6 +144,30 @@ void TestSkrivervalg::utskriftspulje_data()
     QTest::newRow("cup: the cup pool and its round") << true << 3 << "cuppulje 2 kvartfinale";
     QTest::newRow("cup: the bronze final apart from the final") << true << 6 << "cuppulje 2 bronsefinale";
     QTest::newRow("cup: no round chosen") << true << 0 << "cuppulje 2";
+}
+
+void TestSkrivervalg::cuptabellnavn_data()
+{
+    QTest::addColumn<int>("runde");
+    QTest::addColumn<bool>("sluttabell");
+    QTest::addColumn<QString>("navn");
+    QTest::newRow("no round chosen") << 0 << false << "Cuptabell pulje 2";
+    QTest::newRow("quarter-finals") << 8 << false << "Cuptabell pulje 2 kvartfinale";
+    QTest::newRow("final") << 2 << false << "Cuptabell pulje 2 finale";
+    QTest::newRow("bronze final") << 1 << false << "Cuptabell pulje 2 bronsefinale";
+    QTest::newRow("the final table over the round") << 2 << true << "Cuptabell pulje 2 sluttabell";
+}
+
+void TestSkrivervalg::cuptabellnavn()
+{
+    QFETCH(int, runde);
+    QFETCH(bool, sluttabell);
+    QFETCH(QString, navn);
+    AppState s;
+    s.AktivCupPulje = 2;
+    s.cup.runde = runde;
+    s.cup.Sluttabellvisning = sluttabell;
+    QCOMPARE(kv::cuptabellnavn(s), navn);
 }
 
 void TestSkrivervalg::utskriftspulje()
@@ -217,7 +243,7 @@ void TestSkrivervalg::hverUtskriftSinFil()
              kvtest::velgPulje(*o.h, 2);
              o.trykk("G_Printer");
          }},
-        {"Cuptabell pulje 2",
+        {"Cuptabell pulje 2 kvartfinale",
          [](Oppsett& o) {
              o.t.state.Cupmodus = true;
              o.h->settModusEgenskaper(true);
@@ -239,16 +265,15 @@ void TestSkrivervalg::hverUtskriftSinFil()
              QTest::mouseClick(d->C_Print, Qt::LeftButton);
              d->close();
          }},
-        {"PRINT CUP: Cuptabell pulje 2",
+        {"PRINT CUP: Cuptabell pulje 2 semifinale",
          [](Oppsett& o) {
-             // The same printout as the tool bar's in cup mode, whose file goes first.
-             QFile::remove(o.fil(QStringLiteral("Cuptabell pulje 2")));
              o.t.state.Cupmodus = true;
              o.h->settModusEgenskaper(true);
              o.t.state.AktivCupPulje = 2;
              o.trykk("Cup_Res");
              auto* w = o.h->finnVindu<CupTabell>();
              QVERIFY(w);
+             w->Option[4]->click();
              w->C_Print->click();
              o.h->lukkVindu<CupTabell>();
              o.t.state.Cupmodus = false;
