@@ -10,6 +10,7 @@
 #include "shell/ui/hovedmeny2.h"
 #include "support/fixtures.h"
 #include "support/gui.h"
+#include "support/skrivere.h"
 #include "support/utskriftsturnering.h"
 
 #include <QApplication>
@@ -483,14 +484,16 @@ void TestUtskriftsdialog::utskriftsknapper()
         QVERIFY(tekst.contains("Kvart finale"));
     }
 
-    // A printer without its output: the printer message, in the language.
+    // A printer without its output: the print dialog; cancelled, nothing is said.
     o.t.state.Cupmodus = false;
     o.h->settModusEgenskaper(false);
     o.t.state.Sprak = QStringLiteral("English");
     o.h->skriver().setOutputFileName(QString());
+    kvtest::ScriptedPrinters skrivere;
+    o.h->settSkrivere(skrivere);
     o.h->kommando("G_Printer")->trigger();
-    QCOMPARE(o.t.messages.texts(),
-             QStringList{"It is a problem with the printer or the print was interupted for some reason"});
+    QCOMPARE(skrivere.foreslaatt.size(), 1);
+    QVERIFY2(o.t.messages.shown.empty(), qPrintable(o.t.messages.texts().join('\n')));
 }
 
 // The choice of the printer is a window of its own: when it closes, the print

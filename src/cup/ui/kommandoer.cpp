@@ -10,6 +10,7 @@
 #include "printing/canvas.h"
 #include "printing/cuptabell.h"
 #include "printing/sideoppsett.h"
+#include "printing/utskriftsfil.h"
 #include "printing/ui/skriverjobb.h"
 #include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
@@ -57,7 +58,8 @@ void skrivCupTabell(Hovedmeny2& h)
     AppState& s = h.state();
     const Utskriftsvalg v = utskriftsvalg(s);
     skrivPaaSkriver(
-        h, [&](Canvas& c) { Print_CupTabell(s, h.meldinger(), s.AktivCupPulje, s.cup, v, c); },
+        h, cuptabellnavn(s),
+        [&](Canvas& c) { Print_CupTabell(s, h.meldinger(), s.AktivCupPulje, s.cup, v, c); },
         QStringLiteral("Det er feil med skriveren eller utskrift er avbrutt"));
 }
 

@@ -9,7 +9,7 @@
 #include "display/ui/visresultatadmin.h"
 #include "display/ui/visresultater.h"
 #include "display/ui/vistabell.h"
-#include "printing/ui/printercanvas.h"
+#include "printing/ui/skriverjobb.h"
 #include "shell/ui/hovedmeny2.h"
 
 #include <QMdiArea>
@@ -87,7 +87,7 @@ VisResultater* Visningsvinduer::visResultater()
     const bool ny = !apent(Visning::VisResultater);
     VisResultater* w = vis<VisResultater>(Visning::VisResultater);
     if (ny && m_hovedmeny)
-        w->skriverflate = [h = m_hovedmeny] { return std::make_shared<PrinterCanvas>(h->skriver()); };
+        w->skriverflate = [h = m_hovedmeny] { return skriverjobb(*h, QStringLiteral("Resultater")); };
     return w;
 }
 VisResultat1* Visningsvinduer::visResultat1()

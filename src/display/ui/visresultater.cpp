@@ -300,6 +300,8 @@ void VisResultater::Print_Seks_Puljer()
     if (!skriverflate)
         return;
     const std::shared_ptr<Canvas> flate = skriverflate();
+    if (!flate)
+        return;
     Visningsliste liste;
     liste.puljeliste = m_puljeliste;
     liste.sistePulje = m_sistePulje;

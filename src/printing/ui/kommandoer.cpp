@@ -5,6 +5,7 @@
 #include "printing/cuptabell.h"
 #include "printing/serietabell.h"
 #include "printing/sideoppsett.h"
+#include "printing/utskriftsfil.h"
 #include "printing/ui/skriverjobb.h"
 #include "printing/ui/utskrift.h"
 #include "shell/ui/guarded.h"
@@ -30,12 +31,14 @@ void skrivAktivPulje(Hovedmeny2& h)
     const Utskriftsvalg v = utskriftsvalg(s);
     if (s.Cupmodus) {
         skrivPaaSkriver(
-            h, [&](Canvas& c) { Print_CupTabell(s, h.meldinger(), s.AktivCupPulje, s.cup, v, c); },
+            h, cuptabellnavn(s),
+            [&](Canvas& c) { Print_CupTabell(s, h.meldinger(), s.AktivCupPulje, s.cup, v, c); },
             QStringLiteral("Det er feil med skriveren eller utskrift er avbrutt"));
         return;
     }
     skrivPaaSkriver(
-        h, [&](Canvas& c) { Print_SerieTabell(s, h.meldinger(), s.AktivPulje, s.AktivPulje, v, c); },
+        h, QStringLiteral("Serietabell pulje %1").arg(s.AktivPulje),
+        [&](Canvas& c) { Print_SerieTabell(s, h.meldinger(), s.AktivPulje, s.AktivPulje, v, c); },
         skriverfeilTekst(s.Sprak));
 }
 

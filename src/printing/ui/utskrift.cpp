@@ -5,6 +5,7 @@
 #include "printing/serietabell.h"
 #include "printing/sideoppsett.h"
 #include "printing/utskriftsdialog.h"
+#include "printing/ui/printerservice.h"
 #include "printing/ui/skriverjobb.h"
 #include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -64,7 +64,7 @@ UTSKRIFT::UTSKRIFT(Hovedmeny2& h)
     : QDialog(&h, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_h(h), m_state(h.state()),
       m_msg(h.meldinger())
 {
-    skrivervalg = [this](QPrinter& p) { return QPrintDialog(&p, this).exec() == QDialog::Accepted; };
+    skrivervalg = [this](QPrinter& p) { return m_h.skrivere().choose(p, this); };
     setObjectName(QStringLiteral("UTSKRIFT"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -379,12 +379,15 @@ void UTSKRIFT::skrivUt()
     const bool enPuljePerArk = SSOption1->isChecked();
     // The printer is chosen here, a PDF file among them; the main window's
     // print buttons then print on the same printer.
-    if (!skrivervalg(m_h.skriver()))
+    const QString omraade = fra == til ? QString::number(fra) : QStringLiteral("%1-%2").arg(fra).arg(til);
+    const QString navn = (resultater ? QStringLiteral("Kampresultater pulje ") : QStringLiteral("Serietabell pulje "))
+        + omraade;
+    if (!velgSkriver(m_h, navn, skrivervalg))
         return;
     Utskriftsvalg v = utskriftsvalg(m_state);
     v.EnPuljePerArk = enPuljePerArk;
     skrivPaaSkriver(
-        m_h,
+        m_h, navn,
         [&](Canvas& c) {
             c.setOrientation(Orientation::Portrait);
             c.setFontSize(v.FontSize);
@@ -393,7 +396,7 @@ void UTSKRIFT::skrivUt()
             else
                 Print_SerieTabell(m_state, m_msg, fra, til, v, c);
         },
-        skriverfeilTekst(m_state.Sprak));
+        skriverfeilTekst(m_state.Sprak), true);
 }
 
 } // namespace kv

@@ -51,9 +51,9 @@ public:
     QPushButton* C_Print;
     QPushButton* C_Avbryt;
 
-    // The choice of the printer (or a PDF file) before a print: Qt's print
-    // dialog on the main window's printer; false when the user cancels. Tests
-    // replace it.
+    // The choice of the printer (or a PDF file) before a print: the main
+    // window's print dialog on its printer, the printout's own PDF file
+    // proposed; false when the user cancels. Tests replace it.
     std::function<bool(QPrinter&)> skrivervalg;
 
     // The first and last pool of the pair of arrows in use.

@@ -2,6 +2,8 @@
 
 #include "app/appstate.h"
 #include "database/database.h"
+#include "printing/ui/printerservice.h"
+#include "printing/ui/skriverjobb.h"
 #include "ranking/ui/ranking.h"
 #include "ranking/ui/rankingvinduer.h"
 #include "shell/ui/guarded.h"
@@ -27,6 +29,15 @@ Ranking* visRanking(Hovedmeny2& h)
     if (!w) {
         w = new Ranking(s, h.meldinger());
         w->skriver = &h.skriver();
+        // The system's print dialog with the ranking list's own PDF file proposed.
+        w->utskriftsdialog = [&h, w](QPrinter&) {
+            const auto dialog = [&h, w](QPrinter& p) { return h.skrivere().choose(p, w); };
+            if (!velgSkriver(h, QStringLiteral("Rankingliste"), dialog))
+                return false;
+            const Utskriftsspor foer = utskriftsspor(h);
+            w->etterUtskrift = [&h, foer] { utskriftFerdig(h, foer); };
+            return true;
+        };
     }
     QMdiSubWindow* sw = h.visArbeidsvindu(w);
     sw->showMaximized();

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kv {
 
@@ -939,6 +940,8 @@ void Ranking::skrivUt()
     PrinterCanvas c(*skriver);
     Start_Rankingutskrift(m_state, m_meldinger, c, Text5->text(), Option7->isChecked());
     c.close();
+    if (const std::function<void()> etter = std::exchange(etterUtskrift, {}))
+        etter();
 }
 
 void Ranking::overfor()

@@ -89,6 +89,8 @@ public:
     // when none is set. The dialog that chooses it; tests replace it.
     QPrinter* skriver = nullptr;
     std::function<bool(QPrinter&)> utskriftsdialog;
+    // Run once after a printout the dialog made ready has ended.
+    std::function<void()> etterUtskrift;
 
     QLineEdit* Text9 = nullptr;
     QLabel* Label12 = nullptr;

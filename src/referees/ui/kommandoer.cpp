@@ -3,7 +3,7 @@
 #include "app/appstate.h"
 #include "files/ui/filvinduer.h"
 #include "files/ui/frafil.h"
-#include "printing/ui/printercanvas.h"
+#include "printing/ui/skriverjobb.h"
 #include "ranking/ui/rankingvinduer.h"
 #include "referees/turneringsrapport.h"
 #include "referees/ui/dommer.h"
@@ -22,12 +22,12 @@ namespace kv {
 
 namespace {
 
-// The referee printouts go to the main window's printer.
-Utskrift skriver(Hovedmeny2& h)
+// The referee printouts go to the main window's printer; navn names their PDF file.
+Utskrift skriver(Hovedmeny2& h, const QString& navn)
 {
-    return [&h](const std::function<void(Canvas&)>& utskrift) {
-        PrinterCanvas c(h.skriver());
-        kjorUtskrift(c, utskrift);
+    return [&h, navn](const std::function<void(Canvas&)>& utskrift) {
+        if (const std::shared_ptr<Canvas> c = skriverjobb(h, navn))
+            kjorUtskrift(*c, utskrift);
     };
 }
 
@@ -58,7 +58,7 @@ Dommer* visDommer(Hovedmeny2& h, bool paaNytt)
     if (paaNytt)
         h.lukkVindu<Dommer>();
     if (!d) {
-        d = new Dommer(h.state(), h.meldinger(), skriver(h));
+        d = new Dommer(h.state(), h.meldinger(), skriver(h, QStringLiteral("Dommere")));
         QObject::connect(d, &Dommer::hentDommerliste, &h,
                          guarded(h.state(), h.meldinger(), [&h] { hentDommerliste(h); }));
     }
@@ -88,7 +88,7 @@ void lagreFast(Hovedmeny2& h)
     if (!h.sjekkTurnering())
         return;
     Ventepeker vent;
-    Lagre_Turneringsrapport(h.state(), h.meldinger(), skriver(h), 3);
+    Lagre_Turneringsrapport(h.state(), h.meldinger(), skriver(h, QStringLiteral("Turneringsrapport")), 3);
 }
 
 void lagreSom(Hovedmeny2& h)
@@ -98,7 +98,7 @@ void lagreSom(Hovedmeny2& h)
     Ventepeker vent;
     auto* w = h.findChild<TilDommerFil*>(QStringLiteral("TilDommerFil"), Qt::FindDirectChildrenOnly);
     if (!w)
-        w = new TilDommerFil(h.state(), h.meldinger(), skriver(h), &h);
+        w = new TilDommerFil(h.state(), h.meldinger(), skriver(h, QStringLiteral("Turneringsrapport")), &h);
     // A window still open from before names the tournament open now.
     w->visFilnavn();
     w->show();

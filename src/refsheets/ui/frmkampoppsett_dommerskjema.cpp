@@ -12,6 +12,7 @@
 #include "refsheets/forhandsvisning.h"
 #include "refsheets/oppsett.h"
 #include "printing/ui/skriverjobb.h"
+#include "printing/utskriftsfil.h"
 #include "schedule/puljefelt.h"
 #include "schedule/ui/frmkampoppsett.h"
 #include "shell/ui/guarded.h"
@@ -605,7 +606,7 @@ void frmKampOppsett::C_Skriv_Dommerkort_Click()
         return;
     const QString feil = m_state.Sprak == QLatin1String("Norsk") ? QStringLiteral("Feil med utskriften ")
                                                                  : QStringLiteral("Error when printing");
-    skrivPaaSkriver(*h, [&](Canvas& c) { kv::C_Skriv_Dommerkort_Click(m_state, m_meldinger, c, k, v); }, feil);
+    skrivPaaSkriver(*h, QStringLiteral("Dommerskjema ") + utskriftspulje(m_state), [&](Canvas& c) { kv::C_Skriv_Dommerkort_Click(m_state, m_meldinger, c, k, v); }, feil);
 }
 
 } // namespace kv

@@ -280,8 +280,11 @@ public:
     std::function<void(const std::function<void(Canvas&)>&)> skrivUt;
     // Whether the printer can take a job (the orientation can be set).
     std::function<bool()> skriverKlar;
-    // The printer dialog on the program's printer; true when a printer was chosen.
+    // The main window's print dialog on the program's printer; true when a
+    // printer or a PDF file was chosen.
     std::function<bool(QPrinter&)> skrivervalg;
+    // The name the next printout proposes for its PDF file ("Spilleplan pulje 2").
+    QString m_utskriftsnavn;
     // Tab 3's buttons and the joint schedule of two pools on three courts
     // (frmkampoppsett_topuljer.cpp).
     QPushButton* C_Utskrift1 = nullptr;

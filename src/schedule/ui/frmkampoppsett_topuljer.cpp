@@ -9,6 +9,7 @@
 #include "printing/pdfcanvas.h"
 #include "printing/printererror.h"
 #include "printing/ui/printercanvas.h"
+#include "printing/ui/skriverjobb.h"
 #include "schedule/topuljer.h"
 #include "schedule/topuljerutskrift.h"
 #include "shell/ui/guarded.h"
@@ -157,6 +158,9 @@ void frmKampOppsett::C_Utskrift1_Click()
 {
     std::vector<std::shared_ptr<Canvas>> flater;
     const auto skrivUt = [&] {
+        // The printer is made ready once for both documents; Cancel prints nothing.
+        if (Hovedmeny2* h = hovedmeny(); h && !klargjorSkriver(*h, QString::fromUtf8("Kamprekkefølge 2 puljer")))
+            return;
         Print_Kamprekkefolge_ToPuljer(m_state, m_meldinger, [&](int d) -> Canvas& {
             std::shared_ptr<Canvas> c = toPuljerFlate ? toPuljerFlate(d) : nullptr;
             if (!c)
@@ -166,9 +170,19 @@ void frmKampOppsett::C_Utskrift1_Click()
         });
     };
     const ToPuljerUtfall u = kv::C_Utskrift1_Click(m_state, m_meldinger, this, skrivUt);
-    for (const std::shared_ptr<Canvas>& c : flater)
+    QStringList filer;
+    for (const std::shared_ptr<Canvas>& c : flater) {
         runGuarded(m_state, m_meldinger, [&] { c->close(); });
+        if (const auto* pdf = dynamic_cast<const PdfCanvas*>(c.get()); pdf && QFileInfo::exists(pdf->filePath()))
+            filer << pdf->filePath();
+    }
     m_toPuljerSkriver.reset();
+    // The documents went to files beside the one chosen; that one is taken
+    // too, so the next printout proposes its own.
+    if (Hovedmeny2* h = hovedmeny(); h && !filer.isEmpty()) {
+        h->skrevneUtskrifter().append(QFileInfo(h->skriver().outputFileName()).absoluteFilePath());
+        visUtskriftsfil(*h, filer);
+    }
     if (u.velgFane)
         SSTab2->setCurrentIndex(3);
     if (u.laget)

@@ -9,6 +9,8 @@
 #include "printing/canvas.h"
 #include "printing/printererror.h"
 #include "printing/sideoppsett.h"
+#include "printing/utskriftsfil.h"
+#include "printing/ui/printerservice.h"
 #include "printing/ui/skriverjobb.h"
 #include "schedule/kampoppsettcup.h"
 #include "schedule/kampoppsettpulje.h"
@@ -25,7 +27,6 @@
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -121,6 +122,7 @@ void frmKampOppsett::SSCommand8_Click()
     SSCommand2_Click();
     const int pulje = m_state.AktivPulje;
     const QString brudd = Text8->text();
+    m_utskriftsnavn = QStringLiteral("Dagrapport pulje %1").arg(pulje);
     skrivUt([this, pulje, brudd](Canvas& c) {
         Print_Dagrapport(m_state, m_meldinger, Sjekk_dag1_dag2_kamper(m_state.db(), pulje), brudd, c);
     });
@@ -129,12 +131,14 @@ void frmKampOppsett::SSCommand8_Click()
 void frmKampOppsett::C_Print_LagretKO_Click()
 {
     const int pulje = m_state.AktivPulje;
+    m_utskriftsnavn = QStringLiteral("Kampoppsett pulje %1").arg(pulje);
     skrivUt([this, pulje](Canvas& c) { Print_Lagret_Kampoppsett(m_state, m_meldinger, pulje, c); });
 }
 
 void frmKampOppsett::SSCommand7_Click()
 {
     const int pulje = m_state.AktivPulje;
+    m_utskriftsnavn = QStringLiteral("Spilleplan pulje %1").arg(pulje);
     skrivUt([this, pulje](Canvas& c) { Print_Spilleplan(m_state, m_meldinger, pulje, c); });
 }
 
@@ -147,7 +151,7 @@ void frmKampOppsett::utskriftsstandard()
         const QString skrift = utskriftsskrift(m_state.Skriftnavn);
         const double storrelse = m_state.FontSize;
         skrivPaaSkriver(
-            *h,
+            *h, m_utskriftsnavn,
             [&](Canvas& c) {
                 // The printer font chosen in the program; the printouts set only its size.
                 c.setFontName(skrift);
@@ -168,17 +172,15 @@ void frmKampOppsett::utskriftsstandard()
         return true;
     };
     skrivervalg = [this](QPrinter& p) {
-        QPrintDialog d(&p, this);
-        d.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        d.setOption(QAbstractPrintDialog::PrintSelection, false);
-        d.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-        return d.exec() == QDialog::Accepted;
+        Hovedmeny2* h = hovedmeny();
+        return h && h->skrivere().choose(p, this);
     };
 }
 
 void frmKampOppsett::Print_Kamprekkefolge(int)
 {
     const int pulje = m_state.AktivPulje;
+    m_utskriftsnavn = QString::fromUtf8("Kamprekkefølge ") + utskriftspulje(m_state);
     skrivUt([this, pulje](Canvas& c) { kv::Print_Kamprekkefolge(m_state, m_meldinger, pulje, c); });
 }
 

@@ -17,6 +17,7 @@
 #include "shell/ui/kommandoer.h"
 #include "shell/ui/popup.h"
 #include "shell/ui/puljevindu.h"
+#include "printing/ui/printerservice.h"
 
 #include <QApplication>
 #include <QFontDialog>
@@ -743,6 +744,15 @@ QPrinter& Hovedmeny2::skriver()
     if (!m_skriver)
         m_skriver = std::make_unique<QPrinter>();
     return *m_skriver;
+}
+
+PrinterService& Hovedmeny2::skrivere()
+{
+    if (!m_skrivere) {
+        m_systemskrivere = std::make_unique<SystemPrinters>();
+        m_skrivere = m_systemskrivere.get();
+    }
+    return *m_skrivere;
 }
 
 void Hovedmeny2::velgSkrift()

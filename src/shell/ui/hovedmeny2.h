@@ -45,6 +45,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStringList>
 
 class QComboBox;
 class QLineEdit;
@@ -61,6 +62,7 @@ namespace kv {
 class POPUP;
 class Konfig;
 class Hjelpevindu;
+class PrinterService;
 
 class Hovedmeny2 : public QMainWindow {
     Q_OBJECT
@@ -147,6 +149,13 @@ public:
 
     // The printer whose set-up "Skriver&Oppsett" edits and the printouts use.
     QPrinter& skriver();
+    // The system's printers and print dialog as the printouts see them; tests
+    // install their own.
+    PrinterService& skrivere();
+    void settSkrivere(PrinterService& s) { m_skrivere = &s; }
+    // The PDF files the printouts of this session have written: none is
+    // written again without the user's say.
+    QStringList& skrevneUtskrifter() { return m_skrevneUtskrifter; }
     // Opens the tournament a file name given on the command line names, and
     // says whether it is open; the files subsystem provides it when it
     // connects its commands.
@@ -217,6 +226,9 @@ private:
     Konfig* m_konfig = nullptr;
     Hjelpevindu* m_hjelp = nullptr;
     std::unique_ptr<QPrinter> m_skriver;
+    std::unique_ptr<PrinterService> m_systemskrivere;
+    PrinterService* m_skrivere = nullptr;
+    QStringList m_skrevneUtskrifter;
     QString m_innstillingsfil;
     bool m_fyller = false;
 };
