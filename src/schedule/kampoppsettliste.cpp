@@ -315,7 +315,7 @@ const LangText BaneOrd{"Bane", "Bane", "Court", "Bana", "Kenttä"};
 
 } // namespace
 
-std::optional<Melding> tommeBanerUtenIntervall(const KampOppsettGrid& grid, const ScheduleState& s, int pulje,
+std::optional<DagMelding> tommeBanerUtenIntervall(const KampOppsettGrid& grid, const ScheduleState& s, int pulje,
                                                const QString& sprak)
 {
     if (ValInt(s.Innstillinger.Intervall) != 0)
@@ -330,10 +330,10 @@ std::optional<Melding> tommeBanerUtenIntervall(const KampOppsettGrid& grid, cons
     if (tomme.isEmpty())
         return std::nullopt;
     const QString baner = kampoppsettTekst(sprak, BaneOrd) + QLatin1Char(' ') + tomme.join(QStringLiteral(", "));
-    return Melding{kampoppsettTekst(sprak, TommeBanerTittel), kampoppsettTekst(sprak, TommeBanerTekst).arg(baner)};
+    return DagMelding{kampoppsettTekst(sprak, TommeBanerTittel), kampoppsettTekst(sprak, TommeBanerTekst).arg(baner)};
 }
 
-std::optional<Melding> enDagForLang(const KampOppsettGrid& grid, const ScheduleState& s, int pulje,
+std::optional<DagMelding> enDagForLang(const KampOppsettGrid& grid, const ScheduleState& s, int pulje,
                                     const QString& sprak)
 {
     const ScheduleSettings& inn = s.Innstillinger;
@@ -354,7 +354,7 @@ std::optional<Melding> enDagForLang(const KampOppsettGrid& grid, const ScheduleS
     const int start = 60 * (inn.StartTid / 100) + inn.StartTid % 100;
     if (siste < start + 24 * 60)
         return std::nullopt;
-    return Melding{kampoppsettTekst(sprak, ForLangTittel), kampoppsettTekst(sprak, ForLangTekst)};
+    return DagMelding{kampoppsettTekst(sprak, ForLangTittel), kampoppsettTekst(sprak, ForLangTekst)};
 }
 
 void Fullfor_Dag2(KampOppsettGrid& g, const ScheduleState& s, int pulje)

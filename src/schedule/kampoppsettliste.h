@@ -87,7 +87,7 @@ void Fullfor_Dag2(KampOppsettGrid& grid, const ScheduleState& s, int pulje);
 // more after `StartTid`, the message that says so and what to try (two days,
 // more courts, a shorter interval), in the interface language (the English
 // text for a language without its own). None when the day holds.
-std::optional<Melding> enDagForLang(const KampOppsettGrid& grid, const ScheduleState& s, int pulje,
+std::optional<DagMelding> enDagForLang(const KampOppsettGrid& grid, const ScheduleState& s, int pulje,
                                     const QString& sprak);
 
 // What an interval of 0 does to a one-day setup: the matches get no times,
@@ -95,7 +95,7 @@ std::optional<Melding> enDagForLang(const KampOppsettGrid& grid, const ScheduleS
 // without a match. When the grid, completed on a copy, leaves such courts,
 // the message that names them and what to choose instead (an interval, or
 // fewer courts); none otherwise, and none with an interval above 0.
-std::optional<Melding> tommeBanerUtenIntervall(const KampOppsettGrid& grid, const ScheduleState& s, int pulje,
+std::optional<DagMelding> tommeBanerUtenIntervall(const KampOppsettGrid& grid, const ScheduleState& s, int pulje,
                                                const QString& sprak);
 
 // The waiting matches at the ends of the courts, as the two completions

@@ -285,14 +285,14 @@ void Seriedriver::plasserOgVis(int lag)
         Generer_Kampoppsett_ToDager(app, msg, ut, grid, pulje);
         return;
     }
-    if (const std::optional<Melding> nei = enDagForLang(grid, s, pulje, app.Sprak)) {
+    if (const std::optional<DagMelding> nei = enDagForLang(grid, s, pulje, app.Sprak)) {
         ut.tomListe();
         s.OppsettLaget = false;
         msg.show(MsgIcon::Critical, nei->tittel, nei->tekst);
         return;
     }
     Skriv_KampOppsett_FlereBaner(db, grid);
-    if (const std::optional<Melding> info = tommeBanerUtenIntervall(grid, s, pulje, app.Sprak))
+    if (const std::optional<DagMelding> info = tommeBanerUtenIntervall(grid, s, pulje, app.Sprak))
         msg.show(MsgIcon::Information, info->tittel, info->tekst);
     if (s.NormalOgRetur)
         return;

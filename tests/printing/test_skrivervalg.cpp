@@ -435,6 +435,7 @@ void TestSkrivervalg::valgtFilSkrivesUtenDialog()
 void TestSkrivervalg::alternativSkriverGjelderVidere()
 {
     Oppsett o;
+    kvtest::velgPulje(*o.h, 3);
     o.trykk("VisKampOppsett");
     auto* w = o.h->finnVindu<frmKampOppsett>();
     QVERIFY(w);
@@ -446,7 +447,7 @@ void TestSkrivervalg::alternativSkriverGjelderVidere()
     o.trykk("G_Printer");
     QCOMPARE(o.skrivere.foreslaatt.size(), 1);
     QVERIFY(innhold(egen).startsWith("%PDF"));
-    QVERIFY(o.t.messages.shown.empty());
+    QVERIFY2(o.t.messages.shown.empty(), qPrintable(o.t.messages.texts().join(QLatin1Char(10))));
 }
 
 // The system print dialog opens on the program's printer with the printout's
@@ -476,6 +477,7 @@ void TestSkrivervalg::systemdialogenViserForslaget()
 void TestSkrivervalg::toPuljerSkrivesVedSidenAv()
 {
     Oppsett o;
+    kvtest::velgPulje(*o.h, 3);
     o.trykk("VisKampOppsett");
     auto* w = o.h->finnVindu<frmKampOppsett>();
     QVERIFY(w);
