@@ -19,7 +19,9 @@ const char* const Spill[] = {"BOCCIA", "CURLING", "FOTBALL"};
 
 void brukSkjermer(const char* fil)
 {
-    const QString sti = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QString::fromLatin1(fil));
+    // The folder is given by the build: a compiler cache may write __FILE__
+    // relative to a folder other than the one the tests run in.
+    const QString sti = QDir(QStringLiteral(KV_TESTSTOTTE)).filePath(QString::fromLatin1(fil));
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + sti).toLocal8Bit());
 }
 
