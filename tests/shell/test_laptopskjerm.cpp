@@ -113,6 +113,10 @@ QStringList feil(Hovedmeny2& h, QWidget& w)
                    .arg(w.frameGeometry().width()).arg(w.frameGeometry().height())
                    .arg(flate.width()).arg(flate.height());
     }
+    const QSize min = w.minimumSizeHint();
+    if (w.width() < min.width() || w.height() < min.height())
+        out << QStringLiteral("%1x%2 is below its layout's %3x%4")
+                   .arg(w.width()).arg(w.height()).arg(min.width()).arg(min.height());
     out << kvtest::utenforSynlig(w) << kvtest::kuttedeLister(w);
     // The controls of the other tab pages, each page shown in turn.
     for (QTabWidget* f : w.findChildren<QTabWidget*>()) {
@@ -277,11 +281,13 @@ void TestLaptopskjerm::everyWindowFitsTheWorkArea()
     QVERIFY2(w, qPrintable(t.messages.texts().join(QLatin1Char('\n'))));
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QApplication::processEvents();
+    // The pictures first, so that a window that does not fit can be seen.
+    const QString navn = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-"));
+    kvtest::bilde(h, navn);
+    if (w->isWindow())
+        kvtest::bilde(*w, navn + QStringLiteral("-vindu"));
     const QStringList f = feil(h, *w);
     QVERIFY2(f.isEmpty(), qPrintable(f.join(QLatin1Char('\n'))));
-    kvtest::bilde(h, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-")));
-    if (w->isWindow())
-        kvtest::bilde(*w, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-")) + QStringLiteral("-vindu"));
 }
 
 int main(int argc, char** argv)

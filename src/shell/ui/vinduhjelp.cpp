@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace kv {
 
 void lukkArbeidsvindu(QWidget* w)
@@ -23,6 +25,17 @@ void lukkArbeidsvindu(QWidget* w)
         sw->close();
     else
         w->close();
+}
+
+void holdInnenforArbeidsflaten(QMdiSubWindow* sw)
+{
+    QMdiArea* omrade = sw ? sw->mdiArea() : nullptr;
+    if (!omrade || sw->isMaximized() || sw->isMinimized())
+        return;
+    const QSize flate = omrade->viewport()->size();
+    sw->resize(sw->size().expandedTo(sw->minimumSizeHint()).boundedTo(flate));
+    sw->move(std::clamp(sw->x(), 0, std::max(0, flate.width() - sw->width())),
+             std::clamp(sw->y(), 0, std::max(0, flate.height() - sw->height())));
 }
 
 void settTilgjengeligNavn(QWidget* w, const QString& ledetekst)

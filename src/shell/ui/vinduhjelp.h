@@ -25,6 +25,11 @@ class MessageService;
 // Closes a work window: its frame when it sits in the main window, else itself.
 void lukkArbeidsvindu(QWidget* w);
 
+// Keeps a work window wholly inside the main window's work area: never
+// smaller than its layout needs, never larger than the area, moved back in
+// where it reaches past the area's right or bottom edge.
+void holdInnenforArbeidsflaten(QMdiSubWindow* sw);
+
 // Sets an input control's accessible name from the caption that labels it
 // (without the & of a shortcut).
 void settTilgjengeligNavn(QWidget* w, const QString& ledetekst);
