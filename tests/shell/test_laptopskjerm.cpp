@@ -46,6 +46,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
@@ -118,6 +120,13 @@ QStringList feil(Hovedmeny2& h, QWidget& w)
         out << QStringLiteral("%1x%2 is below its layout's %3x%4")
                    .arg(w.width()).arg(w.height()).arg(min.width()).arg(min.height());
     out << kvtest::utenforSynlig(w) << kvtest::kuttedeLister(w);
+    // What the window shows when it opens needs no scrolling on this screen.
+    for (QScrollArea* a : w.findChildren<QScrollArea*>())
+        if (a->isVisibleTo(&w) && (a->horizontalScrollBar()->maximum() > 0 || a->verticalScrollBar()->maximum() > 0))
+            out << QStringLiteral("%1 scrolls: shows %2x%3 of %4x%5")
+                       .arg(a->objectName())
+                       .arg(a->viewport()->width()).arg(a->viewport()->height())
+                       .arg(a->widget() ? a->widget()->width() : 0).arg(a->widget() ? a->widget()->height() : 0);
     // The controls of the other tab pages, each page shown in turn.
     for (QTabWidget* f : w.findChildren<QTabWidget*>()) {
         if (!f->isVisibleTo(&w))

@@ -9,6 +9,7 @@
 #include "schedule/baner.h"
 #include "schedule/kampoppsettcup.h"
 #include "schedule/kampoppsettlagring.h"
+#include "schedule/kampoppsettliste.h"
 #include "schedule/kampoppsettpulje.h"
 #include "schedule/oppsetttekster.h"
 #include "schedule/tidssteg.h"
@@ -33,6 +34,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -45,6 +48,10 @@ namespace kv {
 namespace {
 
 const QColor Bakgrunn(0xE0, 0xE0, 0xE0);
+
+// The longest line a listing writes: number, teams, the result column and
+// the match time.
+constexpr int ListeLinjeTegn = 78;
 
 int px(double twips)
 {
@@ -72,6 +79,60 @@ QHBoxLayout* medPiler(QLineEdit* boks, Spinner* piler)
     l->addStretch(1);
     return l;
 }
+
+// A tab page that scrolls when the window is smaller than the page needs.
+// The page fills the view and is never squeezed below what its layout needs;
+// the area asks for the page's whole size, so that the window opens as large
+// as its pages want where the screen has room.
+class Sideomrade : public QScrollArea {
+public:
+    explicit Sideomrade(QWidget* side)
+    {
+        setFrameShape(QFrame::NoFrame);
+        viewport()->setAutoFillBackground(false);
+        side->setAutoFillBackground(false);
+        setWidget(side);
+        side->installEventFilter(this);
+    }
+    QSize sizeHint() const override
+    {
+        return widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QScrollArea::resizeEvent(e);
+        tilpass();
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == widget() && e->type() == QEvent::LayoutRequest)
+            tilpass();
+        return QScrollArea::eventFilter(o, e);
+    }
+
+private:
+    void tilpass()
+    {
+        QWidget* side = widget();
+        const QSize storrelse = viewport()->size().expandedTo(side->minimumSizeHint());
+        if (side->size() != storrelse)
+            side->resize(storrelse);
+    }
+};
+
+// A list that asks for a width of its own choosing where the layout has room.
+class Listeboks : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    QSize sizeHint() const override
+    {
+        const QSize h = QListWidget::sizeHint();
+        return {std::max(h.width(), onsketBredde), h.height()};
+    }
+    int onsketBredde = 0;
+};
 
 } // namespace
 
@@ -191,11 +252,13 @@ void frmKampOppsett::lagKontroller()
     tid->addLayout(medPiler(Text1, Spin1), 1, 0);
     tid->addWidget(Label2, 2, 0);
     tid->addLayout(medPiler(Text2, Spin2), 3, 0);
+    // Each caption beside its box, as in the second day's pause, so that the
+    // band above the pages stays low.
     auto* pause = new QGridLayout(F_Pause1);
     pause->addWidget(Label6, 0, 0);
-    pause->addLayout(medPiler(Text5, Spin3), 1, 0);
-    pause->addWidget(Label7, 2, 0);
-    pause->addLayout(medPiler(Text6, Spin4), 3, 0);
+    pause->addLayout(medPiler(Text5, Spin3), 0, 1);
+    pause->addWidget(Label7, 1, 0);
+    pause->addLayout(medPiler(Text6, Spin4), 1, 1);
     auto* spill = new QGridLayout;
     spill->addWidget(Label5, 0, 0);
     spill->addWidget(T_TypeSpill, 1, 0);
@@ -238,7 +301,11 @@ void frmKampOppsett::lagKontroller()
     int nr = 0;
     for (QWidget* t : {tab0, tab1, tab2, tab3, tab4, tab5}) {
         t->setObjectName(QStringLiteral("SSTab2(%1)").arg(nr));
-        SSTab2->addTab(t, QString::fromLatin1(tabtekst[nr++]));
+        // A page that needs more room than the window has scrolls; the band
+        // above the pages and the command column stay in view.
+        auto* rulle = new Sideomrade(t);
+        rulle->setObjectName(QStringLiteral("SSTab2Rulle(%1)").arg(nr));
+        SSTab2->addTab(rulle, QString::fromLatin1(tabtekst[nr++]));
     }
 
     // Tab 0.
@@ -249,17 +316,31 @@ void frmKampOppsett::lagKontroller()
         return f;
     }();
     Oppsettdata = lagEtikett("Oppsettdata", QString(), tab0);
+    // The heading stands in the window's own font, which sets its words
+    // above the columns of the list's fixed-width lines.
     Panel1 = lagEtikett("Panel1", QString(), tab0);
-    Panel1->setFont(fast);
-    List1 = new QListWidget(tab0);
+    List1 = new Listeboks(tab0);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setAccessibleName(QStringLiteral("Kampoppsett"));
     List1->setFont(fast);
+    // Never narrower than every column of a listing line (number, teams,
+    // result and time); as wide as the whole heading where there is room.
+    {
+        const int kant = 2 * List1->frameWidth() + 4
+                         + List1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, List1);
+        const int linje = QFontMetrics(fast).horizontalAdvance(QString(ListeLinjeTegn, QLatin1Char('0'))) + 8;
+        // The heading stands a frame and a little margin in from the list's edge.
+        const int overskrift = Panel1->fontMetrics().horizontalAdvance(kolonneOverskrift()) + List1->frameWidth() + 8;
+        List1->setMinimumWidth(linje + kant);
+        static_cast<Listeboks*>(List1)->onsketBredde = std::max(linje, overskrift) + kant;
+    }
     Frame2 = lagRamme("Frame2", QStringLiteral("Fordeling Kampoppsett over Dag 1 og Dag 2"), tab0);
     List2 = new QListWidget(Frame2);
     List2->setObjectName(QStringLiteral("List2"));
     List2->setAccessibleName(QStringLiteral("Fordeling av kamper"));
     (new QVBoxLayout(Frame2))->addWidget(List2);
+    // A few lines of the distribution show; the list scrolls for the rest.
+    List2->setMinimumHeight(3 * QFontMetrics(fast).lineSpacing() + 2 * List2->frameWidth() + 6);
     Frame2->hide();
     F_Fleredager = lagRamme("F_Fleredager", QStringLiteral("Spill over 2 dager "), tab0);
     SSOption1 = lagValg("SSOption1", QStringLiteral("1 dag"), F_Fleredager);
@@ -416,10 +497,19 @@ void frmKampOppsett::lagKontroller()
     auto* under = new QHBoxLayout;
     under->addWidget(SSTab2, 1);
     under->addLayout(kommandoer);
-    auto* hoved = new QVBoxLayout(this);
+    // Where the work area is narrower or lower than the band and the command
+    // column need, the window's content scrolls as a whole.
+    auto* innhold = new QWidget(this);
+    innhold->setObjectName(QStringLiteral("Innhold"));
+    auto* hoved = new QVBoxLayout(innhold);
     hoved->setContentsMargins(4, 4, 4, 4);
     hoved->addWidget(Frame1);
     hoved->addLayout(under, 1);
+    auto* rulle = new Sideomrade(innhold);
+    rulle->setObjectName(QStringLiteral("InnholdRulle"));
+    auto* ramme = new QVBoxLayout(this);
+    ramme->setContentsMargins(0, 0, 0, 0);
+    ramme->addWidget(rulle);
 
     m_bokser = {Text1, Text2, Text5, Text6, Text7, Text11, Text9, Text10};
     m_spinnere = {Spin1, Spin2, Spin3, Spin4, Spin5, Spin6, Spin7, Spin8};
@@ -593,6 +683,9 @@ void frmKampOppsett::settTekster()
     }
     const QSignalBlocker blokk(SSTab2);
     SSTab2->setCurrentIndex(kolonne == 5 ? 1 : 5);
+    // The two-day box keeps its width: it is as tall as its wrapped captions
+    // make it, never squeezed below that.
+    F_Fleredager->setMinimumHeight(F_Fleredager->heightForWidth(F_Fleredager->width()));
 }
 
 void frmKampOppsett::showEvent(QShowEvent* e)
