@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QStyle>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -36,6 +38,13 @@ void holdInnenforArbeidsflaten(QMdiSubWindow* sw)
     sw->resize(sw->size().expandedTo(sw->minimumSizeHint()).boundedTo(flate));
     sw->move(std::clamp(sw->x(), 0, std::max(0, flate.width() - sw->width())),
              std::clamp(sw->y(), 0, std::max(0, flate.height() - sw->height())));
+}
+
+int navnelisteBredde(const QListWidget* liste)
+{
+    constexpr int LengsteNavn = 30;
+    return LengsteNavn * liste->fontMetrics().averageCharWidth() + 2 * liste->frameWidth() + 8
+           + liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste);
 }
 
 void settTilgjengeligNavn(QWidget* w, const QString& ledetekst)

@@ -10,6 +10,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMdiSubWindow;
 class QPushButton;
 class QRadioButton;
@@ -29,6 +30,10 @@ void lukkArbeidsvindu(QWidget* w);
 // smaller than its layout needs, never larger than the area, moved back in
 // where it reaches past the area's right or bottom edge.
 void holdInnenforArbeidsflaten(QMdiSubWindow* sw);
+
+// The width a list of team or player names needs to show a name of the
+// longest length stored (30 characters) whole, with its frame and scroll bar.
+int navnelisteBredde(const QListWidget* liste);
 
 // Sets an input control's accessible name from the caption that labels it
 // (without the & of a shortcut).
