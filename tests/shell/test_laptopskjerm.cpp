@@ -45,6 +45,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -104,7 +106,9 @@ QStringList feil(Hovedmeny2& h, QWidget& w)
                        .arg(sw->x()).arg(sw->y()).arg(sw->width()).arg(sw->height())
                        .arg(flate.width()).arg(flate.height());
     } else if (w.testAttribute(Qt::WA_Moved)) {
-        const QRect g = w.frameGeometry().adjusted(0, -Tittellinje, 0, 0);
+        // Where the program put it the window manager puts the title bar,
+        // the window below it.
+        const QRect g(w.pos(), w.size() + QSize(0, Tittellinje));
         if (!flate.contains(g))
             out << QStringLiteral("window at %1,%2 %3x%4 with its title bar outside the work area at %5,%6 %7x%8")
                        .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
@@ -144,6 +148,24 @@ QStringList feil(Hovedmeny2& h, QWidget& w)
     for (QString& l : out)
         l.prepend(w.objectName() + QStringLiteral(": "));
     return out;
+}
+
+// The screen as the user sees it: the main window, and a window standing on
+// its own under a title bar where the window manager would draw one.
+QPixmap skjermbilde(Hovedmeny2& h, QWidget& w)
+{
+    QPixmap pm(QGuiApplication::primaryScreen()->size());
+    pm.fill(Qt::darkGray);
+    QPainter p(&pm);
+    p.fillRect(QRect(h.pos() - QPoint(0, Tittellinje), QSize(h.width(), Tittellinje)), QColor(60, 90, 140));
+    p.drawPixmap(h.pos(), h.grab());
+    if (w.isWindow()) {
+        p.fillRect(QRect(w.pos(), QSize(w.width(), Tittellinje)), QColor(60, 90, 140));
+        p.setPen(Qt::white);
+        p.drawText(QRect(w.pos(), QSize(w.width(), Tittellinje)), Qt::AlignCenter, w.windowTitle());
+        p.drawPixmap(w.pos() + QPoint(0, Tittellinje), w.grab());
+    }
+    return pm;
 }
 
 // Opens a window from the main window and returns it.
@@ -292,9 +314,7 @@ void TestLaptopskjerm::everyWindowFitsTheWorkArea()
     QApplication::processEvents();
     // The pictures first, so that a window that does not fit can be seen.
     const QString navn = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-"));
-    kvtest::bilde(h, navn);
-    if (w->isWindow())
-        kvtest::bilde(*w, navn + QStringLiteral("-vindu"));
+    kvtest::bilde(skjermbilde(h, *w), navn);
     const QStringList f = feil(h, *w);
     QVERIFY2(f.isEmpty(), qPrintable(f.join(QLatin1Char('\n'))));
 }

@@ -6,7 +6,9 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QListWidget>
 #include <QStyle>
 #include <QMdiArea>
@@ -38,6 +40,14 @@ void holdInnenforArbeidsflaten(QMdiSubWindow* sw)
     sw->resize(sw->size().expandedTo(sw->minimumSizeHint()).boundedTo(flate));
     sw->move(std::clamp(sw->x(), 0, std::max(0, flate.width() - sw->width())),
              std::clamp(sw->y(), 0, std::max(0, flate.height() - sw->height())));
+}
+
+QPoint arbeidsflatensHjorne(const QWidget* hovedvindu)
+{
+    if (auto* omrade = hovedvindu ? hovedvindu->findChild<QMdiArea*>() : nullptr)
+        return omrade->viewport()->mapToGlobal(QPoint(0, 0));
+    const QScreen* s = hovedvindu ? hovedvindu->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry().topLeft() : QPoint();
 }
 
 int navnelisteBredde(const QListWidget* liste)

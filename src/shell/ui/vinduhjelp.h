@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMdiSubWindow;
+class QPoint;
 class QPushButton;
 class QRadioButton;
 class QString;
@@ -30,6 +31,11 @@ void lukkArbeidsvindu(QWidget* w);
 // smaller than its layout needs, never larger than the area, moved back in
 // where it reaches past the area's right or bottom edge.
 void holdInnenforArbeidsflaten(QMdiSubWindow* sw);
+
+// The top left corner, on the screen, of the main window's work area: below
+// its menu and tool bars. A window of its own opened from the main window
+// stands there so as not to cover them. Without a work area: the screen's.
+QPoint arbeidsflatensHjorne(const QWidget* hovedvindu);
 
 // The width a list of team or player names needs to show a name of the
 // longest length stored (30 characters) whole, with its frame and scroll bar.
