@@ -123,7 +123,7 @@ QStringList feil(Hovedmeny2& h, QWidget& w)
     if (w.width() < min.width() || w.height() < min.height())
         out << QStringLiteral("%1x%2 is below its layout's %3x%4")
                    .arg(w.width()).arg(w.height()).arg(min.width()).arg(min.height());
-    out << kvtest::utenforSynlig(w) << kvtest::kuttedeLister(w);
+    out << kvtest::utenforSynlig(w) << kvtest::kuttedeLister(w) << kvtest::kuttedeTall(w);
     // What the window shows when it opens needs no scrolling on this screen.
     for (QScrollArea* a : w.findChildren<QScrollArea*>())
         if (a->isVisibleTo(&w) && (a->horizontalScrollBar()->maximum() > 0 || a->verticalScrollBar()->maximum() > 0))
@@ -275,6 +275,14 @@ void TestLaptopskjerm::everyWindowFitsTheWorkArea_data()
          }},
         {"CupTabell", true, kommando<CupTabell>("Cup_Res")},
         {"HCupLag", true, kommando<HCupLag>("HentCupLag")},
+        {"HCupLag, teams taken and placed", true,
+         [](Hovedmeny2& h) -> QWidget* {
+             auto* w = static_cast<HCupLag*>(kommando<HCupLag>("HentCupLag")(h));
+             w->C_Oppfrisk->click();
+             kvtest::velg(w->Grid2, 0, 0);
+             QTest::keyClicks(w->Grid2, QStringLiteral("12"));
+             return w;
+         }},
         {"DefCupLag", true, kommando<DefCupLag>("TdataInnleggingLag")},
         {"CupPuljeData", true, kommando<CupPuljeData>("Cup_PuljeData")},
         {"Cup_Endringer", true, kommando<Cup_Endringer>("EndringTurneringsdata")},

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -291,6 +292,33 @@ QStringList kuttedeLister(const QWidget& vindu)
                 break;
             }
         }
+    }
+    return out;
+}
+
+QStringList kuttedeTall(const QWidget& vindu)
+{
+    static const QRegularExpression tall(QStringLiteral("^\\s*\\d{1,3}\\s*$"));
+    QStringList out;
+    for (QTableWidget* g : vindu.findChildren<QTableWidget*>()) {
+        if (!g->isVisibleTo(&vindu))
+            continue;
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int k = 0; k < g->columnCount(); ++k) {
+                const QTableWidgetItem* i = g->item(r, k);
+                if (!i || g->isColumnHidden(k) || !tall.match(i->text()).hasMatch())
+                    continue;
+                // The text and the cell's margins on either side.
+                const int trenger = QFontMetrics(i->font()).horizontalAdvance(i->text().trimmed()) + 6;
+                if (trenger > g->columnWidth(k))
+                    out.append(QStringLiteral("%1 row %2 column %3: \"%4\" needs %5, has %6")
+                                   .arg(g->objectName())
+                                   .arg(r)
+                                   .arg(k)
+                                   .arg(i->text())
+                                   .arg(trenger)
+                                   .arg(g->columnWidth(k)));
+            }
     }
     return out;
 }

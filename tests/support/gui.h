@@ -110,6 +110,11 @@ QStringList utenforSynlig(const QWidget& vindu);
 // scroll to be read whole. One line each: "name: "entry" needs W, has W".
 QStringList kuttedeLister(const QWidget& vindu);
 
+// The shown grids of a window that cut a number (a short entry of digits) in
+// a column too narrow for it. One line each: "name row r column c: "text"
+// needs W, has W".
+QStringList kuttedeTall(const QWidget& vindu);
+
 // Writes a picture of the window to <folder>/<test>/<navn>.png, <test> being
 // the test program's name, when the environment variable KV_SKJERMBILDER
 // names a folder (scripts/skjermbilder sets it); does nothing otherwise. A

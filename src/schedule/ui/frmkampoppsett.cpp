@@ -15,6 +15,7 @@
 #include "schedule/tidssteg.h"
 #include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
+#include "shell/ui/vinduhjelp.h"
 #include "standings/standings.h"
 
 #include <QAbstractButton>
@@ -79,48 +80,6 @@ QHBoxLayout* medPiler(QLineEdit* boks, Spinner* piler)
     l->addStretch(1);
     return l;
 }
-
-// A tab page that scrolls when the window is smaller than the page needs.
-// The page fills the view and is never squeezed below what its layout needs;
-// the area asks for the page's whole size, so that the window opens as large
-// as its pages want where the screen has room.
-class Sideomrade : public QScrollArea {
-public:
-    explicit Sideomrade(QWidget* side)
-    {
-        setFrameShape(QFrame::NoFrame);
-        viewport()->setAutoFillBackground(false);
-        side->setAutoFillBackground(false);
-        setWidget(side);
-        side->installEventFilter(this);
-    }
-    QSize sizeHint() const override
-    {
-        return widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* e) override
-    {
-        QScrollArea::resizeEvent(e);
-        tilpass();
-    }
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o == widget() && e->type() == QEvent::LayoutRequest)
-            tilpass();
-        return QScrollArea::eventFilter(o, e);
-    }
-
-private:
-    void tilpass()
-    {
-        QWidget* side = widget();
-        const QSize storrelse = viewport()->size().expandedTo(side->minimumSizeHint());
-        if (side->size() != storrelse)
-            side->resize(storrelse);
-    }
-};
 
 // A list that asks for a width of its own choosing where the layout has room.
 class Listeboks : public QListWidget {
@@ -303,7 +262,7 @@ void frmKampOppsett::lagKontroller()
         t->setObjectName(QStringLiteral("SSTab2(%1)").arg(nr));
         // A page that needs more room than the window has scrolls; the band
         // above the pages and the command column stay in view.
-        auto* rulle = new Sideomrade(t);
+        auto* rulle = new Rulleflate(t);
         rulle->setObjectName(QStringLiteral("SSTab2Rulle(%1)").arg(nr));
         SSTab2->addTab(rulle, QString::fromLatin1(tabtekst[nr++]));
     }
@@ -499,17 +458,10 @@ void frmKampOppsett::lagKontroller()
     under->addLayout(kommandoer);
     // Where the work area is narrower or lower than the band and the command
     // column need, the window's content scrolls as a whole.
-    auto* innhold = new QWidget(this);
-    innhold->setObjectName(QStringLiteral("Innhold"));
-    auto* hoved = new QVBoxLayout(innhold);
+    auto* hoved = new QVBoxLayout(rullbartInnhold(this));
     hoved->setContentsMargins(4, 4, 4, 4);
     hoved->addWidget(Frame1);
     hoved->addLayout(under, 1);
-    auto* rulle = new Sideomrade(innhold);
-    rulle->setObjectName(QStringLiteral("InnholdRulle"));
-    auto* ramme = new QVBoxLayout(this);
-    ramme->setContentsMargins(0, 0, 0, 0);
-    ramme->addWidget(rulle);
 
     m_bokser = {Text1, Text2, Text5, Text6, Text7, Text11, Text9, Text10};
     m_spinnere = {Spin1, Spin2, Spin3, Spin4, Spin5, Spin6, Spin7, Spin8};

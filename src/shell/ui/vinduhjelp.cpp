@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QString>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -29,6 +30,53 @@ void lukkArbeidsvindu(QWidget* w)
         sw->close();
     else
         w->close();
+}
+
+Rulleflate::Rulleflate(QWidget* innhold)
+{
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setAutoFillBackground(false);
+    innhold->setAutoFillBackground(false);
+    setWidget(innhold);
+    innhold->installEventFilter(this);
+}
+
+QSize Rulleflate::sizeHint() const
+{
+    return widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
+}
+
+void Rulleflate::resizeEvent(QResizeEvent* e)
+{
+    QScrollArea::resizeEvent(e);
+    tilpass();
+}
+
+bool Rulleflate::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == widget() && e->type() == QEvent::LayoutRequest)
+        tilpass();
+    return QScrollArea::eventFilter(o, e);
+}
+
+void Rulleflate::tilpass()
+{
+    QWidget* innhold = widget();
+    const QSize storrelse = viewport()->size().expandedTo(innhold->minimumSizeHint());
+    if (innhold->size() != storrelse)
+        innhold->resize(storrelse);
+}
+
+QWidget* rullbartInnhold(QWidget* vindu)
+{
+    auto* innhold = new QWidget(vindu);
+    innhold->setObjectName(QStringLiteral("Innhold"));
+    auto* rulle = new Rulleflate(innhold);
+    rulle->setObjectName(QStringLiteral("InnholdRulle"));
+    auto* ramme = new QVBoxLayout(vindu);
+    ramme->setContentsMargins(0, 0, 0, 0);
+    ramme->addWidget(rulle);
+    return innhold;
 }
 
 void holdInnenforArbeidsflaten(QMdiSubWindow* sw)

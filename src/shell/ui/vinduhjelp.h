@@ -3,6 +3,7 @@
 // Small helpers shared by the work windows.
 
 #include <QPointer>
+#include <QScrollArea>
 
 #include <functional>
 
@@ -26,6 +27,28 @@ class MessageService;
 
 // Closes a work window: its frame when it sits in the main window, else itself.
 void lukkArbeidsvindu(QWidget* w);
+
+// A view onto a widget that scrolls when it has less room than the widget
+// needs. The widget fills the view and is never squeezed below what its
+// layout needs; the view asks for the widget's whole size, so that a window
+// opens as large as its content wants where the screen has room.
+class Rulleflate : public QScrollArea {
+public:
+    explicit Rulleflate(QWidget* innhold);
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void tilpass();
+};
+
+// Gives a window content that scrolls as a whole where the window has less
+// room than the content needs: returns the widget on which the window lays
+// out its controls.
+QWidget* rullbartInnhold(QWidget* vindu);
 
 // Keeps a work window wholly inside the main window's work area: never
 // smaller than its layout needs, never larger than the area, moved back in
