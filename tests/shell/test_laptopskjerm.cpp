@@ -1,13 +1,13 @@
-// Every work window on a 1366 x 768 laptop screen: the main window maximised,
-// every command used in turn, in series play and in cup play. Each window that
-// comes up, work window or modal window, lies inside the main window's work
-// area and shows every control it holds (on each of its tab pages), and its
-// lists show their entries whole.
+// Every work window on a 1366 x 768 laptop screen, opened from its command in
+// a maximised main window, in series play and in cup play: it lies inside the
+// main window's work area, is not squeezed below what its layout needs, shows
+// every control it holds (on each of its tab pages) without scrolling, its
+// lists show a name of full length whole and its grids their numbers whole.
 //
 // The offscreen platform has no window manager: the main window is given the
 // geometry a maximised window gets under one, the screen less a panel at the
-// bottom and a title bar at the top. A window standing on its own must keep
-// room for its own title bar above it, inside the work area.
+// bottom and a title bar at the top. A window standing on its own keeps room
+// for its own title bar, inside the work area.
 
 #include "cup/ui/cuplagvinduer.h"
 #include "cup/ui/cuptabellvindu.h"
