@@ -798,7 +798,10 @@ void TestEndring::poolSwitchAndPlacement()
     Endring* w = h.finnVindu<Endring>();
     QVERIFY(w);
     auto* sw = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-    QCOMPARE(sw->geometry(), QRect(0, 0, 660, 433));
+    // The window's own place and size, widened or heightened where its layout
+    // needs more.
+    const QSize min = sw->minimumSizeHint();
+    QCOMPARE(sw->geometry(), QRect(QPoint(0, 0), QSize(660, 433).expandedTo(min)));
     QCOMPARE(w->T_TypeSpill->currentText(), "BOCCIA");
     w->Option4->click();
     kvtest::velgPulje(h, 2);
@@ -815,7 +818,7 @@ void TestEndring::poolSwitchAndPlacement()
     h.kommando("EndringTurneringsdata")->trigger();
     w = h.finnVindu<Endring>();
     QVERIFY(w);
-    QCOMPARE(w->parentWidget()->geometry(), QRect(30, 20, 700, 500));
+    QCOMPARE(w->parentWidget()->geometry(), QRect(QPoint(30, 20), QSize(700, 500).expandedTo(min)));
 }
 
 QTEST_MAIN(TestEndring)

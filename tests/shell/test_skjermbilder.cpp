@@ -1,8 +1,8 @@
 // What the pictures of the windows show, in every interface language: each
 // window opened as the main window opens it, on a tournament with teams,
 // participants, results and referees, is not squeezed below what its layout
-// needs, fits a 1366 x 768 screen, and shows every label and button text
-// whole. With KV_SKJERMBILDER naming a folder (scripts/skjermbilder), each
+// needs, fits a 1366 x 768 screen, shows every label and button text whole
+// and every control inside what the window shows. With KV_SKJERMBILDER naming a folder (scripts/skjermbilder), each
 // window and the main window around it are also written there as PNG.
 
 #include "entry/ui/deflag.h"
@@ -87,6 +87,8 @@ void sjekk(QWidget& w)
              qPrintable(QStringLiteral("%1x%2 does not fit the screen").arg(ramme.width()).arg(ramme.height())));
     const QStringList klippet = kvtest::klippetTekst(w);
     QVERIFY2(klippet.isEmpty(), qPrintable(klippet.join(QLatin1Char('\n'))));
+    const QStringList utenfor = kvtest::utenforSynlig(w);
+    QVERIFY2(utenfor.isEmpty(), qPrintable(utenfor.join(QLatin1Char('\n'))));
 }
 
 const char* const Sprak[] = {"Norsk", "Dansk", "English", "Svensk", "Finnish", "Chinese "};
@@ -230,6 +232,11 @@ void TestSkjermbilder::windows()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QVERIFY2(t.messages.shown.empty(), qPrintable(t.messages.texts().join(QLatin1Char('\n'))));
     sjekk(*w);
+    // A work window stands wholly inside the main window's work area.
+    if (auto* sw = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        QVERIFY2(h->mdiArea()->viewport()->rect().contains(sw->geometry()),
+                 qPrintable(QStringLiteral("%1x%2 at %3,%4 outside the work area")
+                                .arg(sw->width()).arg(sw->height()).arg(sw->x()).arg(sw->y())));
     const QString navn = QString::fromLatin1(QTest::currentDataTag());
     kvtest::bilde(*w, navn);
     if (!w->isWindow())

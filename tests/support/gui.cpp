@@ -3,6 +3,10 @@
 #include "shell/ui/hovedmeny2.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -12,8 +16,10 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace kvtest {
@@ -206,6 +212,113 @@ QStringList klippetTekst(const QWidget& vindu)
                        .arg(trenger.height())
                        .arg(w->width())
                        .arg(w->height()));
+    }
+    return out;
+}
+
+namespace {
+
+QString beskrivelse(const QWidget* w)
+{
+    return QStringLiteral("%1 (%2)").arg(w->objectName(), QLatin1String(w->metaObject()->className()));
+}
+
+// A part of a compound control (a list's scroll bar, a combo box's text box,
+// a tab bar's arrows) rather than a control of the window.
+bool indreDel(const QWidget* w, const QWidget& vindu)
+{
+    const QWidget* barn = w;
+    for (const QWidget* p = w->parentWidget(); p && barn != &vindu; barn = p, p = p->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p)
+            || qobject_cast<const QTabBar*>(p))
+            return true;
+        if (auto* a = qobject_cast<const QAbstractScrollArea*>(p))
+            if (!qobject_cast<const QScrollArea*>(a) || barn != a->viewport())
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList utenforSynlig(const QWidget& vindu)
+{
+    QStringList out;
+    for (QWidget* w : vindu.findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(&vindu) || indreDel(w, vindu))
+            continue;
+        // The control's rectangle in the coordinates of each holder in turn,
+        // up to the window or to a scroll area that can bring it into view.
+        QRect r = w->geometry();
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+            if (auto* a = qobject_cast<QScrollArea*>(p->parentWidget()); a && a->viewport() == p)
+                break;
+            if (!p->rect().contains(r)) {
+                const QRect g = w->geometry();
+                out.append(QStringLiteral("%1 at %2,%3 %4x%5: outside %6 %7x%8")
+                               .arg(beskrivelse(w))
+                               .arg(g.x())
+                               .arg(g.y())
+                               .arg(g.width())
+                               .arg(g.height())
+                               .arg(beskrivelse(p))
+                               .arg(p->width())
+                               .arg(p->height()));
+                break;
+            }
+            if (p == &vindu)
+                break;
+            r.translate(p->pos());
+        }
+    }
+    return out;
+}
+
+QStringList kuttedeLister(const QWidget& vindu)
+{
+    QStringList out;
+    for (QListWidget* l : vindu.findChildren<QListWidget*>()) {
+        if (!l->isVisibleTo(&vindu))
+            continue;
+        const int har = l->viewport()->width();
+        for (int i = 0; i < l->count(); ++i) {
+            const int trenger = l->visualItemRect(l->item(i)).width();
+            const int tekst = l->fontMetrics().horizontalAdvance(l->item(i)->text());
+            if (std::max(trenger, tekst) > har) {
+                out.append(QStringLiteral("%1: \"%2\" needs %3, has %4")
+                               .arg(l->objectName(), l->item(i)->text())
+                               .arg(std::max(trenger, tekst))
+                               .arg(har));
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+QStringList kuttedeTall(const QWidget& vindu)
+{
+    static const QRegularExpression tall(QStringLiteral("^\\s*\\d{1,3}\\s*$"));
+    QStringList out;
+    for (QTableWidget* g : vindu.findChildren<QTableWidget*>()) {
+        if (!g->isVisibleTo(&vindu))
+            continue;
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int k = 0; k < g->columnCount(); ++k) {
+                const QTableWidgetItem* i = g->item(r, k);
+                if (!i || g->isColumnHidden(k) || !tall.match(i->text()).hasMatch())
+                    continue;
+                // The text and the cell's margins on either side.
+                const int trenger = QFontMetrics(i->font()).horizontalAdvance(i->text().trimmed()) + 6;
+                if (trenger > g->columnWidth(k))
+                    out.append(QStringLiteral("%1 row %2 column %3: \"%4\" needs %5, has %6")
+                                   .arg(g->objectName())
+                                   .arg(r)
+                                   .arg(k)
+                                   .arg(i->text())
+                                   .arg(trenger)
+                                   .arg(g->columnWidth(k)));
+            }
     }
     return out;
 }

@@ -98,6 +98,23 @@ private:
 // WxH, has WxH". Hidden ones and ones without text are left out.
 QStringList klippetTekst(const QWidget& vindu);
 
+// The shown controls of a window that lie wholly or partly outside what the
+// window shows of them: past the window's edge, or past the edge of the frame,
+// tab page or panel that holds them. A control inside a scroll area counts as
+// shown where the area can scroll to it. The inner parts of lists, grids,
+// combo boxes and tab bars are left out. One line each: "name (class) at
+// x,y WxH: outside name (class) WxH".
+QStringList utenforSynlig(const QWidget& vindu);
+
+// The shown lists of a window that cut an entry: one that needs a sideways
+// scroll to be read whole. One line each: "name: "entry" needs W, has W".
+QStringList kuttedeLister(const QWidget& vindu);
+
+// The shown grids of a window that cut a number (a short entry of digits) in
+// a column too narrow for it. One line each: "name row r column c: "text"
+// needs W, has W".
+QStringList kuttedeTall(const QWidget& vindu);
+
 // Writes a picture of the window to <folder>/<test>/<navn>.png, <test> being
 // the test program's name, when the environment variable KV_SKJERMBILDER
 // names a folder (scripts/skjermbilder sets it); does nothing otherwise. A

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -53,6 +54,7 @@ private slots:
     void missingModalFailsAndClosesWhatIsUp();
     void pickingInListsGridsAndBoxes();
     void clippedTextIsFound();
+    void controlsOutsideAreFound();
 };
 
 void TestStotte::builderWritesWhatTheProgramReads()
@@ -252,6 +254,43 @@ void TestStotte::clippedTextIsFound()
     // A wrapping label too low for its lines is clipped as well.
     bryter->setFixedSize(60, 10);
     QCOMPARE(kvtest::klippetTekst(vindu).size(), 2);
+}
+
+void TestStotte::controlsOutsideAreFound()
+{
+    QWidget vindu;
+    vindu.resize(300, 200);
+    // Wholly inside, partly past the window's edge, inside a frame that is
+    // too small for it, hidden, and in a scroll area's content below what the
+    // area shows now.
+    auto* inne = new QPushButton("Inne", &vindu);
+    inne->setGeometry(10, 10, 80, 24);
+    auto* kant = new QPushButton("Kant", &vindu);
+    kant->setObjectName("C_Kant");
+    kant->setGeometry(260, 10, 80, 24);
+    auto* ramme = new QWidget(&vindu);
+    ramme->setGeometry(10, 50, 100, 40);
+    auto* iRamme = new QPushButton("I ramme", ramme);
+    iRamme->setObjectName("C_IRamme");
+    iRamme->setGeometry(0, 30, 80, 24);
+    auto* skjult = new QPushButton("Skjult", &vindu);
+    skjult->setGeometry(400, 400, 80, 24);
+    skjult->hide();
+    auto* rulle = new QScrollArea(&vindu);
+    rulle->setGeometry(120, 50, 150, 100);
+    auto* innhold = new QWidget;
+    innhold->resize(140, 400);
+    (new QPushButton("Langt nede", innhold))->setGeometry(0, 350, 80, 24);
+    rulle->setWidget(innhold);
+    vindu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vindu));
+
+    const QStringList utenfor = kvtest::utenforSynlig(vindu);
+    QCOMPARE(utenfor.size(), 2);
+    QVERIFY2(utenfor.at(0).startsWith("C_Kant (QPushButton) at 260,10 80x24: outside  (QWidget) 300x200"),
+             qPrintable(utenfor.at(0)));
+    QVERIFY2(utenfor.at(1).startsWith("C_IRamme (QPushButton) at 0,30 80x24: outside  (QWidget) 100x40"),
+             qPrintable(utenfor.at(1)));
 }
 
 QTEST_MAIN(TestStotte)

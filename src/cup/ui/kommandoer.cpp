@@ -14,6 +14,7 @@
 #include "printing/ui/skriverjobb.h"
 #include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
+#include "shell/ui/vinduhjelp.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -37,9 +38,7 @@ QMdiSubWindow* visCupvindu(Hovedmeny2& h, QWidget* w)
     // The frame around the window's own size, moved back inside the work area
     // where its full size would reach past the area's right or bottom edge.
     sw->resize(sw->size() - w->size() + storrelse);
-    const QSize omrade = h.mdiArea()->viewport()->size();
-    sw->move(std::clamp(sw->x(), 0, std::max(0, omrade.width() - sw->width())),
-             std::clamp(sw->y(), 0, std::max(0, omrade.height() - sw->height())));
+    holdInnenforArbeidsflaten(sw);
     h.mdiArea()->setActiveSubWindow(sw);
     return sw;
 }

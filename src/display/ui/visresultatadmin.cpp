@@ -9,6 +9,7 @@
 #include "display/ui/visningsvindu.h"
 #include "display/ui/visningsvinduer.h"
 #include "display/visningsside.h"
+#include "shell/ui/vinduhjelp.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -270,7 +271,9 @@ VisResultat_Admin::VisResultat_Admin(Visningsvinduer& vinduer, QWidget* eier)
 
     // Load.
     Text1->setText(QStringLiteral("1-") + QString::number(s.AntallPuljer));
-    move(px(100), y());
+    // Its top where the main window's work area begins, below the menu and
+    // the tool bars.
+    move(px(100), arbeidsflatensHjorne(eier).y());
 }
 
 VisResultat_Admin::~VisResultat_Admin() = default;

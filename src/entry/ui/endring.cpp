@@ -5,6 +5,7 @@
 #include "entry/melding.h"
 #include "entry/puljeopsjoner.h"
 #include "shell/ui/guarded.h"
+#include "shell/ui/vinduhjelp.h"
 #include "standings/resultatliste.h"
 #include "standings/standings.h"
 
@@ -329,6 +330,7 @@ void Endring::byggVindu()
     List1->setDragDropMode(QAbstractItemView::DragOnly);
     List1->setDragEnabled(false);
     settTilgjengeligNavn(List1, QStringLiteral("Lag i Puljen"));
+    List1->setMinimumWidth(navnelisteBredde(List1));
     connect(List1, &QListWidget::itemPressed, this,
             guarded(m_state, m_meldinger, [this](QListWidgetItem* item) { listeValg(item); }));
 

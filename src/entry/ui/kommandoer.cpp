@@ -7,6 +7,7 @@
 #include "entry/ui/tdata.h"
 #include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
+#include "shell/ui/vinduhjelp.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -131,6 +132,7 @@ void visEndring(Hovedmeny2& h)
         sw->setGeometry(p.Left / 15, p.Top / 15, p.Width / 15, p.Height / 15);
     else
         sw->setGeometry(10 / 15, 10 / 15, 9900 / 15, 6500 / 15);
+    holdInnenforArbeidsflaten(sw);
 }
 
 } // namespace

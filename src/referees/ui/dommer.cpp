@@ -248,7 +248,9 @@ void Dommer::lagKontroller()
     }
     hoyre->setRowStretch(r, 1);
 
-    auto* hoved = new QHBoxLayout(this);
+    // Where the work area is smaller than the window needs, its content
+    // scrolls as a whole.
+    auto* hoved = new QHBoxLayout(rullbartInnhold(this));
     hoved->addLayout(venstre, 3);
     hoved->addLayout(midt, 2);
     hoved->addLayout(hoyre);

@@ -11,11 +11,13 @@
 #include "schedule/baner.h"
 #include "schedule/kampoppsettcup.h"
 #include "schedule/kampoppsettlagring.h"
+#include "schedule/kampoppsettliste.h"
 #include "schedule/kampoppsettpulje.h"
 #include "schedule/oppsetttekster.h"
 #include "schedule/tidssteg.h"
 #include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
+#include "shell/ui/vinduhjelp.h"
 #include "standings/standings.h"
 
 #include <QAbstractButton>
@@ -35,6 +37,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,6 +51,10 @@ namespace kv {
 namespace {
 
 const QColor Bakgrunn(0xE0, 0xE0, 0xE0);
+
+// The longest line a listing writes: number, teams, the result column and
+// the match time.
+constexpr int ListeLinjeTegn = 78;
 
 int px(double twips)
 {
@@ -74,6 +82,18 @@ QHBoxLayout* medPiler(QLineEdit* boks, Spinner* piler)
     l->addStretch(1);
     return l;
 }
+
+// A list that asks for a width of its own choosing where the layout has room.
+class Listeboks : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    QSize sizeHint() const override
+    {
+        const QSize h = QListWidget::sizeHint();
+        return {std::max(h.width(), onsketBredde), h.height()};
+    }
+    int onsketBredde = 0;
+};
 
 } // namespace
 
@@ -200,11 +220,13 @@ void frmKampOppsett::lagKontroller()
     tid->addLayout(medPiler(Text1, Spin1), 1, 0);
     tid->addWidget(Label2, 2, 0);
     tid->addLayout(medPiler(Text2, Spin2), 3, 0);
+    // Each caption beside its box, as in the second day's pause, so that the
+    // band above the pages stays low.
     auto* pause = new QGridLayout(F_Pause1);
     pause->addWidget(Label6, 0, 0);
-    pause->addLayout(medPiler(Text5, Spin3), 1, 0);
-    pause->addWidget(Label7, 2, 0);
-    pause->addLayout(medPiler(Text6, Spin4), 3, 0);
+    pause->addLayout(medPiler(Text5, Spin3), 0, 1);
+    pause->addWidget(Label7, 1, 0);
+    pause->addLayout(medPiler(Text6, Spin4), 1, 1);
     auto* spill = new QGridLayout;
     spill->addWidget(Label5, 0, 0);
     spill->addWidget(T_TypeSpill, 1, 0);
@@ -247,7 +269,11 @@ void frmKampOppsett::lagKontroller()
     int nr = 0;
     for (QWidget* t : {tab0, tab1, tab2, tab3, tab4, tab5}) {
         t->setObjectName(QStringLiteral("SSTab2(%1)").arg(nr));
-        SSTab2->addTab(t, QString::fromLatin1(tabtekst[nr++]));
+        // A page that needs more room than the window has scrolls; the band
+        // above the pages and the command column stay in view.
+        auto* rulle = new Rulleflate(t);
+        rulle->setObjectName(QStringLiteral("SSTab2Rulle(%1)").arg(nr));
+        SSTab2->addTab(rulle, QString::fromLatin1(tabtekst[nr++]));
     }
 
     // Tab 0.
@@ -258,17 +284,31 @@ void frmKampOppsett::lagKontroller()
         return f;
     }();
     Oppsettdata = lagEtikett("Oppsettdata", QString(), tab0);
+    // The heading stands in the window's own font, which sets its words
+    // above the columns of the list's fixed-width lines.
     Panel1 = lagEtikett("Panel1", QString(), tab0);
-    Panel1->setFont(fast);
-    List1 = new QListWidget(tab0);
+    List1 = new Listeboks(tab0);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setAccessibleName(QStringLiteral("Kampoppsett"));
     List1->setFont(fast);
+    // Never narrower than every column of a listing line (number, teams,
+    // result and time); as wide as the whole heading where there is room.
+    {
+        const int kant = 2 * List1->frameWidth() + 4
+                         + List1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, List1);
+        const int linje = QFontMetrics(fast).horizontalAdvance(QString(ListeLinjeTegn, QLatin1Char('0'))) + 8;
+        // The heading stands a frame and a little margin in from the list's edge.
+        const int overskrift = Panel1->fontMetrics().horizontalAdvance(kolonneOverskrift()) + List1->frameWidth() + 8;
+        List1->setMinimumWidth(linje + kant);
+        static_cast<Listeboks*>(List1)->onsketBredde = std::max(linje, overskrift) + kant;
+    }
     Frame2 = lagRamme("Frame2", QStringLiteral("Fordeling Kampoppsett over Dag 1 og Dag 2"), tab0);
     List2 = new QListWidget(Frame2);
     List2->setObjectName(QStringLiteral("List2"));
     List2->setAccessibleName(QStringLiteral("Fordeling av kamper"));
     (new QVBoxLayout(Frame2))->addWidget(List2);
+    // A few lines of the distribution show; the list scrolls for the rest.
+    List2->setMinimumHeight(3 * QFontMetrics(fast).lineSpacing() + 2 * List2->frameWidth() + 6);
     Frame2->hide();
     F_Fleredager = lagRamme("F_Fleredager", QStringLiteral("Spill over 2 dager "), tab0);
     SSOption1 = lagValg("SSOption1", QStringLiteral("1 dag"), F_Fleredager);
@@ -425,7 +465,9 @@ void frmKampOppsett::lagKontroller()
     auto* under = new QHBoxLayout;
     under->addWidget(SSTab2, 1);
     under->addLayout(kommandoer);
-    auto* hoved = new QVBoxLayout(this);
+    // Where the work area is narrower or lower than the band and the command
+    // column need, the window's content scrolls as a whole.
+    auto* hoved = new QVBoxLayout(rullbartInnhold(this));
     hoved->setContentsMargins(4, 4, 4, 4);
     hoved->addWidget(Frame1);
     hoved->addLayout(under, 1);
@@ -599,6 +641,9 @@ void frmKampOppsett::settTekster()
     }
     const QSignalBlocker blokk(SSTab2);
     SSTab2->setCurrentIndex(kolonne == 5 ? 1 : 5);
+    // The two-day box keeps its width: it is as tall as its wrapped captions
+    // make it, never squeezed below that.
+    F_Fleredager->setMinimumHeight(F_Fleredager->heightForWidth(F_Fleredager->width()));
 }
 
 void frmKampOppsett::showEvent(QShowEvent* e)

@@ -5,6 +5,7 @@
 #include "schedule/ui/frmkampoppsett.h"
 #include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
+#include "shell/ui/vinduhjelp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +36,7 @@ void visKampoppsett(Hovedmeny2& h, bool melding)
     if (ny) {
         sw->move(1, 1);
         sw->resize(sw->sizeHint().expandedTo(w->size()));
+        holdInnenforArbeidsflaten(sw);
     }
 }
 

@@ -37,7 +37,8 @@ Hjelpevindu::Hjelpevindu(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(Tekst);
-    resize(700, 600);
+    // Room for its title bar inside the work area of a laptop screen.
+    resize(700, 560);
 }
 
 void Hjelpevindu::visEmne(int id)

@@ -14,6 +14,7 @@
 #include "shell/ui/konfigvindu.h"
 #include "shell/ui/sprakvindu.h"
 #include "shell/ui/strekkodetest.h"
+#include "shell/ui/vinduhjelp.h"
 #include "shell/ui/kommandoer.h"
 #include "shell/ui/popup.h"
 #include "shell/ui/puljevindu.h"
@@ -401,6 +402,7 @@ QMdiSubWindow* Hovedmeny2::visArbeidsvindu(QWidget* w)
     sw->setAttribute(Qt::WA_DeleteOnClose);
     w->setAttribute(Qt::WA_DeleteOnClose);
     sw->show();
+    holdInnenforArbeidsflaten(sw);
     m_mdi->setActiveSubWindow(sw);
     return sw;
 }

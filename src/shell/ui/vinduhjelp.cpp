@@ -7,7 +7,11 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
+#include <QListWidget>
+#include <QStyle>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -15,7 +19,10 @@
 #include <QString>
 #include <QTableWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace kv {
 
@@ -58,6 +65,79 @@ void lukkArbeidsvindu(QWidget* w)
         sw->close();
     else
         w->close();
+}
+
+Rulleflate::Rulleflate(QWidget* innhold)
+{
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setAutoFillBackground(false);
+    innhold->setAutoFillBackground(false);
+    setWidget(innhold);
+    innhold->installEventFilter(this);
+}
+
+QSize Rulleflate::sizeHint() const
+{
+    return widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
+}
+
+void Rulleflate::resizeEvent(QResizeEvent* e)
+{
+    QScrollArea::resizeEvent(e);
+    tilpass();
+}
+
+bool Rulleflate::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == widget() && e->type() == QEvent::LayoutRequest)
+        tilpass();
+    return QScrollArea::eventFilter(o, e);
+}
+
+void Rulleflate::tilpass()
+{
+    QWidget* innhold = widget();
+    const QSize storrelse = viewport()->size().expandedTo(innhold->minimumSizeHint());
+    if (innhold->size() != storrelse)
+        innhold->resize(storrelse);
+}
+
+QWidget* rullbartInnhold(QWidget* vindu)
+{
+    auto* innhold = new QWidget(vindu);
+    innhold->setObjectName(QStringLiteral("Innhold"));
+    auto* rulle = new Rulleflate(innhold);
+    rulle->setObjectName(QStringLiteral("InnholdRulle"));
+    auto* ramme = new QVBoxLayout(vindu);
+    ramme->setContentsMargins(0, 0, 0, 0);
+    ramme->addWidget(rulle);
+    return innhold;
+}
+
+void holdInnenforArbeidsflaten(QMdiSubWindow* sw)
+{
+    QMdiArea* omrade = sw ? sw->mdiArea() : nullptr;
+    if (!omrade || sw->isMaximized() || sw->isMinimized())
+        return;
+    const QSize flate = omrade->viewport()->size();
+    sw->resize(sw->size().expandedTo(sw->minimumSizeHint()).boundedTo(flate));
+    sw->move(std::clamp(sw->x(), 0, std::max(0, flate.width() - sw->width())),
+             std::clamp(sw->y(), 0, std::max(0, flate.height() - sw->height())));
+}
+
+QPoint arbeidsflatensHjorne(const QWidget* hovedvindu)
+{
+    if (auto* omrade = hovedvindu ? hovedvindu->findChild<QMdiArea*>() : nullptr)
+        return omrade->viewport()->mapToGlobal(QPoint(0, 0));
+    const QScreen* s = hovedvindu ? hovedvindu->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry().topLeft() : QPoint();
+}
+
+int navnelisteBredde(const QListWidget* liste)
+{
+    constexpr int LengsteNavn = 30;
+    return LengsteNavn * liste->fontMetrics().averageCharWidth() + 2 * liste->frameWidth() + 8
+           + liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste);
 }
 
 void settTilgjengeligNavn(QWidget* w, const QString& ledetekst)

@@ -3,6 +3,7 @@
 // Small helpers shared by the work windows.
 
 #include <QPointer>
+#include <QScrollArea>
 
 #include <functional>
 
@@ -10,7 +11,9 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMdiSubWindow;
+class QPoint;
 class QPushButton;
 class QRadioButton;
 class QString;
@@ -27,6 +30,42 @@ class MessageService;
 // that still runs beneath it), the window closes once the box is answered.
 // Every window that closes itself closes through here.
 void lukkArbeidsvindu(QWidget* w);
+
+// A view onto a widget that scrolls when it has less room than the widget
+// needs. The widget fills the view and is never squeezed below what its
+// layout needs; the view asks for the widget's whole size, so that a window
+// opens as large as its content wants where the screen has room.
+class Rulleflate : public QScrollArea {
+public:
+    explicit Rulleflate(QWidget* innhold);
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void tilpass();
+};
+
+// Gives a window content that scrolls as a whole where the window has less
+// room than the content needs: returns the widget on which the window lays
+// out its controls.
+QWidget* rullbartInnhold(QWidget* vindu);
+
+// Keeps a work window wholly inside the main window's work area: never
+// smaller than its layout needs, never larger than the area, moved back in
+// where it reaches past the area's right or bottom edge.
+void holdInnenforArbeidsflaten(QMdiSubWindow* sw);
+
+// The top left corner, on the screen, of the main window's work area: below
+// its menu and tool bars. A window of its own opened from the main window
+// stands there so as not to cover them. Without a work area: the screen's.
+QPoint arbeidsflatensHjorne(const QWidget* hovedvindu);
+
+// The width a list of team or player names needs to show a name of the
+// longest length stored (30 characters) whole, with its frame and scroll bar.
+int navnelisteBredde(const QListWidget* liste);
 
 // Sets an input control's accessible name from the caption that labels it
 // (without the & of a shortcut).

@@ -11,6 +11,7 @@
 #include "app/tournament.h"
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/ventepeker.h"
+#include "shell/ui/vinduhjelp.h"
 #include "standings/dommerliste.h"
 #include "standings/resultatinnlegging.h"
 #include "standings/resultatliste.h"
@@ -565,6 +566,8 @@ void frmSerieTabell::settTabell(bool aktivering)
     QFont f = List1->font();
     f.setPointSize(v.listeFontstorrelse);
     List1->setFont(f);
+    // A name of full length shows whole in the list's font.
+    List1->setFixedWidth(std::max(190, navnelisteBredde(List1)));
     List1->addItems(v.lag);
 
     if (aktivering) {

@@ -1,0 +1,338 @@
+// Every work window on a 1366 x 768 laptop screen, opened from its command in
+// a maximised main window, in series play and in cup play: it lies inside the
+// main window's work area, is not squeezed below what its layout needs, shows
+// every control it holds (on each of its tab pages) without scrolling, its
+// lists show a name of full length whole and its grids their numbers whole.
+//
+// The offscreen platform has no window manager: the main window is given the
+// geometry a maximised window gets under one, the screen less a panel at the
+// bottom and a title bar at the top. A window standing on its own keeps room
+// for its own title bar, inside the work area.
+
+#include "cup/ui/cuplagvinduer.h"
+#include "cup/ui/cuptabellvindu.h"
+#include "cup/ui/lagvalgvinduer.h"
+#include "display/ui/visreklameadmin.h"
+#include "display/ui/visresultatadmin.h"
+#include "display/ui/vistabell.h"
+#include "entry/ui/deflag.h"
+#include "entry/ui/endring.h"
+#include "entry/ui/nydbase.h"
+#include "entry/ui/tdata.h"
+#include "files/ui/frafil.h"
+#include "files/ui/tilfil.h"
+#include "printing/ui/utskrift.h"
+#include "ranking/ui/hentranking.h"
+#include "ranking/ui/ranking.h"
+#include "referees/ui/dommer.h"
+#include "referees/ui/rapportdommer.h"
+#include "referees/ui/tildommerfil.h"
+#include "schedule/ui/baner.h"
+#include "schedule/ui/frmkampoppsett.h"
+#include "shell/ui/hjelpevindu.h"
+#include "shell/ui/hovedmeny2.h"
+#include "shell/ui/konfigvindu.h"
+#include "shell/ui/sprakvindu.h"
+#include "shell/ui/strekkodetest.h"
+#include "standings/ui/frmserietabell.h"
+#include "support/bygger.h"
+#include "support/fixtures.h"
+#include "support/gui.h"
+#include "support/visningsturnering.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <functional>
+
+using namespace kv;
+
+namespace {
+
+// A title bar and a panel as an ordinary window manager draws them.
+constexpr int Tittellinje = 30;
+constexpr int Panel = 32;
+
+// The longest name a team or player may have.
+const QString LangtNavn = QStringLiteral("Kvelmora Boccia- og Curlingklu");
+
+void fyll(kvtest::TempTournament& t)
+{
+    QStringList mange;
+    for (int i = 1; i <= 10; ++i)
+        mange << QStringLiteral("Lag %1 med et langt klubbnavn").arg(i, 2, 10, QLatin1Char('0')).left(30);
+    kvtest::Bygger(t)
+        .pulje(1, {.typeSpill = "BOCCIA", .klasse = "Senior", .tieBreak = true, .spilleform = Lagspill})
+        .lag(1, QStringList{LangtNavn} + mange)
+        .deltakere(1, LangtNavn, {"Kari Nordmann", "Ola Nordmann"})
+        .dommer({.nr = 1, .fornavn = "Kari", .etternavn = "Li", .boccia = true})
+        .resultat(1, LangtNavn, mange[0], 5, 3, kvtest::TieBreak::Ingen, 1)
+        .resultat(1, mange[1], mange[2], 4, 4, kvtest::TieBreak::Hjemme)
+        .pulje(2, {.typeSpill = "CURLING", .klasse = "Klasse 1 Damer", .spilleform = Individuelt})
+        .spiller(2, LangtNavn, "Kvelmora IL")
+        .spiller(2, "Siri Fana", "Fana CK");
+    t.state.db().exec(QStringLiteral("UPDATE CupPuljeData SET A_Cuplag=8 WHERE PuljeNr=1"));
+}
+
+// The main window's work area on the screen: where its work windows stand.
+QRect arbeidsflate(Hovedmeny2& h)
+{
+    QWidget* v = h.mdiArea()->viewport();
+    return QRect(v->mapToGlobal(QPoint(0, 0)), v->size());
+}
+
+// What is wrong with a window's place and controls, one line each.
+QStringList feil(Hovedmeny2& h, QWidget& w)
+{
+    QStringList out;
+    const QRect flate = arbeidsflate(h);
+    if (auto* sw = qobject_cast<QMdiSubWindow*>(w.parentWidget())) {
+        if (!h.mdiArea()->viewport()->rect().contains(sw->geometry()))
+            out << QStringLiteral("frame at %1,%2 %3x%4 outside the work area %5x%6")
+                       .arg(sw->x()).arg(sw->y()).arg(sw->width()).arg(sw->height())
+                       .arg(flate.width()).arg(flate.height());
+    } else if (w.testAttribute(Qt::WA_Moved)) {
+        // Where the program put it the window manager puts the title bar,
+        // the window below it.
+        const QRect g(w.pos(), w.size() + QSize(0, Tittellinje));
+        if (!flate.contains(g))
+            out << QStringLiteral("window at %1,%2 %3x%4 with its title bar outside the work area at %5,%6 %7x%8")
+                       .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                       .arg(flate.x()).arg(flate.y()).arg(flate.width()).arg(flate.height());
+    } else if (w.frameGeometry().height() + Tittellinje > flate.height() || w.frameGeometry().width() > flate.width()) {
+        // A window the window manager places needs room for its title bar.
+        out << QStringLiteral("window %1x%2 with its title bar larger than the work area %3x%4")
+                   .arg(w.frameGeometry().width()).arg(w.frameGeometry().height())
+                   .arg(flate.width()).arg(flate.height());
+    }
+    const QSize min = w.minimumSizeHint();
+    if (w.width() < min.width() || w.height() < min.height())
+        out << QStringLiteral("%1x%2 is below its layout's %3x%4")
+                   .arg(w.width()).arg(w.height()).arg(min.width()).arg(min.height());
+    out << kvtest::utenforSynlig(w) << kvtest::kuttedeLister(w) << kvtest::kuttedeTall(w);
+    // What the window shows when it opens needs no scrolling on this screen.
+    for (QScrollArea* a : w.findChildren<QScrollArea*>())
+        if (a->isVisibleTo(&w) && (a->horizontalScrollBar()->maximum() > 0 || a->verticalScrollBar()->maximum() > 0))
+            out << QStringLiteral("%1 scrolls: shows %2x%3 of %4x%5")
+                       .arg(a->objectName())
+                       .arg(a->viewport()->width()).arg(a->viewport()->height())
+                       .arg(a->widget() ? a->widget()->width() : 0).arg(a->widget() ? a->widget()->height() : 0);
+    // The controls of the other tab pages, each page shown in turn.
+    for (QTabWidget* f : w.findChildren<QTabWidget*>()) {
+        if (!f->isVisibleTo(&w))
+            continue;
+        const int var = f->currentIndex();
+        for (int i = 0; i < f->count(); ++i) {
+            if (i == var || !f->isTabEnabled(i) || !f->isTabVisible(i))
+                continue;
+            f->setCurrentIndex(i);
+            QApplication::processEvents();
+            out << kvtest::utenforSynlig(w);
+        }
+        f->setCurrentIndex(var);
+    }
+    for (QString& l : out)
+        l.prepend(w.objectName() + QStringLiteral(": "));
+    return out;
+}
+
+// The screen as the user sees it: the main window, and a window standing on
+// its own under a title bar where the window manager would draw one.
+QPixmap skjermbilde(Hovedmeny2& h, QWidget& w)
+{
+    QPixmap pm(QGuiApplication::primaryScreen()->size());
+    pm.fill(Qt::darkGray);
+    QPainter p(&pm);
+    p.fillRect(QRect(h.pos() - QPoint(0, Tittellinje), QSize(h.width(), Tittellinje)), QColor(60, 90, 140));
+    p.drawPixmap(h.pos(), h.grab());
+    if (w.isWindow()) {
+        p.fillRect(QRect(w.pos(), QSize(w.width(), Tittellinje)), QColor(60, 90, 140));
+        p.setPen(Qt::white);
+        p.drawText(QRect(w.pos(), QSize(w.width(), Tittellinje)), Qt::AlignCenter, w.windowTitle());
+        p.drawPixmap(w.pos() + QPoint(0, Tittellinje), w.grab());
+    }
+    return pm;
+}
+
+// Opens a window from the main window and returns it.
+using Apner = std::function<QWidget*(Hovedmeny2&)>;
+
+// The window of type W the command opens: a work window or one of the main
+// window's own windows.
+template <class W>
+Apner kommando(const char* navn)
+{
+    return [navn](Hovedmeny2& h) -> QWidget* {
+        h.kommando(QString::fromLatin1(navn))->trigger();
+        QApplication::processEvents();
+        if (W* w = h.findChild<W*>())
+            return w;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<W*>(w); v && v->isVisible())
+                return v;
+        return nullptr;
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Apner)
+
+class TestLaptopskjerm : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanup()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->close();
+        QTest::qWait(10);
+    }
+    void everyWindowFitsTheWorkArea_data();
+    void everyWindowFitsTheWorkArea();
+};
+
+void TestLaptopskjerm::everyWindowFitsTheWorkArea_data()
+{
+    QTest::addColumn<bool>("cup");
+    QTest::addColumn<Apner>("apne");
+    const QList<std::tuple<const char*, bool, Apner>> vinduer = {
+        {"Tdata", false, kommando<Tdata>("TdataGrunndata")},
+        {"DefLag", false, kommando<DefLag>("TdataInnleggingLag")},
+        {"Endring", false, kommando<Endring>("EndringTurneringsdata")},
+        {"frmSerieTabell", false, kommando<frmSerieTabell>("TdataInnleggRes")},
+        {"frmKampOppsett", false, kommando<frmKampOppsett>("VisKampOppsett")},
+        {"frmKampOppsett, listing shown", false,
+         [](Hovedmeny2& h) -> QWidget* {
+             auto* w = static_cast<frmKampOppsett*>(kommando<frmKampOppsett>("VisKampOppsett")(h));
+             w->SSCommand1->click();
+             return w;
+         }},
+        {"Baner", false,
+         [](Hovedmeny2& h) -> QWidget* {
+             h.kommando(QStringLiteral("Def_baner"))->setEnabled(true);
+             return kommando<Baner>("Def_baner")(h);
+         }},
+        {"VisTabell", false, kommando<VisTabell>("VisTab_Skjerm")},
+        {"UTSKRIFT", false, kommando<UTSKRIFT>("VisTab_Printer")},
+        {"VisResultat_Admin", false, kommando<VisResultat_Admin>("G_VisRes")},
+        {"VisReklame_Admin", false,
+         [](Hovedmeny2& h) -> QWidget* {
+             h.state().konfig.reklameEksternSkjerm = true;
+             auto* a = static_cast<VisResultat_Admin*>(kommando<VisResultat_Admin>("G_VisRes")(h));
+             a->SSCommand7->click();
+             return kommando<VisReklame_Admin>("")(h);
+         }},
+        {"Ranking", false, kommando<Ranking>("G_Ranking")},
+        {"HentRanking", false,
+         [](Hovedmeny2& h) -> QWidget* {
+             h.state().konfig.rankingImport = true;
+             auto* r = static_cast<Ranking*>(kommando<Ranking>("G_Ranking")(h));
+             r->Option6->click();
+             r->SSCommand2->click();
+             return h.findChild<HentRanking*>();
+         }},
+        {"Dommer", false, kommando<Dommer>("Dommere")},
+        {"TilDommerFil", false, kommando<TilDommerFil>("LagreDommerfilSom")},
+        {"Rapport_Dommer", false,
+         [](Hovedmeny2& h) -> QWidget* {
+             h.kommando(QStringLiteral("Elektronisk_Rapport"))->setVisible(true);
+             return kommando<Rapport_Dommer>("Elektronisk_Rapport")(h);
+         }},
+        {"FraFil", false, kommando<FraFil>("Fil")},
+        {"TilFil", false, kommando<TilFil>("FilLagreFilSom")},
+        {"frmTestStrekkode", false, kommando<frmTestStrekkode>("HjelpTestStrekkode")},
+        {"Hjelpevindu", false, kommando<Hjelpevindu>("HjelpInnhold")},
+        {"Konfig", false, kommando<Konfig>("OppsettKonfig")},
+        {"frmSprak", false, kommando<frmSprak>("OppsettSprak")},
+        {"NyDBase", false,
+         [](Hovedmeny2& h) -> QWidget* {
+             auto* d = new NyDBase(h.state(), h.meldinger(), &h);
+             d->setAttribute(Qt::WA_DeleteOnClose);
+             d->show();
+             return d;
+         }},
+        {"ValgMellomSpill", false, kommando<ValgMellomSpill>("Mellom_Spill")},
+        {"MellomSpill", false,
+         [](Hovedmeny2& h) -> QWidget* {
+             auto* v = static_cast<ValgMellomSpill*>(kommando<ValgMellomSpill>("Mellom_Spill")(h));
+             emit v->start(true);
+             return h.findChild<MellomSpill*>();
+         }},
+        {"CupTabell", true, kommando<CupTabell>("Cup_Res")},
+        {"HCupLag", true, kommando<HCupLag>("HentCupLag")},
+        {"HCupLag, teams taken and placed", true,
+         [](Hovedmeny2& h) -> QWidget* {
+             auto* w = static_cast<HCupLag*>(kommando<HCupLag>("HentCupLag")(h));
+             w->C_Oppfrisk->click();
+             kvtest::velg(w->Grid2, 0, 0);
+             QTest::keyClicks(w->Grid2, QStringLiteral("12"));
+             return w;
+         }},
+        {"DefCupLag", true, kommando<DefCupLag>("TdataInnleggingLag")},
+        {"CupPuljeData", true, kommando<CupPuljeData>("Cup_PuljeData")},
+        {"Cup_Endringer", true, kommando<Cup_Endringer>("EndringTurneringsdata")},
+    };
+    for (const auto& [navn, cup, apne] : vinduer)
+        QTest::newRow(navn) << cup << apne;
+}
+
+void TestLaptopskjerm::everyWindowFitsTheWorkArea()
+{
+    QFETCH(bool, cup);
+    QFETCH(Apner, apne);
+    kvtest::TempTournament t(3);
+    fyll(t);
+    AppState& s = t.state;
+    s.dataFolder = t.dir.path();
+    s.konfig.cupspill = true;
+
+    Hovedmeny2 h(s, t.messages);
+    h.settInnstillingsfil(t.path(QStringLiteral("Kvelmora.$_$")));
+    const QRect skjerm = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(skjerm.size(), QSize(1366, 768));
+    h.show();
+    h.setGeometry(skjerm.adjusted(0, Tittellinje, 0, -Panel));
+    QVERIFY(QTest::qWaitForWindowExposed(&h));
+    h.turneringApnet();
+    if (cup)
+        h.kommando(QStringLiteral("Cupspill"))->trigger();
+    QApplication::processEvents();
+    // About what a laptop leaves below the menu and the large tool bar.
+    QVERIFY2(arbeidsflate(h).height() >= 600, qPrintable(QString::number(arbeidsflate(h).height())));
+
+    kvtest::ModalLukker lukker;
+    QWidget* w = apne(h);
+    QVERIFY2(w, qPrintable(t.messages.texts().join(QLatin1Char('\n'))));
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QApplication::processEvents();
+    // The pictures first, so that a window that does not fit can be seen.
+    const QString navn = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-"));
+    kvtest::bilde(skjermbilde(h, *w), navn);
+    const QStringList f = feil(h, *w);
+    QVERIFY2(f.isEmpty(), qPrintable(f.join(QLatin1Char('\n'))));
+}
+
+int main(int argc, char** argv)
+{
+    kvtest::brukSkjermer("skjerm_laptop.json");
+    QApplication app(argc, argv);
+    TestLaptopskjerm test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_laptopskjerm.moc"
