@@ -283,6 +283,8 @@ void TestDommerskjemafane::cupfarger()
         QCOMPARE(w.SSFrame8->isVisibleTo(&w), !curling);
         QCOMPARE(w.SSFrame5->isVisibleTo(&w), !curling);
         QCOMPARE(dommerskjemavalg(v.s).AktivTypeSpill, QString::fromLatin1(c.type));
+        QCOMPARE(w.Label8->text().contains(QStringLiteral("Curling")), curling);
+        kvtest::bilde(w, QStringLiteral("fane1-cup-") + QLatin1String(c.type).toString().toLower());
 
         (curling ? w.O_RedWhite : w.SSOption6)->setChecked(true);
         QCOMPARE(inn.Hjemmefarge, QString::fromUtf8(c.byttetHjemme));

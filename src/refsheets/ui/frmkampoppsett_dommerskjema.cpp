@@ -12,6 +12,7 @@
 #include "refsheets/forhandsvisning.h"
 #include "refsheets/oppsett.h"
 #include "printing/ui/skriverjobb.h"
+#include "schedule/oppsetttekster.h"
 #include "schedule/puljefelt.h"
 #include "schedule/ui/frmkampoppsett.h"
 #include "shell/ui/guarded.h"
@@ -506,8 +507,15 @@ void frmKampOppsett::settLagfarger()
             r->setVisible(curling);
         for (QWidget* r : {SSFrame8, SSFrame5})
             r->setVisible(!curling);
-        if (!curling)
+        if (!curling) {
             Label8->setText(QStringLiteral("Dommerskjema for Boccia"));
+        } else {
+            // The preview's caption as the window's language gives it, not the
+            // Boccia caption a Boccia series pool left.
+            for (const Oppsetttekst& t : oppsetttekster())
+                if (qstrcmp(t.kontroll, "Label8") == 0)
+                    Label8->setText(QString::fromUtf8(t.tekst[oppsettSprakKolonne(m_state.Sprak)]));
+        }
     }
 }
 
