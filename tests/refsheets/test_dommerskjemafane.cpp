@@ -342,6 +342,9 @@ void TestDommerskjemafane::cuprundensSkjemaer()
         w->SSCommand1->click();
         w->SSTab2->setCurrentIndex(1);
         QVERIFY(s.schedule.OppsettLaget);
+        // The preview shows the round's first match.
+        QCOMPARE(w->forhandsvistKamp(), std::optional<int>(1));
+        kvtest::bilde(*w, QStringLiteral("fane1-") + QLatin1String(tc.fil));
         w->C_Deltakernavn->setChecked(tc.navn);
         w->C_Allekamper->click();
         Dommerkortvalg k = dommerkortvalg(s);

@@ -565,9 +565,8 @@ void frmKampOppsett::dommerskjemaFaneValgt()
     Text4->setText(QString::number(siste->value()));
     for (QScrollBar* r : {HScroll1, HScroll2, VScroll1, VScroll2})
         r->setRange(1, std::max(1, m_state.schedule.AntallKamper));
-    if (m_state.Cupmodus)
-        return;
-    if (!lesPuljerad(m_state.db(), m_state.AktivPulje)) {
+    // A cup round has no series pool data to ask for: its preview follows at once.
+    if (!m_state.Cupmodus && !lesPuljerad(m_state.db(), m_state.AktivPulje)) {
         const bool norsk = m_state.Sprak == QLatin1String("Norsk");
         m_meldinger.show(MsgIcon::None, QString(),
                          norsk ? QStringLiteral("Mangler Puljedata for denne puljen,\ngå til Grunndata og Lagre Data!")
