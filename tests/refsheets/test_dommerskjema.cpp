@@ -279,6 +279,7 @@ private slots:
     void kommandoenUtenOppsettEllerKamper();
     void kommandoenKallerMedlemmet();
     void deltakereEtterNavnetSomOppsettetHolder();
+    void cuplagetsSeriepulje();
 };
 
 // The schedule keeps the first 30 characters of a team's name: a team with a
@@ -295,6 +296,31 @@ void TestDommerskjema::deltakereEtterNavnetSomOppsettetHolder()
     QCOMPARE(kv::deltakere(t.state.db(), 1, iOppsettet, true), QStringList());
     QCOMPARE(kv::klubb(t.state.db(), 1, iOppsettet), std::optional<QString>(QStringLiteral("BK Nord")));
     QCOMPARE(kv::klubb(t.state.db(), 2, iOppsettet), std::optional<QString>());
+}
+
+// A series sheet looks players up in its own pool; a cup round's sheet in
+// the series pool whose standings hold the team, the lowest when several do,
+// and in none when none does.
+void TestDommerskjema::cuplagetsSeriepulje()
+{
+    kvtest::TempTournament t(3);
+    kv::Database& db = t.state.db();
+    const QString langt = QStringLiteral("Idrettslaget Bergen Boccia Klubb Nord");
+    for (const auto& [pulje, lag] : {std::pair{3, langt}, std::pair{2, QStringLiteral("Moss")},
+                                     std::pair{3, QStringLiteral("Moss")}})
+        db.exec(QStringLiteral("INSERT INTO SerieTabell (Pulje, Lag) VALUES (?, ?)"), {pulje, lag});
+    struct Tilfelle {
+        bool cup;
+        QString lag;
+        int pulje;
+    };
+    for (const Tilfelle& c : {Tilfelle{false, pad("Moss"), 1}, Tilfelle{true, pad("Moss"), 2},
+                              Tilfelle{true, pad(langt.left(30)), 3}, Tilfelle{true, pad("Halden"), 0}}) {
+        kv::Dommerskjemavalg v;
+        v.Pulje = 1;
+        v.Cup = c.cup;
+        QCOMPARE(kv::lagetsPulje(db, v, c.lag), c.pulje);
+    }
 }
 
 void TestDommerskjema::sider_data()
