@@ -390,12 +390,13 @@ void TestDommerskjemafane::cuprundensSkjemaer()
         const QString mappe = qEnvironmentVariable("KV_SKJERMBILDER");
         if (!mappe.isEmpty()) {
             QDir().mkpath(mappe + QStringLiteral("/test_dommerskjemafane"));
-            const QString pdf = mappe + QStringLiteral("/test_dommerskjemafane/") + QLatin1String(tc.fil) + QStringLiteral(".pdf");
+            const QString navn = mappe + QStringLiteral("/test_dommerskjemafane/") + QLatin1String(tc.fil);
+            const QString pdf = navn + QStringLiteral(".pdf");
             h.skriver().setOutputFormat(QPrinter::PdfFormat);
             h.skriver().setOutputFileName(pdf);
             w->C_Skriv_Dommerkort->click();
             QCOMPARE(pdfSider(pdf), int(sider.size()));
-            tilPng(pdf, mappe + QStringLiteral("/test_dommerskjemafane/") + QLatin1String(tc.fil) + QStringLiteral("-side"));
+            tilPng(pdf, navn + QStringLiteral("-side"));
         }
     }
 }
