@@ -12,6 +12,7 @@
 #include "refsheets/dommerkort.h"
 #include "refsheets/dommerskjema.h"
 #include "refsheets/medlemmer.h"
+#include "refsheets/oppsett.h"
 #include "refsheets/utvalg.h"
 #include "schedule/plasseringsgrid.h"
 #include "support/bygger.h"
@@ -300,7 +301,7 @@ void TestDommerskjema::deltakereEtterNavnetSomOppsettetHolder()
 
 // A series sheet looks players up in its own pool; a cup round's sheet in
 // the series pool whose standings hold the team, the lowest when several do,
-// and in none when none does.
+// and in none when none does. Its pool item names the cup pool.
 void TestDommerskjema::cuplagetsSeriepulje()
 {
     kvtest::TempTournament t(3);
@@ -320,6 +321,32 @@ void TestDommerskjema::cuplagetsSeriepulje()
         v.Pulje = 1;
         v.Cup = c.cup;
         QCOMPARE(kv::lagetsPulje(db, v, c.lag), c.pulje);
+    }
+
+    // The pool item of a cup round's sheet names the cup pool; a blank sheet
+    // keeps the label alone.
+    struct Hode {
+        const char* sprak;
+        bool tomt;
+        QStringList tekster;
+    };
+    for (const Hode& h : {Hode{"Norsk", false, {"Cup Pulje : ", " 4 "}},
+                          Hode{"English", false, {"Cup Group : ", " 4 "}},
+                          Hode{"Norsk", true, {"Cup Pulje : ", "Kamp Nr. : "}}}) {
+        kv::Dommerskjemavalg v;
+        v.Sprak = QLatin1String(h.sprak);
+        v.Cup = true;
+        v.Pulje = 4;
+        v.Tomt = h.tomt;
+        kv::Arkrad rad;
+        rad.KampNr = 1;
+        rad.Dag = 1;
+        RecordingCanvas canvas;
+        kv::skrivDommerskjema(canvas, db, v, kv::oppsettD30(), {rad});
+        const QStringList t = canvas.texts();
+        const qsizetype i = t.indexOf(h.tekster.first());
+        QVERIFY2(i >= 0, qPrintable(t.join(QLatin1Char('|'))));
+        QCOMPARE(t.mid(i, 2), h.tekster);
     }
 }
 
