@@ -49,7 +49,7 @@ struct Dommerskjemavalg {
     bool Cup = false;              // a cup round: Pulje is the cup pool, printed as such, and each team's
                                    // participants and club come from the series pool it plays in
     QString TypeSpill;             // the type-of-game box: completes the title
-    QString AktivTypeSpill;        // the current pool's type of game: "BOCCIA" reads the Boccia ends
+    QString AktivTypeSpill;        // the current (cup) pool's type of game: "BOCCIA" reads the Boccia ends
     QString Klasse;                // the class box
     QString TurneringNavn, TurneringDato, TurneringSted;
     int AntallBaner = 1;           // courts of the setup; 0 or less: the court item shows Banenavn1

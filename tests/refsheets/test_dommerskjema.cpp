@@ -12,6 +12,7 @@
 #include "refsheets/dommerkort.h"
 #include "refsheets/dommerskjema.h"
 #include "refsheets/medlemmer.h"
+#include "refsheets/oppsett.h"
 #include "refsheets/utvalg.h"
 #include "schedule/plasseringsgrid.h"
 #include "support/bygger.h"
@@ -279,6 +280,7 @@ private slots:
     void kommandoenUtenOppsettEllerKamper();
     void kommandoenKallerMedlemmet();
     void deltakereEtterNavnetSomOppsettetHolder();
+    void cuplagetsSeriepulje();
 };
 
 // The schedule keeps the first 30 characters of a team's name: a team with a
@@ -295,6 +297,57 @@ void TestDommerskjema::deltakereEtterNavnetSomOppsettetHolder()
     QCOMPARE(kv::deltakere(t.state.db(), 1, iOppsettet, true), QStringList());
     QCOMPARE(kv::klubb(t.state.db(), 1, iOppsettet), std::optional<QString>(QStringLiteral("BK Nord")));
     QCOMPARE(kv::klubb(t.state.db(), 2, iOppsettet), std::optional<QString>());
+}
+
+// A series sheet looks players up in its own pool; a cup round's sheet in
+// the series pool whose standings hold the team, the lowest when several do,
+// and in none when none does. Its pool item names the cup pool.
+void TestDommerskjema::cuplagetsSeriepulje()
+{
+    kvtest::TempTournament t(3);
+    kv::Database& db = t.state.db();
+    const QString langt = QStringLiteral("Idrettslaget Bergen Boccia Klubb Nord");
+    for (const auto& [pulje, lag] : {std::pair{3, langt}, std::pair{2, QStringLiteral("Moss")},
+                                     std::pair{3, QStringLiteral("Moss")}})
+        db.exec(QStringLiteral("INSERT INTO SerieTabell (Pulje, Lag) VALUES (?, ?)"), {pulje, lag});
+    struct Tilfelle {
+        bool cup;
+        QString lag;
+        int pulje;
+    };
+    for (const Tilfelle& c : {Tilfelle{false, pad("Moss"), 1}, Tilfelle{true, pad("Moss"), 2},
+                              Tilfelle{true, pad(langt.left(30)), 3}, Tilfelle{true, pad("Halden"), 0}}) {
+        kv::Dommerskjemavalg v;
+        v.Pulje = 1;
+        v.Cup = c.cup;
+        QCOMPARE(kv::lagetsPulje(db, v, c.lag), c.pulje);
+    }
+
+    // The pool item of a cup round's sheet names the cup pool; a blank sheet
+    // keeps the label alone.
+    struct Hode {
+        const char* sprak;
+        bool tomt;
+        QStringList tekster;
+    };
+    for (const Hode& h : {Hode{"Norsk", false, {"Cup Pulje : ", " 4 "}},
+                          Hode{"English", false, {"Cup Group : ", " 4 "}},
+                          Hode{"Norsk", true, {"Cup Pulje : ", "Kamp Nr. : "}}}) {
+        kv::Dommerskjemavalg v;
+        v.Sprak = QLatin1String(h.sprak);
+        v.Cup = true;
+        v.Pulje = 4;
+        v.Tomt = h.tomt;
+        kv::Arkrad rad;
+        rad.KampNr = 1;
+        rad.Dag = 1;
+        RecordingCanvas canvas;
+        kv::skrivDommerskjema(canvas, db, v, kv::oppsettD30(), {rad});
+        const QStringList t = canvas.texts();
+        const qsizetype i = t.indexOf(h.tekster.first());
+        QVERIFY2(i >= 0, qPrintable(t.join(QLatin1Char('|'))));
+        QCOMPARE(t.mid(i, 2), h.tekster);
+    }
 }
 
 void TestDommerskjema::sider_data()

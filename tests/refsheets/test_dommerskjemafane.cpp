@@ -283,6 +283,8 @@ void TestDommerskjemafane::cupfarger()
         QCOMPARE(w.SSFrame8->isVisibleTo(&w), !curling);
         QCOMPARE(w.SSFrame5->isVisibleTo(&w), !curling);
         QCOMPARE(dommerskjemavalg(v.s).AktivTypeSpill, QString::fromLatin1(c.type));
+        QCOMPARE(w.Label8->text().contains(QStringLiteral("Curling")), curling);
+        kvtest::bilde(w, QStringLiteral("fane1-cup-") + QLatin1String(c.type).toString().toLower());
 
         (curling ? w.O_RedWhite : w.SSOption6)->setChecked(true);
         QCOMPARE(inn.Hjemmefarge, QString::fromUtf8(c.byttetHjemme));
@@ -340,6 +342,9 @@ void TestDommerskjemafane::cuprundensSkjemaer()
         w->SSCommand1->click();
         w->SSTab2->setCurrentIndex(1);
         QVERIFY(s.schedule.OppsettLaget);
+        // The preview shows the round's first match.
+        QCOMPARE(w->forhandsvistKamp(), std::optional<int>(1));
+        kvtest::bilde(*w, QStringLiteral("fane1-") + QLatin1String(tc.fil));
         w->C_Deltakernavn->setChecked(tc.navn);
         w->C_Allekamper->click();
         Dommerkortvalg k = dommerkortvalg(s);
@@ -385,12 +390,13 @@ void TestDommerskjemafane::cuprundensSkjemaer()
         const QString mappe = qEnvironmentVariable("KV_SKJERMBILDER");
         if (!mappe.isEmpty()) {
             QDir().mkpath(mappe + QStringLiteral("/test_dommerskjemafane"));
-            const QString pdf = mappe + QStringLiteral("/test_dommerskjemafane/") + QLatin1String(tc.fil) + QStringLiteral(".pdf");
+            const QString navn = mappe + QStringLiteral("/test_dommerskjemafane/") + QLatin1String(tc.fil);
+            const QString pdf = navn + QStringLiteral(".pdf");
             h.skriver().setOutputFormat(QPrinter::PdfFormat);
             h.skriver().setOutputFileName(pdf);
             w->C_Skriv_Dommerkort->click();
             QCOMPARE(pdfSider(pdf), int(sider.size()));
-            tilPng(pdf, mappe + QStringLiteral("/test_dommerskjemafane/") + QLatin1String(tc.fil) + QStringLiteral("-side"));
+            tilPng(pdf, navn + QStringLiteral("-side"));
         }
     }
 }

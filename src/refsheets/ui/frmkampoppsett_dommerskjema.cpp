@@ -13,6 +13,7 @@
 #include "refsheets/oppsett.h"
 #include "printing/ui/skriverjobb.h"
 #include "printing/utskriftsfil.h"
+#include "schedule/oppsetttekster.h"
 #include "schedule/puljefelt.h"
 #include "schedule/ui/frmkampoppsett.h"
 #include "shell/ui/guarded.h"
@@ -507,8 +508,15 @@ void frmKampOppsett::settLagfarger()
             r->setVisible(curling);
         for (QWidget* r : {SSFrame8, SSFrame5})
             r->setVisible(!curling);
-        if (!curling)
+        if (!curling) {
             Label8->setText(QStringLiteral("Dommerskjema for Boccia"));
+        } else {
+            // The preview's caption as the window's language gives it, not the
+            // Boccia caption a Boccia series pool left.
+            for (const Oppsetttekst& t : oppsetttekster())
+                if (qstrcmp(t.kontroll, "Label8") == 0)
+                    Label8->setText(QString::fromUtf8(t.tekst[oppsettSprakKolonne(m_state.Sprak)]));
+        }
     }
 }
 
@@ -558,9 +566,8 @@ void frmKampOppsett::dommerskjemaFaneValgt()
     Text4->setText(QString::number(siste->value()));
     for (QScrollBar* r : {HScroll1, HScroll2, VScroll1, VScroll2})
         r->setRange(1, std::max(1, m_state.schedule.AntallKamper));
-    if (m_state.Cupmodus)
-        return;
-    if (!lesPuljerad(m_state.db(), m_state.AktivPulje)) {
+    // A cup round has no series pool data to ask for: its preview follows at once.
+    if (!m_state.Cupmodus && !lesPuljerad(m_state.db(), m_state.AktivPulje)) {
         const bool norsk = m_state.Sprak == QLatin1String("Norsk");
         m_meldinger.show(MsgIcon::None, QString(),
                          norsk ? QStringLiteral("Mangler Puljedata for denne puljen,\ngå til Grunndata og Lagre Data!")
