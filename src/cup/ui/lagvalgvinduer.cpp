@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -108,6 +109,39 @@ bool slettValgt(QTableWidget* g)
     return true;
 }
 
+// The width of a number column: the design's, or more where the font needs
+// it to show the column's widest number whole within the cell's margins.
+int tallbredde(const QTableWidget* g, const QString& bredest, int design)
+{
+    const int marger = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 1;
+    return std::max(design, g->fontMetrics().horizontalAdvance(bredest) + marger);
+}
+
+// The name column takes what the number columns leave of the grid's width,
+// so that the grid never scrolls sideways.
+void navnFyller(QTableWidget* g, int kolonne)
+{
+    g->horizontalHeader()->setSectionResizeMode(kolonne, QHeaderView::Stretch);
+}
+
+// Tab visits the controls in this order.
+void tabRekke(std::initializer_list<QWidget*> rekke)
+{
+    QWidget* forrige = nullptr;
+    for (QWidget* w : rekke) {
+        if (forrige)
+            QWidget::setTabOrder(forrige, w);
+        forrige = w;
+    }
+}
+
+// A key that types a character into the position column: not Tab, Enter or
+// another key that moves or acts.
+bool tegntast(const QKeyEvent& k)
+{
+    return !k.text().isEmpty() && k.text().at(0).isPrint();
+}
+
 void tastInn(QTableWidget* g, int kolonne, QChar tast)
 {
     const int r = g->currentRow();
@@ -138,6 +172,8 @@ SlippGrid::SlippGrid(const QString& navn, const QString& etikett, QWidget* paren
     setWordWrap(false);
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DropOnly);
+    // Tab moves on to the next control; the arrow keys move inside the grid.
+    setTabKeyNavigation(false);
 }
 
 void SlippGrid::dragEnterEvent(QDragEnterEvent* e)
@@ -241,6 +277,9 @@ HCupLag::HCupLag(AppState& state, MessageService& meldinger, QWidget* parent)
     layout->addWidget(Panel1);
     layout->addWidget(Panel2);
     resize(7750 / Twips, 6810 / Twips);
+    // Tab goes through the window in the order it is read.
+    tabRekke({Grid2, UpDown1, Grid1, HScroll1, Lag_Pulje, C_Oppfrisk, C_SorterLag, C_LagreCupLag,
+                          C_Ferdig});
 
     Grid2->installEventFilter(this);
     auto vern = [this](auto slot) { return guarded(m_state, m_meldinger, slot); };
@@ -281,23 +320,18 @@ void HCupLag::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
-void HCupLag::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    Grid1->setColumnWidth(1, width() / 3);
-    Grid2->setColumnWidth(2, int(width() / 3.5));
-}
-
 bool HCupLag::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Grid2 && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        const bool egen = k->key() == Qt::Key_Delete || tegntast(*k);
         if (k->key() == Qt::Key_Delete)
             slettValgt(Grid2);
-        else if (!k->text().isEmpty())
+        else if (egen)
             tastInn(Grid2, 0, k->text().at(0));
         Sett_Farger();
-        return true;
+        // Tab, the arrows and the other keys that type nothing move as in any grid.
+        return egen;
     }
     return QWidget::eventFilter(o, e);
 }
@@ -305,12 +339,13 @@ bool HCupLag::eventFilter(QObject* o, QEvent* e)
 void HCupLag::aktiver()
 {
     Grid1->setRowCount(0);
-    Grid1->setColumnWidth(0, 300 / Twips);
-    Grid1->setColumnWidth(1, 2500 / Twips);
-    Grid1->setColumnWidth(2, 500 / Twips);
-    Grid2->setColumnWidth(0, 300 / Twips);
-    Grid2->setColumnWidth(1, 300 / Twips);
-    Grid2->setColumnWidth(2, 2300 / Twips);
+    Grid1->setColumnWidth(0, tallbredde(Grid1, QStringLiteral("99"), 300 / Twips));
+    Grid1->setColumnWidth(2, tallbredde(Grid1, QStringLiteral("999"), 500 / Twips));
+    navnFyller(Grid1, 1);
+    // Position and series pool: up to two digits each.
+    Grid2->setColumnWidth(0, tallbredde(Grid2, QStringLiteral("99"), 300 / Twips));
+    Grid2->setColumnWidth(1, tallbredde(Grid2, QStringLiteral("99"), 300 / Twips));
+    navnFyller(Grid2, 2);
     emit aktivert();
     m_cupPulje = m_state.AktivCupPulje;
     m_state.files.CupdataEndret = true;
@@ -466,6 +501,8 @@ MellomSpill::MellomSpill(AppState& state, MessageService& meldinger, QWidget* pa
     layout->addLayout(venstre, 1);
     layout->addLayout(hoyre, 1);
     resize(10000 / Twips, 6960 / Twips);
+    tabRekke({T_PuljerGSpill, C_Oppfrisk, UpDown1, Grid1, Grid2, O_MSPulje, O_Lagnr, T_PuljerMSpill,
+                          C_SorterMSpill, C_LagreMspill, C_Avslutt});
     settSpill(true);
 
     Grid2->installEventFilter(this);
@@ -504,21 +541,16 @@ void MellomSpill::showEvent(QShowEvent* e)
     m_aktivering.vist(this, m_state, m_meldinger, [this] { aktiver(); });
 }
 
-void MellomSpill::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    Grid1->setColumnWidth(1, width() / 3);
-    Grid2->setColumnWidth(3, int(width() / 3.5));
-}
-
 bool MellomSpill::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Grid2 && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Delete)
             slettValgt(Grid2);
-        else if (!k->text().isEmpty())
+        else if (tegntast(*k))
             tastInn(Grid2, O_MSPulje->isChecked() ? 0 : 1, k->text().at(0));
+        else
+            return false; // Tab, the arrows: move as in any grid
         return true;
     }
     return QWidget::eventFilter(o, e);
@@ -537,12 +569,13 @@ void MellomSpill::settRader(const QList<QStringList>& r)
 void MellomSpill::aktiver()
 {
     Grid1->setRowCount(0);
-    Grid1->setColumnWidth(0, 300 / Twips);
-    Grid1->setColumnWidth(1, 2500 / Twips);
-    Grid1->setColumnWidth(2, 500 / Twips);
-    const int bredder[] = {350, 400, 400, 2300};
-    for (int k = 0; k < 4; ++k)
-        Grid2->setColumnWidth(k, bredder[k] / Twips);
+    Grid1->setColumnWidth(0, tallbredde(Grid1, QStringLiteral("99"), 300 / Twips));
+    Grid1->setColumnWidth(2, tallbredde(Grid1, QStringLiteral("999"), 500 / Twips));
+    navnFyller(Grid1, 1);
+    const int bredder[] = {350, 400, 400};
+    for (int k = 0; k < 3; ++k)
+        Grid2->setColumnWidth(k, tallbredde(Grid2, QStringLiteral("99"), bredder[k] / Twips));
+    navnFyller(Grid2, 3);
     T_PuljerGSpill->setFocus();
 }
 
