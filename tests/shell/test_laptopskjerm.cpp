@@ -56,6 +56,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
@@ -363,6 +364,22 @@ QStringList skrollerSidelengs(QWidget& w)
     return out;
 }
 
+// The names a grid's column cuts, one line each.
+QStringList kuttedeNavn(const QTableWidget* g, int kolonne)
+{
+    QStringList out;
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (const QTableWidgetItem* i = g->item(r, kolonne)) {
+            const int trenger = QFontMetrics(i->font()).horizontalAdvance(i->text()) + 6;
+            if (trenger > g->columnWidth(kolonne))
+                out << QStringLiteral("%1: \"%2\" needs %3, has %4")
+                           .arg(g->objectName(), i->text())
+                           .arg(trenger)
+                           .arg(g->columnWidth(kolonne));
+        }
+    return out;
+}
+
 } // namespace
 
 void TestLaptopskjerm::cupTeamGridsShowTheirNumbers_data()
@@ -380,8 +397,8 @@ void TestLaptopskjerm::cupTeamGridsShowTheirNumbers_data()
 
 // The cup teams window, fetched from the series in a cup pool of its own or
 // opened from the cup table's sort button, shows every position and pool
-// number whole, the widest a user types too, and its grids and the cup
-// table's need no sideways scrolling.
+// number whole, the widest a user types too, and a team name of full length
+// whole, and its grids and the cup table's need no sideways scrolling.
 void TestLaptopskjerm::cupTeamGridsShowTheirNumbers()
 {
     QFETCH(int, lag);
@@ -447,7 +464,8 @@ void TestLaptopskjerm::cupTeamGridsShowTheirNumbers()
     QApplication::processEvents();
     const QString navn = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-"));
     kvtest::bilde(skjermbilde(h, *w), navn);
-    const QStringList f = kvtest::kuttedeTall(*w) + skrollerSidelengs(*w);
+    const QStringList f = kvtest::kuttedeTall(*w) + skrollerSidelengs(*w) + kuttedeNavn(w->Grid1, 1)
+                          + kuttedeNavn(w->Grid2, 2);
     QVERIFY2(f.isEmpty(), qPrintable(f.join(QLatin1Char('\n'))));
 }
 

@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace kv {
 
@@ -114,7 +116,22 @@ bool slettValgt(QTableWidget* g)
 int tallbredde(const QTableWidget* g, const QString& bredest, int design)
 {
     const int marger = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 1;
-    return std::max(design, g->fontMetrics().horizontalAdvance(bredest) + marger);
+    return std::max({design, g->fontMetrics().horizontalAdvance(bredest) + marger,
+                     g->horizontalHeader()->minimumSectionSize()});
+}
+
+// Sets the widths of a grid's number columns (the others are names) and makes
+// the grid wide enough for them and a team name of full length beside its
+// scroll bar.
+void settKolonner(QTableWidget* g, const std::vector<std::pair<int, int>>& tall)
+{
+    int bredde = navnekolonneBredde(g) + 2 * g->frameWidth()
+                 + g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+    for (const auto& [kolonne, b] : tall) {
+        g->setColumnWidth(kolonne, b);
+        bredde += b;
+    }
+    g->setMinimumWidth(bredde);
 }
 
 // The name column takes what the number columns leave of the grid's width,
@@ -276,6 +293,7 @@ HCupLag::HCupLag(AppState& state, MessageService& meldinger, QWidget* parent)
     layout->addLayout(knapper);
     layout->addWidget(Panel1);
     layout->addWidget(Panel2);
+    settKolonner();
     resize(7750 / Twips, 6810 / Twips);
     // Tab goes through the window in the order it is read.
     tabRekke({Grid2, UpDown1, Grid1, HScroll1, Lag_Pulje, C_Oppfrisk, C_SorterLag, C_LagreCupLag,
@@ -295,6 +313,17 @@ HCupLag::HCupLag(AppState& state, MessageService& meldinger, QWidget* parent)
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { Lag_Pulje->setText(QString::number(v)); });
     connect(UpDown1, &QSpinBox::valueChanged, this, vern([this](int p) { visTabell(p); }));
     connect(slipp, &SlippGrid::sluppet, this, vern([this] { this->slipp(); }));
+}
+
+void HCupLag::settKolonner()
+{
+    kv::settKolonner(Grid1, {{0, tallbredde(Grid1, QStringLiteral("99"), 300 / Twips)},
+                             {2, tallbredde(Grid1, QStringLiteral("999"), 500 / Twips)}});
+    navnFyller(Grid1, 1);
+    // Position and series pool: up to two digits each.
+    kv::settKolonner(Grid2, {{0, tallbredde(Grid2, QStringLiteral("99"), 300 / Twips)},
+                             {1, tallbredde(Grid2, QStringLiteral("99"), 300 / Twips)}});
+    navnFyller(Grid2, 2);
 }
 
 QList<QStringList> HCupLag::rader() const
@@ -339,13 +368,7 @@ bool HCupLag::eventFilter(QObject* o, QEvent* e)
 void HCupLag::aktiver()
 {
     Grid1->setRowCount(0);
-    Grid1->setColumnWidth(0, tallbredde(Grid1, QStringLiteral("99"), 300 / Twips));
-    Grid1->setColumnWidth(2, tallbredde(Grid1, QStringLiteral("999"), 500 / Twips));
-    navnFyller(Grid1, 1);
-    // Position and series pool: up to two digits each.
-    Grid2->setColumnWidth(0, tallbredde(Grid2, QStringLiteral("99"), 300 / Twips));
-    Grid2->setColumnWidth(1, tallbredde(Grid2, QStringLiteral("99"), 300 / Twips));
-    navnFyller(Grid2, 2);
+    settKolonner();
     emit aktivert();
     m_cupPulje = m_state.AktivCupPulje;
     m_state.files.CupdataEndret = true;
@@ -500,6 +523,7 @@ MellomSpill::MellomSpill(AppState& state, MessageService& meldinger, QWidget* pa
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(venstre, 1);
     layout->addLayout(hoyre, 1);
+    settKolonner();
     resize(10000 / Twips, 6960 / Twips);
     tabRekke({T_PuljerGSpill, C_Oppfrisk, UpDown1, Grid1, Grid2, O_MSPulje, O_Lagnr, T_PuljerMSpill,
                           C_SorterMSpill, C_LagreMspill, C_Avslutt});
@@ -556,6 +580,18 @@ bool MellomSpill::eventFilter(QObject* o, QEvent* e)
     return QWidget::eventFilter(o, e);
 }
 
+void MellomSpill::settKolonner()
+{
+    kv::settKolonner(Grid1, {{0, tallbredde(Grid1, QStringLiteral("99"), 300 / Twips)},
+                             {2, tallbredde(Grid1, QStringLiteral("999"), 500 / Twips)}});
+    navnFyller(Grid1, 1);
+    // The pool, the number and the pool it came from: up to two digits each.
+    kv::settKolonner(Grid2, {{0, tallbredde(Grid2, QStringLiteral("99"), 350 / Twips)},
+                             {1, tallbredde(Grid2, QStringLiteral("99"), 400 / Twips)},
+                             {2, tallbredde(Grid2, QStringLiteral("99"), 400 / Twips)}});
+    navnFyller(Grid2, 3);
+}
+
 QList<QStringList> MellomSpill::rader() const
 {
     return lesRader(Grid2);
@@ -569,13 +605,7 @@ void MellomSpill::settRader(const QList<QStringList>& r)
 void MellomSpill::aktiver()
 {
     Grid1->setRowCount(0);
-    Grid1->setColumnWidth(0, tallbredde(Grid1, QStringLiteral("99"), 300 / Twips));
-    Grid1->setColumnWidth(2, tallbredde(Grid1, QStringLiteral("999"), 500 / Twips));
-    navnFyller(Grid1, 1);
-    const int bredder[] = {350, 400, 400};
-    for (int k = 0; k < 3; ++k)
-        Grid2->setColumnWidth(k, tallbredde(Grid2, QStringLiteral("99"), bredder[k] / Twips));
-    navnFyller(Grid2, 3);
+    settKolonner();
     T_PuljerGSpill->setFocus();
 }
 

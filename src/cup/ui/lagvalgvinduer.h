@@ -84,6 +84,8 @@ protected:
 private:
     void visTabell(int pulje);
     void settRader(const QList<QStringList>& rader);
+    // The widths of the grids' columns, and of the grids.
+    void settKolonner();
 
     AppState& m_state;
     MessageService& m_meldinger;
@@ -153,6 +155,8 @@ protected:
 private:
     void visTabell(int indeks);
     void settRader(const QList<QStringList>& rader);
+    // The widths of the grids' columns, and of the grids.
+    void settKolonner();
 
     AppState& m_state;
     MessageService& m_meldinger;

@@ -133,11 +133,19 @@ QPoint arbeidsflatensHjorne(const QWidget* hovedvindu)
     return s ? s->availableGeometry().topLeft() : QPoint();
 }
 
+namespace {
+constexpr int LengsteNavn = 30;
+}
+
 int navnelisteBredde(const QListWidget* liste)
 {
-    constexpr int LengsteNavn = 30;
     return LengsteNavn * liste->fontMetrics().averageCharWidth() + 2 * liste->frameWidth() + 8
            + liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste);
+}
+
+int navnekolonneBredde(const QTableWidget* grid)
+{
+    return LengsteNavn * grid->fontMetrics().averageCharWidth() + 8;
 }
 
 void settTilgjengeligNavn(QWidget* w, const QString& ledetekst)
