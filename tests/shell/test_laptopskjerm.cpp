@@ -101,6 +101,35 @@ QRect arbeidsflate(Hovedmeny2& h)
     return QRect(v->mapToGlobal(QPoint(0, 0)), v->size());
 }
 
+// The grids of a window that scroll sideways, one line each.
+QStringList skrollerSidelengs(QWidget& w)
+{
+    QStringList out;
+    for (QAbstractItemView* v : w.findChildren<QAbstractItemView*>())
+        if (v->isVisibleTo(&w) && v->horizontalScrollBar()->maximum() > 0)
+            out << QStringLiteral("%1: %2 scrolls sideways by %3 px")
+                       .arg(w.objectName(), v->objectName())
+                       .arg(v->horizontalScrollBar()->maximum());
+    return out;
+}
+
+// The names a grid's column cuts, one line each.
+QStringList kuttedeNavn(const QTableWidget* g, int kolonne)
+{
+    QStringList out;
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (const QTableWidgetItem* i = g->item(r, kolonne)) {
+            const int trenger = QFontMetrics(i->font()).horizontalAdvance(i->text()) + 6;
+            if (trenger > g->columnWidth(kolonne))
+                out << QStringLiteral("%1: \"%2\" needs %3, has %4")
+                           .arg(g->objectName(), i->text())
+                           .arg(trenger)
+                           .arg(g->columnWidth(kolonne));
+        }
+    return out;
+}
+
+
 // What is wrong with a window's place and controls, one line each.
 QStringList feil(Hovedmeny2& h, QWidget& w)
 {
@@ -129,7 +158,7 @@ QStringList feil(Hovedmeny2& h, QWidget& w)
     if (w.width() < min.width() || w.height() < min.height())
         out << QStringLiteral("%1x%2 is below its layout's %3x%4")
                    .arg(w.width()).arg(w.height()).arg(min.width()).arg(min.height());
-    out << kvtest::utenforSynlig(w) << kvtest::kuttedeLister(w) << kvtest::kuttedeTall(w);
+    out << kvtest::utenforSynlig(w) << kvtest::kuttedeLister(w) << kvtest::kuttedeTall(w) << skrollerSidelengs(w);
     // What the window shows when it opens needs no scrolling on this screen.
     for (QScrollArea* a : w.findChildren<QScrollArea*>())
         if (a->isVisibleTo(&w) && (a->horizontalScrollBar()->maximum() > 0 || a->verticalScrollBar()->maximum() > 0))
@@ -349,38 +378,6 @@ void TestLaptopskjerm::everyWindowFitsTheWorkArea()
     const QStringList f = feil(h, *w);
     QVERIFY2(f.isEmpty(), qPrintable(f.join(QLatin1Char('\n'))));
 }
-
-namespace {
-
-// The grids of a window that scroll sideways, one line each.
-QStringList skrollerSidelengs(QWidget& w)
-{
-    QStringList out;
-    for (QAbstractItemView* v : w.findChildren<QAbstractItemView*>())
-        if (v->isVisibleTo(&w) && v->horizontalScrollBar()->maximum() > 0)
-            out << QStringLiteral("%1: %2 scrolls sideways by %3 px")
-                       .arg(w.objectName(), v->objectName())
-                       .arg(v->horizontalScrollBar()->maximum());
-    return out;
-}
-
-// The names a grid's column cuts, one line each.
-QStringList kuttedeNavn(const QTableWidget* g, int kolonne)
-{
-    QStringList out;
-    for (int r = 0; r < g->rowCount(); ++r)
-        if (const QTableWidgetItem* i = g->item(r, kolonne)) {
-            const int trenger = QFontMetrics(i->font()).horizontalAdvance(i->text()) + 6;
-            if (trenger > g->columnWidth(kolonne))
-                out << QStringLiteral("%1: \"%2\" needs %3, has %4")
-                           .arg(g->objectName(), i->text())
-                           .arg(trenger)
-                           .arg(g->columnWidth(kolonne));
-        }
-    return out;
-}
-
-} // namespace
 
 void TestLaptopskjerm::cupTeamGridsShowTheirNumbers_data()
 {
