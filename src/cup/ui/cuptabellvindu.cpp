@@ -15,7 +15,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QStyle>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -245,8 +244,7 @@ void CupTabell::aktiver()
     // The match number (up to two digits) whole; the team columns share what
     // the number and score columns leave of the grid, which never scrolls
     // sideways, whether or not its rows need a scroll bar.
-    const int marger = 2 * (MSFlexGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, MSFlexGrid1) + 1) + 1;
-    MSFlexGrid1->setColumnWidth(0, std::max(300 / Twips, MSFlexGrid1->fontMetrics().horizontalAdvance(QStringLiteral("99")) + marger));
+    MSFlexGrid1->setColumnWidth(0, tallkolonneBredde(MSFlexGrid1, QStringLiteral("99"), 300 / Twips));
     MSFlexGrid1->setColumnWidth(3, 700 / Twips);
     MSFlexGrid1->setColumnWidth(4, 700 / Twips);
     for (int k : {1, 2})

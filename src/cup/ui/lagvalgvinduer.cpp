@@ -111,15 +111,6 @@ bool slettValgt(QTableWidget* g)
     return true;
 }
 
-// The width of a number column: the design's, or more where the font needs
-// it to show the column's widest number whole within the cell's margins.
-int tallbredde(const QTableWidget* g, const QString& bredest, int design)
-{
-    const int marger = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 1;
-    return std::max({design, g->fontMetrics().horizontalAdvance(bredest) + marger,
-                     g->horizontalHeader()->minimumSectionSize()});
-}
-
 // Sets the widths of a grid's number columns (the others are names) and makes
 // the grid wide enough for them and a team name of full length beside its
 // scroll bar.
@@ -296,8 +287,7 @@ HCupLag::HCupLag(AppState& state, MessageService& meldinger, QWidget* parent)
     settKolonner();
     resize(7750 / Twips, 6810 / Twips);
     // Tab goes through the window in the order it is read.
-    tabRekke({Grid2, UpDown1, Grid1, HScroll1, Lag_Pulje, C_Oppfrisk, C_SorterLag, C_LagreCupLag,
-                          C_Ferdig});
+    tabRekke({Grid2, UpDown1, Grid1, HScroll1, Lag_Pulje, C_Oppfrisk, C_SorterLag, C_LagreCupLag, C_Ferdig});
 
     Grid2->installEventFilter(this);
     auto vern = [this](auto slot) { return guarded(m_state, m_meldinger, slot); };
@@ -317,12 +307,12 @@ HCupLag::HCupLag(AppState& state, MessageService& meldinger, QWidget* parent)
 
 void HCupLag::settKolonner()
 {
-    kv::settKolonner(Grid1, {{0, tallbredde(Grid1, QStringLiteral("99"), 300 / Twips)},
-                             {2, tallbredde(Grid1, QStringLiteral("999"), 500 / Twips)}});
+    kv::settKolonner(Grid1, {{0, tallkolonneBredde(Grid1, QStringLiteral("99"), 300 / Twips)},
+                             {2, tallkolonneBredde(Grid1, QStringLiteral("999"), 500 / Twips)}});
     navnFyller(Grid1, 1);
     // Position and series pool: up to two digits each.
-    kv::settKolonner(Grid2, {{0, tallbredde(Grid2, QStringLiteral("99"), 300 / Twips)},
-                             {1, tallbredde(Grid2, QStringLiteral("99"), 300 / Twips)}});
+    kv::settKolonner(Grid2, {{0, tallkolonneBredde(Grid2, QStringLiteral("99"), 300 / Twips)},
+                             {1, tallkolonneBredde(Grid2, QStringLiteral("99"), 300 / Twips)}});
     navnFyller(Grid2, 2);
 }
 
@@ -525,8 +515,8 @@ MellomSpill::MellomSpill(AppState& state, MessageService& meldinger, QWidget* pa
     layout->addLayout(hoyre, 1);
     settKolonner();
     resize(10000 / Twips, 6960 / Twips);
-    tabRekke({T_PuljerGSpill, C_Oppfrisk, UpDown1, Grid1, Grid2, O_MSPulje, O_Lagnr, T_PuljerMSpill,
-                          C_SorterMSpill, C_LagreMspill, C_Avslutt});
+    tabRekke({T_PuljerGSpill, C_Oppfrisk, UpDown1, Grid1, Grid2, O_MSPulje, O_Lagnr, T_PuljerMSpill, C_SorterMSpill,
+              C_LagreMspill, C_Avslutt});
     settSpill(true);
 
     Grid2->installEventFilter(this);
@@ -582,13 +572,13 @@ bool MellomSpill::eventFilter(QObject* o, QEvent* e)
 
 void MellomSpill::settKolonner()
 {
-    kv::settKolonner(Grid1, {{0, tallbredde(Grid1, QStringLiteral("99"), 300 / Twips)},
-                             {2, tallbredde(Grid1, QStringLiteral("999"), 500 / Twips)}});
+    kv::settKolonner(Grid1, {{0, tallkolonneBredde(Grid1, QStringLiteral("99"), 300 / Twips)},
+                             {2, tallkolonneBredde(Grid1, QStringLiteral("999"), 500 / Twips)}});
     navnFyller(Grid1, 1);
     // The pool, the number and the pool it came from: up to two digits each.
-    kv::settKolonner(Grid2, {{0, tallbredde(Grid2, QStringLiteral("99"), 350 / Twips)},
-                             {1, tallbredde(Grid2, QStringLiteral("99"), 400 / Twips)},
-                             {2, tallbredde(Grid2, QStringLiteral("99"), 400 / Twips)}});
+    kv::settKolonner(Grid2, {{0, tallkolonneBredde(Grid2, QStringLiteral("99"), 350 / Twips)},
+                             {1, tallkolonneBredde(Grid2, QStringLiteral("99"), 400 / Twips)},
+                             {2, tallkolonneBredde(Grid2, QStringLiteral("99"), 400 / Twips)}});
     navnFyller(Grid2, 3);
 }
 

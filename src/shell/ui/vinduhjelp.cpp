@@ -148,6 +148,13 @@ int navnekolonneBredde(const QTableWidget* grid)
     return LengsteNavn * grid->fontMetrics().averageCharWidth() + 8;
 }
 
+int tallkolonneBredde(const QTableWidget* grid, const QString& bredest, int design)
+{
+    const int marger = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
+    return std::max({design, grid->fontMetrics().horizontalAdvance(bredest) + marger,
+                     grid->horizontalHeader()->minimumSectionSize()});
+}
+
 void settTilgjengeligNavn(QWidget* w, const QString& ledetekst)
 {
     QString navn = ledetekst;
