@@ -61,6 +61,7 @@ private slots:
     void lastPaaNyPulje();
     void puljedataForLangKlasse();
     void hentetLagTilEgenCuppulje();
+    void tastaturIPlasseringsgriddene();
 };
 
 void TestCupVinduer::enCupdag()
@@ -361,6 +362,55 @@ void TestCupVinduer::hentetLagTilEgenCuppulje()
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM CupLag WHERE CupPulje=1").toInt(), 4);
     QCOMPARE(db.scalar("SELECT COUNT(*) FROM CupLag WHERE CupPulje=2").toInt(), 0);
     QCOMPARE(db.scalar("SELECT HLag FROM CupTabell WHERE Nr=29 AND CupPulje=1").toString(), QString("P1L1"));
+}
+
+// In the grids where positions are typed, Tab moves on to the next control
+// and leaves a typed number as it is, and the arrow keys move from row to row.
+void TestCupVinduer::tastaturIPlasseringsgriddene()
+{
+    TempTournament t(2);
+    Database& db = t.state.db();
+    for (int p = 1; p <= 2; ++p)
+        for (int i = 1; i <= 4; ++i)
+            db.exec("INSERT INTO SerieTabell (Pulje, Nr, Lag, Poeng, HPoeng, BPoeng) VALUES (?, ?, ?, ?, 0, 0)",
+                    {p, i, QString("P%1L%2").arg(p).arg(i), 9 - 3 * i});
+    t.state.konfig.cupspill = true;
+    Hovedmeny2 h(t.state, t.messages);
+    vis(h);
+    h.turneringApnet();
+    h.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&h));
+    auto tast = [](QTableWidget* g) {
+        QCOMPARE(g->rowCount(), 4);
+        velg(g, 0, 0);
+        g->setFocus();
+        QTest::keyClicks(g, "12");
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(g->currentRow(), 1);
+        QTest::keyClick(g, Qt::Key_Up);
+        QTest::keyClick(g, Qt::Key_Tab);
+        QVERIFY(!g->hasFocus());
+        QCOMPARE(rad(g, 0).value(0), QString("12"));
+    };
+
+    h.kommando("Mellom_Spill")->trigger();
+    QTest::mouseClick(h.finnVindu<ValgMellomSpill>()->C_StartSpill, Qt::LeftButton);
+    auto* ms = h.finnVindu<MellomSpill>();
+    QVERIFY(ms);
+    skriv(ms->T_PuljerGSpill, "1,2");
+    QTest::mouseClick(ms->C_Oppfrisk, Qt::LeftButton);
+    QVERIFY2(ms->Grid2->rowCount() == 4, qPrintable(t.messages.texts().join('|')));
+    tast(ms->Grid2);
+    if (QTest::currentTestFailed())
+        return;
+    QTest::mouseClick(ms->C_Avslutt, Qt::LeftButton);
+    QTRY_VERIFY(!h.finnVindu<MellomSpill>());
+
+    h.kommando("Cupspill")->trigger();
+    h.kommando("HentCupLag")->trigger();
+    auto* hent = h.finnVindu<HCupLag>();
+    QVERIFY(hent);
+    tast(hent->Grid2);
 }
 
 QTEST_MAIN(TestCupVinduer)

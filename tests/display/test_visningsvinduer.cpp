@@ -27,6 +27,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <functional>
+
 using namespace kv;
 using kvtest::Visningsoppsett;
 
@@ -49,7 +51,14 @@ template <class W> void velgPuljer(W* w, const QString& tekst)
     QTest::mouseClick(w->SSCommand5, Qt::LeftButton);
 }
 
+// Starts a display from the main window, its display windows or the
+// administration window.
+using Visningsstart = std::function<void(Hovedmeny2&, Visningsvinduer&, VisResultat_Admin&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Visningsstart)
+Q_DECLARE_METATYPE(kv::Visning)
 
 class TestVisningsvinduer : public QObject {
     Q_OBJECT
@@ -71,6 +80,8 @@ private slots:
     void infotekstBlirNarEditorenErLukket();
     void kommandoer();
     void stoppLukkerVisningeneOgHovedvinduetBlir();
+    void stoppLukkerHverVisning_data();
+    void stoppLukkerHverVisning();
     void enSkjerm();
 };
 
@@ -575,6 +586,71 @@ void TestVisningsvinduer::stoppLukkerVisningeneOgHovedvinduetBlir()
             QVERIFY2(!vinduer->apent(v), tastatur ? "keyboard" : "mouse");
         QVERIFY(h.isMaximized());
     }
+    a->close();
+}
+
+void TestVisningsvinduer::stoppLukkerHverVisning_data()
+{
+    QTest::addColumn<bool>("maksimert");
+    QTest::addColumn<Visning>("visning");
+    QTest::addColumn<Visningsstart>("start");
+    const QList<std::tuple<const char*, Visning, Visningsstart>> visninger = {
+        {"VisResultat3", Visning::VisResultat3,
+         [](Hovedmeny2&, Visningsvinduer&, VisResultat_Admin& a) { a.SSCommand2->click(); }},
+        {"VisResultat4", Visning::VisResultat4,
+         [](Hovedmeny2&, Visningsvinduer&, VisResultat_Admin& a) { a.SSCommand3->click(); }},
+        {"VisResultater", Visning::VisResultater,
+         [](Hovedmeny2& h, Visningsvinduer&, VisResultat_Admin&) { h.kommando(QStringLiteral("VisRes"))->trigger(); }},
+        {"VisResultater from VisTabell", Visning::VisResultater,
+         [](Hovedmeny2& h, Visningsvinduer& v, VisResultat_Admin&) {
+             h.kommando(QStringLiteral("VisTab_Skjerm"))->trigger();
+             v.visTabell()->SSCommand3->click();
+         }},
+        {"VisResultat1", Visning::VisResultat1,
+         [](Hovedmeny2&, Visningsvinduer& v, VisResultat_Admin&) { v.visResultat1(); }},
+        {"VisResultat2", Visning::VisResultat2,
+         [](Hovedmeny2&, Visningsvinduer& v, VisResultat_Admin&) { v.visResultat2(); }},
+        {"VisReklame", Visning::VisReklame,
+         [](Hovedmeny2&, Visningsvinduer& v, VisResultat_Admin&) { v.visReklame(); }},
+    };
+    for (const bool maks : {true, false})
+        for (const auto& [navn, visning, start] : visninger)
+            QTest::addRow("%s, main window %s", navn, maks ? "maximised" : "normal") << maks << visning << start;
+}
+
+// Each display, however it was started, closes at the stop button pressed
+// from the keyboard, and the main window stays maximised or normal as the
+// organiser left it, at the start and at the stop.
+void TestVisningsvinduer::stoppLukkerHverVisning()
+{
+    QFETCH(bool, maksimert);
+    QFETCH(Visning, visning);
+    QFETCH(Visningsstart, start);
+    kvtest::TempTournament t(12);
+    kvtest::fyllVisningsturnering(t, 3);
+    Hovedmeny2 h(t.state, t.messages);
+    if (maksimert) {
+        h.showMaximized();
+        QTRY_VERIFY(h.isMaximized());
+    } else {
+        h.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h));
+    }
+    const Qt::WindowStates tilstand = h.windowState();
+    auto* vinduer = h.findChild<Visningsvinduer*>();
+    h.kommando(QStringLiteral("G_VisRes"))->trigger();
+    VisResultat_Admin* a = vinduer->visAdmin();
+    kvtest::aktiverVindu(*a);
+    start(h, *vinduer, *a);
+    QApplication::processEvents();
+    QVERIFY(vinduer->apent(visning));
+    QCOMPARE(h.windowState(), tilstand);
+    kvtest::aktiverVindu(*a);
+    a->SSCommand6->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(a->SSCommand6, Qt::Key_Space);
+    QApplication::processEvents();
+    QVERIFY(!vinduer->apent(visning));
+    QCOMPARE(h.windowState(), tilstand);
     a->close();
 }
 

@@ -25,13 +25,16 @@
 #include "ranking/ui/hentranking.h"
 #include "ranking/ui/ranking.h"
 #include "referees/ui/dommer.h"
+#include "referees/epost.h"
 #include "referees/ui/rapportdommer.h"
 #include "referees/ui/tildommerfil.h"
+#include "referees/ui/vbmail.h"
 #include "schedule/ui/baner.h"
 #include "schedule/ui/frmkampoppsett.h"
 #include "shell/ui/hjelpevindu.h"
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/konfigvindu.h"
+#include "shell/ui/popup.h"
 #include "shell/ui/sprakvindu.h"
 #include "shell/ui/strekkodetest.h"
 #include "standings/ui/frmserietabell.h"
@@ -47,16 +50,19 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 
 using namespace kv;
@@ -95,6 +101,35 @@ QRect arbeidsflate(Hovedmeny2& h)
     return QRect(v->mapToGlobal(QPoint(0, 0)), v->size());
 }
 
+// The grids of a window that scroll sideways, one line each.
+QStringList skrollerSidelengs(QWidget& w)
+{
+    QStringList out;
+    for (QAbstractItemView* v : w.findChildren<QAbstractItemView*>())
+        if (v->isVisibleTo(&w) && v->horizontalScrollBar()->maximum() > 0)
+            out << QStringLiteral("%1: %2 scrolls sideways by %3 px")
+                       .arg(w.objectName(), v->objectName())
+                       .arg(v->horizontalScrollBar()->maximum());
+    return out;
+}
+
+// The names a grid's column cuts, one line each.
+QStringList kuttedeNavn(const QTableWidget* g, int kolonne)
+{
+    QStringList out;
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (const QTableWidgetItem* i = g->item(r, kolonne)) {
+            const int trenger = QFontMetrics(i->font()).horizontalAdvance(i->text()) + 6;
+            if (trenger > g->columnWidth(kolonne))
+                out << QStringLiteral("%1: \"%2\" needs %3, has %4")
+                           .arg(g->objectName(), i->text())
+                           .arg(trenger)
+                           .arg(g->columnWidth(kolonne));
+        }
+    return out;
+}
+
+
 // What is wrong with a window's place and controls, one line each.
 QStringList feil(Hovedmeny2& h, QWidget& w)
 {
@@ -123,7 +158,7 @@ QStringList feil(Hovedmeny2& h, QWidget& w)
     if (w.width() < min.width() || w.height() < min.height())
         out << QStringLiteral("%1x%2 is below its layout's %3x%4")
                    .arg(w.width()).arg(w.height()).arg(min.width()).arg(min.height());
-    out << kvtest::utenforSynlig(w) << kvtest::kuttedeLister(w) << kvtest::kuttedeTall(w);
+    out << kvtest::utenforSynlig(w) << kvtest::kuttedeLister(w) << kvtest::kuttedeTall(w) << skrollerSidelengs(w);
     // What the window shows when it opens needs no scrolling on this screen.
     for (QScrollArea* a : w.findChildren<QScrollArea*>())
         if (a->isVisibleTo(&w) && (a->horizontalScrollBar()->maximum() > 0 || a->verticalScrollBar()->maximum() > 0))
@@ -168,6 +203,12 @@ QPixmap skjermbilde(Hovedmeny2& h, QWidget& w)
     return pm;
 }
 
+// A mail client that takes the message and says nothing.
+class StilleEpost : public Epostklient {
+public:
+    void send(const Epost&) override {}
+};
+
 // Opens a window from the main window and returns it.
 using Apner = std::function<QWidget*(Hovedmeny2&)>;
 
@@ -204,6 +245,8 @@ private slots:
     }
     void everyWindowFitsTheWorkArea_data();
     void everyWindowFitsTheWorkArea();
+    void cupTeamGridsShowTheirNumbers_data();
+    void cupTeamGridsShowTheirNumbers();
 };
 
 void TestLaptopskjerm::everyWindowFitsTheWorkArea_data()
@@ -252,6 +295,15 @@ void TestLaptopskjerm::everyWindowFitsTheWorkArea_data()
          [](Hovedmeny2& h) -> QWidget* {
              h.kommando(QStringLiteral("Elektronisk_Rapport"))->setVisible(true);
              return kommando<Rapport_Dommer>("Elektronisk_Rapport")(h);
+         }},
+        {"VBMail", false,
+         [](Hovedmeny2& h) -> QWidget* {
+             return visVBMail(h.state(), h.meldinger(), std::make_unique<StilleEpost>(), &h);
+         }},
+        {"POPUP", false,
+         [](Hovedmeny2& h) -> QWidget* {
+             h.visPopup(QStringLiteral("Resultater: legg inn kampresultater for puljen som er valgt."));
+             return h.findChild<POPUP*>();
          }},
         {"FraFil", false, kommando<FraFil>("Fil")},
         {"TilFil", false, kommando<TilFil>("FilLagreFilSom")},
@@ -324,6 +376,93 @@ void TestLaptopskjerm::everyWindowFitsTheWorkArea()
     const QString navn = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-"));
     kvtest::bilde(skjermbilde(h, *w), navn);
     const QStringList f = feil(h, *w);
+    QVERIFY2(f.isEmpty(), qPrintable(f.join(QLatin1Char('\n'))));
+}
+
+void TestLaptopskjerm::cupTeamGridsShowTheirNumbers_data()
+{
+    QTest::addColumn<int>("lag");
+    QTest::addColumn<bool>("maksimert");
+    QTest::addColumn<bool>("fraCuptabellen");
+    for (const bool maks : {true, false})
+        for (const int lag : {4, 8, 16, 32})
+            for (const bool fraTabell : {false, true})
+                QTest::addRow("%d teams, main window %s, %s", lag, maks ? "maximised" : "at its default size",
+                              fraTabell ? "from the cup table" : "fetched from the series")
+                    << lag << maks << fraTabell;
+}
+
+// The cup teams window, fetched from the series in a cup pool of its own or
+// opened from the cup table's sort button, shows every position and pool
+// number whole, the widest a user types too, and a team name of full length
+// whole, and its grids and the cup table's need no sideways scrolling.
+void TestLaptopskjerm::cupTeamGridsShowTheirNumbers()
+{
+    QFETCH(int, lag);
+    QFETCH(bool, maksimert);
+    QFETCH(bool, fraCuptabellen);
+    const int puljer = lag / 2;
+    // The desktop font of many a laptop, larger than the test platform's.
+    const QFont skrift = QApplication::font();
+    const auto tilbake = qScopeGuard([skrift] { QApplication::setFont(skrift); });
+    QFont stor = skrift;
+    stor.setPointSizeF(11);
+    QApplication::setFont(stor);
+    kvtest::TempTournament t(puljer);
+    AppState& s = t.state;
+    s.dataFolder = t.dir.path();
+    s.konfig.cupspill = true;
+    for (int p = 1; p <= puljer; ++p)
+        for (int i = 1; i <= 4; ++i)
+            s.db().exec(QStringLiteral("INSERT INTO SerieTabell (Pulje, Nr, Lag, Poeng, HPoeng, BPoeng) "
+                                       "VALUES (?, ?, ?, ?, 100, 100)"),
+                        {p, i, QStringLiteral("%1-%2 %3").arg(p).arg(i).arg(LangtNavn).left(30), 100 - i});
+    const int cupPulje = 1 + int(std::log2(lag)) - 2;
+    s.db().exec(QStringLiteral("UPDATE CupPuljeData SET A_Cuplag=? WHERE PuljeNr=?"), {lag, cupPulje});
+
+    Hovedmeny2 h(s, t.messages);
+    h.settInnstillingsfil(t.path(QStringLiteral("Kvelmora.$_$")));
+    h.show();
+    if (maksimert)
+        h.setGeometry(QGuiApplication::primaryScreen()->geometry().adjusted(0, Tittellinje, 0, -Panel));
+    QVERIFY(QTest::qWaitForWindowExposed(&h));
+    h.turneringApnet();
+    h.kommando(QStringLiteral("Cupspill"))->trigger();
+    s.AktivCupPulje = cupPulje;
+    kvtest::ModalLukker lukker;
+    h.kommando(QStringLiteral("HentCupLag"))->trigger();
+    auto* w = h.findChild<HCupLag*>();
+    QVERIFY(w);
+    w->HScroll1->setValue(2);
+    w->C_Oppfrisk->click();
+    QCOMPARE(w->Grid2->rowCount(), lag);
+    for (int r = 0; r < lag; ++r) {
+        kvtest::velg(w->Grid2, r, 0);
+        QTest::keyClicks(w->Grid2, QString::number(r % 2 ? 99 : 88));
+    }
+    if (fraCuptabellen) {
+        t.messages.answer(MsgAnswer::Ok);
+        w->C_LagreCupLag->click();
+        QVERIFY2(s.AntallCuplag == lag, qPrintable(t.messages.texts().join(QLatin1Char('\n'))));
+        w->C_Ferdig->click();
+        QTRY_VERIFY(!h.findChild<HCupLag*>());
+        h.kommando(QStringLiteral("Cup_Res"))->trigger();
+        auto* tabell = h.findChild<CupTabell*>();
+        QVERIFY(tabell);
+        QApplication::processEvents();
+        QStringList f = kvtest::kuttedeTall(*tabell) + skrollerSidelengs(*tabell);
+        QVERIFY2(f.isEmpty(), qPrintable(f.join(QLatin1Char('\n'))));
+        tabell->C_SorterLag->click();
+        QApplication::processEvents();
+        w = h.findChild<HCupLag*>();
+        QVERIFY(w);
+        QCOMPARE(w->Grid2->rowCount(), lag);
+    }
+    QApplication::processEvents();
+    const QString navn = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-"));
+    kvtest::bilde(skjermbilde(h, *w), navn);
+    const QStringList f = kvtest::kuttedeTall(*w) + skrollerSidelengs(*w) + kuttedeNavn(w->Grid1, 1)
+                          + kuttedeNavn(w->Grid2, 2);
     QVERIFY2(f.isEmpty(), qPrintable(f.join(QLatin1Char('\n'))));
 }
 

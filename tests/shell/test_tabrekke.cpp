@@ -6,6 +6,7 @@
 #include "app/appstate.h"
 #include "cup/ui/cuplagvinduer.h"
 #include "cup/ui/cuptabellvindu.h"
+#include "cup/ui/lagvalgvinduer.h"
 #include "entry/ui/deflag.h"
 #include "entry/ui/endring.h"
 #include "entry/ui/tdata.h"
@@ -31,6 +32,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -117,33 +119,46 @@ private slots:
 void TestTabrekke::tabNarHverKontroll_data()
 {
     QTest::addColumn<Apner>("apne");
-    QTest::newRow("Tdata") << kommando<Tdata>("TdataGrunndata");
-    QTest::newRow("DefLag") << kommando<DefLag>("TdataInnleggingLag");
-    QTest::newRow("frmSerieTabell") << kommando<frmSerieTabell>("TdataInnleggRes");
-    QTest::newRow("Endring") << kommando<Endring>("EndringTurneringsdata");
-    QTest::newRow("frmKampOppsett") << kommando<frmKampOppsett>("VisKampOppsett");
+    // Where given, the order in which Tab visits the named controls: the
+    // order the window is read in.
+    QTest::addColumn<QStringList>("rekkefolge");
+    QTest::newRow("Tdata") << kommando<Tdata>("TdataGrunndata") << QStringList();
+    QTest::newRow("DefLag") << kommando<DefLag>("TdataInnleggingLag") << QStringList();
+    QTest::newRow("frmSerieTabell") << kommando<frmSerieTabell>("TdataInnleggRes") << QStringList();
+    QTest::newRow("Endring") << kommando<Endring>("EndringTurneringsdata") << QStringList();
+    QTest::newRow("frmKampOppsett") << kommando<frmKampOppsett>("VisKampOppsett") << QStringList();
     // The court entry is there when the menu makes it available.
     QTest::newRow("Baner") << Apner([](Hovedmeny2& h) -> QWidget* {
         h.kommando(QStringLiteral("Def_baner"))->setEnabled(true);
         return kommando<Baner>("Def_baner")(h);
-    });
-    QTest::newRow("Ranking") << kommando<Ranking>("G_Ranking");
-    QTest::newRow("Dommer") << kommando<Dommer>("Dommere");
-    QTest::newRow("TilDommerFil") << kommando<TilDommerFil>("LagreDommerfilSom");
-    QTest::newRow("FraFil") << kommando<FraFil>("Fil");
-    QTest::newRow("TilFil") << kommando<TilFil>("FilLagreFilSom");
-    QTest::newRow("frmTestStrekkode") << kommando<frmTestStrekkode>("HjelpTestStrekkode");
-    QTest::newRow("Konfig") << kommando<Konfig>("OppsettKonfig");
-    QTest::newRow("frmSprak") << kommando<frmSprak>("OppsettSprak");
-    QTest::newRow("CupPuljeData") << cupkommando<CupPuljeData>("Cup_PuljeData");
-    QTest::newRow("DefCupLag") << cupkommando<DefCupLag>("TdataInnleggingLag");
-    QTest::newRow("CupTabell") << cupkommando<CupTabell>("Cup_Res");
-    QTest::newRow("Cup_Endringer") << cupkommando<Cup_Endringer>("EndringTurneringsdata");
+    }) << QStringList();
+    QTest::newRow("Ranking") << kommando<Ranking>("G_Ranking") << QStringList();
+    QTest::newRow("Dommer") << kommando<Dommer>("Dommere") << QStringList();
+    QTest::newRow("TilDommerFil") << kommando<TilDommerFil>("LagreDommerfilSom") << QStringList();
+    QTest::newRow("FraFil") << kommando<FraFil>("Fil") << QStringList();
+    QTest::newRow("TilFil") << kommando<TilFil>("FilLagreFilSom") << QStringList();
+    QTest::newRow("frmTestStrekkode") << kommando<frmTestStrekkode>("HjelpTestStrekkode") << QStringList();
+    QTest::newRow("Konfig") << kommando<Konfig>("OppsettKonfig") << QStringList();
+    QTest::newRow("frmSprak") << kommando<frmSprak>("OppsettSprak") << QStringList();
+    QTest::newRow("CupPuljeData") << cupkommando<CupPuljeData>("Cup_PuljeData") << QStringList();
+    QTest::newRow("DefCupLag") << cupkommando<DefCupLag>("TdataInnleggingLag") << QStringList();
+    QTest::newRow("CupTabell") << cupkommando<CupTabell>("Cup_Res") << QStringList();
+    QTest::newRow("Cup_Endringer") << cupkommando<Cup_Endringer>("EndringTurneringsdata") << QStringList();
+    QTest::newRow("HCupLag") << cupkommando<HCupLag>("HentCupLag")
+                             << QStringList{"Grid2",      "UpDown1",       "Grid1",         "Lag_Pulje",
+                                            "C_Oppfrisk", "C_SorterLag", "C_LagreCupLag", "C_Ferdig"};
+    QTest::newRow("MellomSpill") << Apner([](Hovedmeny2& h) -> QWidget* {
+        h.kommando(QStringLiteral("Mellom_Spill"))->trigger();
+        emit h.findChild<ValgMellomSpill*>()->start(true);
+        return h.findChild<MellomSpill*>();
+    }) << QStringList{"T_PuljerGSpill", "C_Oppfrisk", "UpDown1",        "Grid1",         "Grid2",
+                      "O_MSPulje",      "C_SorterMSpill", "C_LagreMspill", "C_Avslutt"};
 }
 
 void TestTabrekke::tabNarHverKontroll()
 {
     QFETCH(Apner, apne);
+    QFETCH(QStringList, rekkefolge);
     kvtest::TempTournament t(4);
     fyll(t);
     t.state.dataFolder = t.dir.path();
@@ -184,6 +199,16 @@ void TestTabrekke::tabNarHverKontroll()
         if (!nadd.contains(c))
             mangler << navn(c);
     QVERIFY2(mangler.isEmpty(), qPrintable(mangler.join(QLatin1Char(' '))));
+    if (!rekkefolge.isEmpty()) {
+        QStringList besokt;
+        for (QWidget* c : nadd)
+            if (rekkefolge.contains(navn(c)))
+                besokt << navn(c);
+        // The round, from the first of them.
+        const qsizetype i = std::max<qsizetype>(0, besokt.indexOf(rekkefolge.first()));
+        besokt = besokt.mid(i) + besokt.mid(0, i);
+        QCOMPARE(besokt, rekkefolge);
+    }
     for (const QAbstractItemView* v : w->findChildren<QAbstractItemView*>())
         QVERIFY2(!v->tabKeyNavigation(), qPrintable(navn(v)));
 }

@@ -225,15 +225,6 @@ void CupTabell::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
-void CupTabell::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    // The team columns share what the number and score columns leave of the grid.
-    const int lag = std::max(60, (MSFlexGrid1->viewport()->width() - (300 + 700 + 700) / Twips - 4) / 2);
-    MSFlexGrid1->setColumnWidth(1, lag);
-    MSFlexGrid1->setColumnWidth(2, lag);
-}
-
 bool CupTabell::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
@@ -250,12 +241,14 @@ void CupTabell::aktiver()
 {
     emit aktivert();
     MSFlexGrid1->setRowCount(0);
-    MSFlexGrid1->setColumnWidth(0, 300 / Twips);
+    // The match number (up to two digits) whole; the team columns share what
+    // the number and score columns leave of the grid, which never scrolls
+    // sideways, whether or not its rows need a scroll bar.
+    MSFlexGrid1->setColumnWidth(0, tallkolonneBredde(MSFlexGrid1, QStringLiteral("99"), 300 / Twips));
     MSFlexGrid1->setColumnWidth(3, 700 / Twips);
     MSFlexGrid1->setColumnWidth(4, 700 / Twips);
-    const int lagBredde = std::max(60, (MSFlexGrid1->viewport()->width() - (300 + 700 + 700) / Twips - 4) / 2);
-    MSFlexGrid1->setColumnWidth(1, lagBredde);
-    MSFlexGrid1->setColumnWidth(2, lagBredde);
+    for (int k : {1, 2})
+        MSFlexGrid1->horizontalHeader()->setSectionResizeMode(k, QHeaderView::Stretch);
     MSFlexGrid2->setRowCount(0);
     for (int k = 0; k < 4; ++k)
         MSFlexGrid2->setColumnWidth(k, (k % 2 ? 2500 : 500) / Twips);

@@ -18,9 +18,12 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace kv {
 
@@ -108,6 +111,45 @@ bool slettValgt(QTableWidget* g)
     return true;
 }
 
+// Sets the widths of a grid's number columns (the others are names) and makes
+// the grid wide enough for them and a team name of full length beside its
+// scroll bar.
+void settKolonner(QTableWidget* g, const std::vector<std::pair<int, int>>& tall)
+{
+    int bredde = navnekolonneBredde(g) + 2 * g->frameWidth()
+                 + g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+    for (const auto& [kolonne, b] : tall) {
+        g->setColumnWidth(kolonne, b);
+        bredde += b;
+    }
+    g->setMinimumWidth(bredde);
+}
+
+// The name column takes what the number columns leave of the grid's width,
+// so that the grid never scrolls sideways.
+void navnFyller(QTableWidget* g, int kolonne)
+{
+    g->horizontalHeader()->setSectionResizeMode(kolonne, QHeaderView::Stretch);
+}
+
+// Tab visits the controls in this order.
+void tabRekke(std::initializer_list<QWidget*> rekke)
+{
+    QWidget* forrige = nullptr;
+    for (QWidget* w : rekke) {
+        if (forrige)
+            QWidget::setTabOrder(forrige, w);
+        forrige = w;
+    }
+}
+
+// A key that types a character into the position column: not Tab, Enter or
+// another key that moves or acts.
+bool tegntast(const QKeyEvent& k)
+{
+    return !k.text().isEmpty() && k.text().at(0).isPrint();
+}
+
 void tastInn(QTableWidget* g, int kolonne, QChar tast)
 {
     const int r = g->currentRow();
@@ -138,6 +180,8 @@ SlippGrid::SlippGrid(const QString& navn, const QString& etikett, QWidget* paren
     setWordWrap(false);
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DropOnly);
+    // Tab moves on to the next control; the arrow keys move inside the grid.
+    setTabKeyNavigation(false);
 }
 
 void SlippGrid::dragEnterEvent(QDragEnterEvent* e)
@@ -240,7 +284,10 @@ HCupLag::HCupLag(AppState& state, MessageService& meldinger, QWidget* parent)
     layout->addLayout(knapper);
     layout->addWidget(Panel1);
     layout->addWidget(Panel2);
+    settKolonner();
     resize(7750 / Twips, 6810 / Twips);
+    // Tab goes through the window in the order it is read.
+    tabRekke({Grid2, UpDown1, Grid1, HScroll1, Lag_Pulje, C_Oppfrisk, C_SorterLag, C_LagreCupLag, C_Ferdig});
 
     Grid2->installEventFilter(this);
     auto vern = [this](auto slot) { return guarded(m_state, m_meldinger, slot); };
@@ -256,6 +303,17 @@ HCupLag::HCupLag(AppState& state, MessageService& meldinger, QWidget* parent)
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { Lag_Pulje->setText(QString::number(v)); });
     connect(UpDown1, &QSpinBox::valueChanged, this, vern([this](int p) { visTabell(p); }));
     connect(slipp, &SlippGrid::sluppet, this, vern([this] { this->slipp(); }));
+}
+
+void HCupLag::settKolonner()
+{
+    kv::settKolonner(Grid1, {{0, tallkolonneBredde(Grid1, QStringLiteral("99"), 300 / Twips)},
+                             {2, tallkolonneBredde(Grid1, QStringLiteral("999"), 500 / Twips)}});
+    navnFyller(Grid1, 1);
+    // Position and series pool: up to two digits each.
+    kv::settKolonner(Grid2, {{0, tallkolonneBredde(Grid2, QStringLiteral("99"), 300 / Twips)},
+                             {1, tallkolonneBredde(Grid2, QStringLiteral("99"), 300 / Twips)}});
+    navnFyller(Grid2, 2);
 }
 
 QList<QStringList> HCupLag::rader() const
@@ -281,23 +339,18 @@ void HCupLag::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
-void HCupLag::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    Grid1->setColumnWidth(1, width() / 3);
-    Grid2->setColumnWidth(2, int(width() / 3.5));
-}
-
 bool HCupLag::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Grid2 && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        const bool egen = k->key() == Qt::Key_Delete || tegntast(*k);
         if (k->key() == Qt::Key_Delete)
             slettValgt(Grid2);
-        else if (!k->text().isEmpty())
+        else if (egen)
             tastInn(Grid2, 0, k->text().at(0));
         Sett_Farger();
-        return true;
+        // Tab, the arrows and the other keys that type nothing move as in any grid.
+        return egen;
     }
     return QWidget::eventFilter(o, e);
 }
@@ -305,12 +358,7 @@ bool HCupLag::eventFilter(QObject* o, QEvent* e)
 void HCupLag::aktiver()
 {
     Grid1->setRowCount(0);
-    Grid1->setColumnWidth(0, 300 / Twips);
-    Grid1->setColumnWidth(1, 2500 / Twips);
-    Grid1->setColumnWidth(2, 500 / Twips);
-    Grid2->setColumnWidth(0, 300 / Twips);
-    Grid2->setColumnWidth(1, 300 / Twips);
-    Grid2->setColumnWidth(2, 2300 / Twips);
+    settKolonner();
     emit aktivert();
     m_cupPulje = m_state.AktivCupPulje;
     m_state.files.CupdataEndret = true;
@@ -465,7 +513,10 @@ MellomSpill::MellomSpill(AppState& state, MessageService& meldinger, QWidget* pa
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(venstre, 1);
     layout->addLayout(hoyre, 1);
+    settKolonner();
     resize(10000 / Twips, 6960 / Twips);
+    tabRekke({T_PuljerGSpill, C_Oppfrisk, UpDown1, Grid1, Grid2, O_MSPulje, O_Lagnr, T_PuljerMSpill, C_SorterMSpill,
+              C_LagreMspill, C_Avslutt});
     settSpill(true);
 
     Grid2->installEventFilter(this);
@@ -504,24 +555,31 @@ void MellomSpill::showEvent(QShowEvent* e)
     m_aktivering.vist(this, m_state, m_meldinger, [this] { aktiver(); });
 }
 
-void MellomSpill::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    Grid1->setColumnWidth(1, width() / 3);
-    Grid2->setColumnWidth(3, int(width() / 3.5));
-}
-
 bool MellomSpill::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Grid2 && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Delete)
             slettValgt(Grid2);
-        else if (!k->text().isEmpty())
+        else if (tegntast(*k))
             tastInn(Grid2, O_MSPulje->isChecked() ? 0 : 1, k->text().at(0));
+        else
+            return false; // Tab, the arrows: move as in any grid
         return true;
     }
     return QWidget::eventFilter(o, e);
+}
+
+void MellomSpill::settKolonner()
+{
+    kv::settKolonner(Grid1, {{0, tallkolonneBredde(Grid1, QStringLiteral("99"), 300 / Twips)},
+                             {2, tallkolonneBredde(Grid1, QStringLiteral("999"), 500 / Twips)}});
+    navnFyller(Grid1, 1);
+    // The pool, the number and the pool it came from: up to two digits each.
+    kv::settKolonner(Grid2, {{0, tallkolonneBredde(Grid2, QStringLiteral("99"), 350 / Twips)},
+                             {1, tallkolonneBredde(Grid2, QStringLiteral("99"), 400 / Twips)},
+                             {2, tallkolonneBredde(Grid2, QStringLiteral("99"), 400 / Twips)}});
+    navnFyller(Grid2, 3);
 }
 
 QList<QStringList> MellomSpill::rader() const
@@ -537,12 +595,7 @@ void MellomSpill::settRader(const QList<QStringList>& r)
 void MellomSpill::aktiver()
 {
     Grid1->setRowCount(0);
-    Grid1->setColumnWidth(0, 300 / Twips);
-    Grid1->setColumnWidth(1, 2500 / Twips);
-    Grid1->setColumnWidth(2, 500 / Twips);
-    const int bredder[] = {350, 400, 400, 2300};
-    for (int k = 0; k < 4; ++k)
-        Grid2->setColumnWidth(k, bredder[k] / Twips);
+    settKolonner();
     T_PuljerGSpill->setFocus();
 }
 

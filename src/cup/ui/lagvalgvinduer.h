@@ -79,12 +79,13 @@ signals:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void visTabell(int pulje);
     void settRader(const QList<QStringList>& rader);
+    // The widths of the grids' columns, and of the grids.
+    void settKolonner();
 
     AppState& m_state;
     MessageService& m_meldinger;
@@ -149,12 +150,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void visTabell(int indeks);
     void settRader(const QList<QStringList>& rader);
+    // The widths of the grids' columns, and of the grids.
+    void settKolonner();
 
     AppState& m_state;
     MessageService& m_meldinger;

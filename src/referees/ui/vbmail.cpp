@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -41,7 +43,9 @@ VBMail::VBMail(AppState& state, MessageService& meldinger, std::unique_ptr<Epost
     setObjectName(QStringLiteral("VBMail"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Send dommerfil som epost...."));
-    move(100 / 15, 1600 / 15);
+    // Where the design puts it, but below the main window's menu and tool
+    // bars, which it would cover.
+    move(100 / 15, std::max(1600 / 15, arbeidsflatensHjorne(parent ? parent->window() : nullptr).y()));
 
     Logon = new QPushButton(QStringLiteral("Start epost sending!"), this);
     Logon->setObjectName(QStringLiteral("Logon"));

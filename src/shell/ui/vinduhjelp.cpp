@@ -133,11 +133,26 @@ QPoint arbeidsflatensHjorne(const QWidget* hovedvindu)
     return s ? s->availableGeometry().topLeft() : QPoint();
 }
 
+namespace {
+constexpr int LengsteNavn = 30;
+}
+
 int navnelisteBredde(const QListWidget* liste)
 {
-    constexpr int LengsteNavn = 30;
     return LengsteNavn * liste->fontMetrics().averageCharWidth() + 2 * liste->frameWidth() + 8
            + liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste);
+}
+
+int navnekolonneBredde(const QTableWidget* grid)
+{
+    return LengsteNavn * grid->fontMetrics().averageCharWidth() + 8;
+}
+
+int tallkolonneBredde(const QTableWidget* grid, const QString& bredest, int design)
+{
+    const int marger = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
+    return std::max({design, grid->fontMetrics().horizontalAdvance(bredest) + marger,
+                     grid->horizontalHeader()->minimumSectionSize()});
 }
 
 void settTilgjengeligNavn(QWidget* w, const QString& ledetekst)

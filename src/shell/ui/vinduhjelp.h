@@ -67,6 +67,14 @@ QPoint arbeidsflatensHjorne(const QWidget* hovedvindu);
 // longest length stored (30 characters) whole, with its frame and scroll bar.
 int navnelisteBredde(const QListWidget* liste);
 
+// The width a grid's name column needs to show a name of that length whole,
+// within the cell's margins.
+int navnekolonneBredde(const QTableWidget* grid);
+
+// The width of a grid's number column: the design's, or more where the font
+// needs it to show the column's widest number whole within the cell's margins.
+int tallkolonneBredde(const QTableWidget* grid, const QString& bredest, int design);
+
 // Sets an input control's accessible name from the caption that labels it
 // (without the & of a shortcut).
 void settTilgjengeligNavn(QWidget* w, const QString& ledetekst);

@@ -164,6 +164,9 @@ void frmSerieTabell::lagKontroller()
     MSFlexGrid3->setAccessibleName(QStringLiteral("Dommere"));
     MSFlexGrid3->setColumnCount(3);
     MSFlexGrid3->setRowCount(1);
+    // The name takes what the number columns leave: the list never scrolls
+    // sideways, with or without its scroll bar.
+    MSFlexGrid3->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     SSCommand2 = lagKnapp(QStringLiteral("SSCommand2"), QString::fromUtf8("Sortèr på nr"), this);
     SSCommand3 = lagKnapp(QStringLiteral("SSCommand3"), QString::fromUtf8("Sortèr på Navn"), this);
     SSCommand4 = lagKnapp(QStringLiteral("SSCommand4"), QString::fromUtf8("Sortèr på kamper"), this);
