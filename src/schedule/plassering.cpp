@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
+#include <utility>
 
 namespace kv {
 
@@ -55,10 +57,6 @@ private:
     {
         return g.finnes([](const GridRad& r) { return r.BaneNr == VenteBane && r.Dag == 1; });
     }
-    std::optional<int> radPa(int pos, int bane) const
-    {
-        return g.forste([&](const GridRad& r) { return r.Pos == pos && r.BaneNr == bane && r.Dag == 1; });
-    }
 
     void kildeRader();
     std::vector<int> baneEnRuter();
@@ -96,8 +94,9 @@ long long klokkeMinutt(double hhmm)
 // position of its day holds one of its teams.
 bool ledigPosisjon(const KampOppsettGrid& g, const GridRad& kamp, int pos, int dag, int unntatt = -1)
 {
-    for (int i : g.velg([&](const GridRad& r) { return r.Pos == pos && r.Dag == dag && r.paBane(); })) {
-        if (i != unntatt && kolliderer(kamp, g[i]))
+    for (int i = 0; i < g.storrelse(); ++i) {
+        const GridRad& r = g[i];
+        if (i != unntatt && !g.slettet(i) && r.Pos == pos && r.Dag == dag && r.paBane() && kolliderer(kamp, r))
             return false;
     }
     return true;
@@ -170,6 +169,19 @@ void Dag1::baneSteg(int bane)
 {
     const std::vector<int> kilder =
         g.velg([&](const GridRad& r) { return r.kilde() && r.Dag == 1 && r.BaneNr == bane; });
+    // The first row of the day at each position of the courts before this
+    // one; this step adds rows of its own court only and deletes none.
+    std::map<std::pair<std::optional<int>, int>, int> forsteVed;
+    for (int i = 0; i < g.storrelse(); ++i) {
+        if (!g.slettet(i) && g[i].Dag == 1 && g[i].BaneNr >= 1 && g[i].BaneNr < bane)
+            forsteVed.emplace(std::make_pair(g[i].Pos, g[i].BaneNr), i);
+    }
+    const auto radPa = [&](int pos, int c) -> std::optional<int> {
+        const auto x = forsteVed.find(std::make_pair(std::optional<int>(pos), c));
+        if (x == forsteVed.end())
+            return std::nullopt;
+        return x->second;
+    };
     int n = 1;
     for (int i : kilder) {
         const GridRad kamp = g[i];
@@ -292,13 +304,15 @@ void Plasser_Ventende_Kamper(KampOppsettGrid& g, const ScheduleState& s, int pul
         const std::vector<int> baneKamper = g.velg([&](const GridRad& r) {
             return r.BaneNr == bane && r.rute() && !r.tom() && r.Dag == 1;
         });
+        // The slots of the day by their time, each list in the order written;
+        // nothing changes before the one move, so they are read once.
+        std::map<double, std::vector<int>> vedTid;
+        for (int i = 0; i < g.storrelse(); ++i) {
+            if (!g.slettet(i) && g[i].rute() && g[i].Dag == 1)
+                vedTid[g.tidTall(i)].push_back(i);
+        }
         for (int e : g.velg([](const GridRad& r) { return r.tom() && r.Dag == 1; })) {
-            const double tid = g.tidTall(e);
-            std::vector<int> samtidige;
-            for (int i = 0; i < g.storrelse(); ++i) {
-                if (!g.slettet(i) && g[i].rute() && g[i].Dag == 1 && g.tidTall(i) == tid)
-                    samtidige.push_back(i);
-            }
+            const std::vector<int>& samtidige = vedTid[g.tidTall(e)];
             for (int m : baneKamper) {
                 const GridRad& kamp = g[m];
                 const bool opptatt = std::any_of(samtidige.begin(), samtidige.end(),
@@ -319,17 +333,30 @@ void Plasser_Ventende_Kamper(KampOppsettGrid& g, const ScheduleState& s, int pul
     // position holds none of its teams on any court in use. A court without a
     // row at that position ends the pass: the slot cannot be checked there,
     // and the completion of the time grid places what still waits.
+    //
+    // The first row of the day at each position of each court: this phase
+    // moves teams into slots and drops waiting rows, which are on no court,
+    // so the rows found stay the same throughout.
+    std::map<std::pair<std::optional<int>, int>, int> forsteVed;
+    for (int i = 0; i < g.storrelse(); ++i) {
+        if (!g.slettet(i) && g[i].Dag == 1 && g[i].BaneNr >= 1 && g[i].BaneNr <= s.AntallBaner)
+            forsteVed.emplace(std::make_pair(g[i].Pos, g[i].BaneNr), i);
+    }
     for (int w : g.velg(venter)) {
         const GridRad vent = g[w];
-        for (int e : g.velg([](const GridRad& r) { return r.tom() && r.BaneNr < 7 && r.Dag == 1; })) {
+        // The empty slots in the order written; one is filled, then the
+        // next waiting match looks again.
+        for (int e = 0; e < g.storrelse(); ++e) {
+            if (g.slettet(e) || !g[e].tom() || g[e].BaneNr >= 7 || g[e].Dag != 1)
+                continue;
             const std::optional<int> pos = g[e].Pos;
             bool ledig = true;
             for (int c = 1; c <= s.AntallBaner && ledig; ++c) {
-                const std::optional<int> x =
-                    g.forste([&](const GridRad& r) { return r.Pos == pos && r.BaneNr == c && r.Dag == 1; });
-                if (!x)
+                const auto x = forsteVed.find(std::make_pair(pos, c));
+                if (x == forsteVed.end())
                     return;
-                if (kolliderer(vent, g[*x]))
+                const int rad = x->second;
+                if (kolliderer(vent, g[rad]))
                     ledig = false;
             }
             if (!ledig)

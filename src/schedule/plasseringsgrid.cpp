@@ -2,17 +2,29 @@
 
 #include "app/numtext.h"
 
+#include <algorithm>
+
 namespace kv {
 
 const QString& tomRuteTekst()
 {
-    static const QString tekst = QStringLiteral("-").leftJustified(28, QLatin1Char(' '));
+    static const QString tekst = QStringLiteral("-").leftJustified(TomRuteLengde, QLatin1Char(' '));
     return tekst;
 }
 
-bool erTomRute(const QString& hlag)
+std::optional<int> hhmmMinutter(const QString& tid)
 {
-    return hlag == tomRuteTekst();
+    if (tid.size() < 3 || tid.size() > 6 || !std::all_of(tid.begin(), tid.end(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
+    const int n = tid.toInt();
+    return 60 * (n / 100) + n % 100;
+}
+
+QString hhmm(int minutter)
+{
+    const int h = minutter / 60;
+    const int m = minutter - 60 * h;
+    return QStringLiteral("%1%2").arg(h, 2, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
 }
 
 bool kolliderer(const QString& hlag, const QString& blag, const GridRad& x)

@@ -134,6 +134,17 @@ void TestFrmKampOppsettDogn::pastMidnight()
 
     v.w->SSCommand4->click();
     QCOMPARE(v.msg.last().text, QStringLiteral("Det ble ikke funnet kampkollisjoner!"));
+
+    // The stored match list (the manual setup's grid, the printout of the
+    // stored schedule) carries the night the same way: no time before the
+    // start, none a day past it.
+    const Rows lagret = v.s.db().query(QStringLiteral("SELECT KampNr, KampTid FROM KampOppsett ORDER BY rowid"));
+    QCOMPARE(lagret.size(), size_t(91));
+    for (const Row& r : lagret) {
+        const int m = minutter(r.text(u"KampTid"));
+        QVERIFY2(m >= 21 * 60 && m < 45 * 60,
+                 qPrintable(QStringLiteral("match %1 at %2").arg(r.toInt(u"KampNr")).arg(r.text(u"KampTid"))));
+    }
 }
 
 // 7 teams on four courts with "Normal + Retur": the return half follows the
