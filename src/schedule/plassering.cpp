@@ -90,6 +90,61 @@ long long klokkeMinutt(double hhmm)
     return (60 * (n / 100) + n % 100) % (24 * 60);
 }
 
+// The first live row of one day at each position of the courts
+// `forsteBane` to `sisteBane`, as the grid stood when it was built: for a
+// pass that adds no rows on those courts and deletes none of them. A
+// position outside the table (none, or below 1) is looked up in the grid.
+class Posisjoner {
+public:
+    Posisjoner(const KampOppsettGrid& g, int dag, int forsteBane, int sisteBane)
+        : m_g(g), m_dag(dag), m_forste(forsteBane), m_baner(std::max(0, sisteBane - forsteBane + 1))
+    {
+        for (int i = 0; i < g.storrelse(); ++i) {
+            if (med(i) && g[i].Pos && *g[i].Pos > m_maks)
+                m_maks = *g[i].Pos;
+        }
+        m_rad.assign(static_cast<size_t>(m_maks) * static_cast<size_t>(m_baner), -1);
+        for (int i = 0; i < g.storrelse(); ++i) {
+            if (!med(i) || !g[i].Pos || *g[i].Pos < 1)
+                continue;
+            int& celle = m_rad[indeks(*g[i].Pos, g[i].BaneNr)];
+            if (celle < 0)
+                celle = i;
+        }
+    }
+
+    std::optional<int> finn(std::optional<int> pos, int bane) const
+    {
+        if (bane < m_forste || bane >= m_forste + m_baner)
+            return std::nullopt;
+        if (pos && *pos >= 1) {
+            if (*pos > m_maks)
+                return std::nullopt;
+            const int i = m_rad[indeks(*pos, bane)];
+            return i < 0 ? std::nullopt : std::optional<int>(i);
+        }
+        return m_g.forste([&](const GridRad& r) { return r.Pos == pos && r.BaneNr == bane && r.Dag == m_dag; });
+    }
+
+private:
+    bool med(int i) const
+    {
+        const GridRad& r = m_g[i];
+        return !m_g.slettet(i) && r.Dag == m_dag && r.BaneNr >= m_forste && r.BaneNr < m_forste + m_baner;
+    }
+    size_t indeks(int pos, int bane) const
+    {
+        return static_cast<size_t>(pos - 1) * static_cast<size_t>(m_baner) + static_cast<size_t>(bane - m_forste);
+    }
+
+    const KampOppsettGrid& m_g;
+    const int m_dag;
+    const int m_forste;
+    const int m_baner;
+    int m_maks = 0;
+    std::vector<int> m_rad;
+};
+
 // Whether a match may play at a position: no row of any court at that
 // position of its day holds one of its teams.
 bool ledigPosisjon(const KampOppsettGrid& g, const GridRad& kamp, int pos, int dag, int unntatt = -1)
@@ -171,17 +226,8 @@ void Dag1::baneSteg(int bane)
         g.velg([&](const GridRad& r) { return r.kilde() && r.Dag == 1 && r.BaneNr == bane; });
     // The first row of the day at each position of the courts before this
     // one; this step adds rows of its own court only and deletes none.
-    std::map<std::pair<std::optional<int>, int>, int> forsteVed;
-    for (int i = 0; i < g.storrelse(); ++i) {
-        if (!g.slettet(i) && g[i].Dag == 1 && g[i].BaneNr >= 1 && g[i].BaneNr < bane)
-            forsteVed.emplace(std::make_pair(g[i].Pos, g[i].BaneNr), i);
-    }
-    const auto radPa = [&](int pos, int c) -> std::optional<int> {
-        const auto x = forsteVed.find(std::make_pair(std::optional<int>(pos), c));
-        if (x == forsteVed.end())
-            return std::nullopt;
-        return x->second;
-    };
+    const Posisjoner forsteVed(g, 1, 1, bane - 1);
+    const auto radPa = [&](int pos, int c) { return forsteVed.finn(pos, c); };
     int n = 1;
     for (int i : kilder) {
         const GridRad kamp = g[i];
@@ -306,6 +352,8 @@ void Plasser_Ventende_Kamper(KampOppsettGrid& g, const ScheduleState& s, int pul
         });
         // The slots of the day by their time, each list in the order written;
         // nothing changes before the one move, so they are read once.
+        if (baneKamper.empty())
+            return;
         std::map<double, std::vector<int>> vedTid;
         for (int i = 0; i < g.storrelse(); ++i) {
             if (!g.slettet(i) && g[i].rute() && g[i].Dag == 1)
@@ -337,11 +385,7 @@ void Plasser_Ventende_Kamper(KampOppsettGrid& g, const ScheduleState& s, int pul
     // The first row of the day at each position of each court: this phase
     // moves teams into slots and drops waiting rows, which are on no court,
     // so the rows found stay the same throughout.
-    std::map<std::pair<std::optional<int>, int>, int> forsteVed;
-    for (int i = 0; i < g.storrelse(); ++i) {
-        if (!g.slettet(i) && g[i].Dag == 1 && g[i].BaneNr >= 1 && g[i].BaneNr <= s.AntallBaner)
-            forsteVed.emplace(std::make_pair(g[i].Pos, g[i].BaneNr), i);
-    }
+    std::optional<Posisjoner> forsteVed;
     for (int w : g.velg(venter)) {
         const GridRad vent = g[w];
         // The empty slots in the order written; one is filled, then the
@@ -352,10 +396,12 @@ void Plasser_Ventende_Kamper(KampOppsettGrid& g, const ScheduleState& s, int pul
             const std::optional<int> pos = g[e].Pos;
             bool ledig = true;
             for (int c = 1; c <= s.AntallBaner && ledig; ++c) {
-                const auto x = forsteVed.find(std::make_pair(pos, c));
-                if (x == forsteVed.end())
+                if (!forsteVed)
+                    forsteVed.emplace(g, 1, 1, s.AntallBaner);
+                const std::optional<int> x = forsteVed->finn(pos, c);
+                if (!x)
                     return;
-                const int rad = x->second;
+                const int rad = *x;
                 if (kolliderer(vent, g[rad]))
                     ledig = false;
             }
