@@ -41,6 +41,25 @@ int KampOppsettGrid::leggTil(GridRad rad)
     return static_cast<int>(m_rader.size()) - 1;
 }
 
+namespace {
+
+// A time of digits only ("0930") is the number it spells, as Val reads it;
+// anything else goes through Val. The grid reads its times many times over.
+double tidSomTall(const QString& tekst)
+{
+    if (tekst.isEmpty() || tekst.size() > 9)
+        return Val(tekst);
+    int n = 0;
+    for (QChar c : tekst) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return Val(tekst);
+        n = 10 * n + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+} // namespace
+
 double KampOppsettGrid::tidTall(int i) const
 {
     const QString& tekst = m_rader[static_cast<size_t>(i)].KampTid;
@@ -49,7 +68,7 @@ double KampOppsettGrid::tidTall(int i) const
     Tid& t = m_tider[static_cast<size_t>(i)];
     if (!t.lest || t.tekst != tekst) {
         t.tekst = tekst;
-        t.tall = Val(tekst);
+        t.tall = tidSomTall(tekst);
         t.lest = true;
     }
     return t.tall;
