@@ -87,7 +87,7 @@ void skrivGrid(Database& db, const KampOppsettGrid& grid)
 }
 
 // The times of the match list as stored. On one day each court's times are
-// followed in the order of the list from the start time, and a time earlier
+// followed in the order of the list from its first time, and a time earlier
 // than the one before it belongs to the next day: it is written 24 hours on
 // ("0030" after "2330" becomes "2430"), as the listing and the print list
 // show it, so that the stored list sorts and reads in the order played.
@@ -96,7 +96,6 @@ std::vector<QString> lagredeKamptider(const ScheduleState& s)
     const int n = s.AntallKamper;
     std::vector<QString> tider(static_cast<size_t>(n) + 1);
     std::map<int, int> forrige; // court -> the minutes of its time before
-    const int start = 60 * (s.Innstillinger.StartTid / 100) + s.Innstillinger.StartTid % 100;
     for (int i = 1; i <= n; ++i) {
         const KampInfo& k = s.Kampliste[i];
         tider[static_cast<size_t>(i)] = k.KampTid;
@@ -105,7 +104,7 @@ std::vector<QString> lagredeKamptider(const ScheduleState& s)
         const std::optional<int> m = hhmmMinutter(k.KampTid);
         if (!m)
             continue;
-        int& siste = forrige.try_emplace(k.BaneNr, start).first->second;
+        int& siste = forrige.try_emplace(k.BaneNr, *m).first->second;
         int tid = *m;
         while (tid < siste)
             tid += 24 * 60;
