@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 
 #include <map>
@@ -145,6 +146,11 @@ void TestFrmKampOppsettDogn::pastMidnight()
         QVERIFY2(m >= 21 * 60 && m < 45 * 60,
                  qPrintable(QStringLiteral("match %1 at %2").arg(r.toInt(u"KampNr")).arg(r.text(u"KampTid"))));
     }
+    v.w->SSTab2->setCurrentIndex(4);
+    QCOMPARE(v.w->G_KampOppSett->rowCount(), 91);
+    QCOMPARE(v.w->G_KampOppSett->item(90, 3)->text(), lagret.back().text(u"KampTid"));
+    v.w->G_KampOppSett->scrollToBottom();
+    kvtest::bilde(*v.w, QStringLiteral("frmKampOppsett-14lag-4baner-2100-manuelt"));
 }
 
 // 7 teams on four courts with "Normal + Retur": the return half follows the
