@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <map>
 #include <utility>
 
 namespace kv {
@@ -350,21 +349,22 @@ void Plasser_Ventende_Kamper(KampOppsettGrid& g, const ScheduleState& s, int pul
         const std::vector<int> baneKamper = g.velg([&](const GridRad& r) {
             return r.BaneNr == bane && r.rute() && !r.tom() && r.Dag == 1;
         });
-        // The slots of the day by their time, each list in the order written;
-        // nothing changes before the one move, so they are read once.
+        // The slots of the day with their times; nothing changes before the
+        // one move, so they are read once.
         if (baneKamper.empty())
             return;
-        std::map<double, std::vector<int>> vedTid;
+        std::vector<std::pair<int, double>> ruter;
         for (int i = 0; i < g.storrelse(); ++i) {
             if (!g.slettet(i) && g[i].rute() && g[i].Dag == 1)
-                vedTid[g.tidTall(i)].push_back(i);
+                ruter.emplace_back(i, g.tidTall(i));
         }
         for (int e : g.velg([](const GridRad& r) { return r.tom() && r.Dag == 1; })) {
-            const std::vector<int>& samtidige = vedTid[g.tidTall(e)];
+            const double tid = g.tidTall(e);
             for (int m : baneKamper) {
                 const GridRad& kamp = g[m];
-                const bool opptatt = std::any_of(samtidige.begin(), samtidige.end(),
-                                                 [&](int i) { return kolliderer(kamp, g[i]); });
+                const bool opptatt = std::any_of(ruter.begin(), ruter.end(), [&](const auto& r) {
+                    return r.second == tid && kolliderer(kamp, g[r.first]);
+                });
                 if (opptatt)
                     continue;
                 g[e].HLag = kamp.HLag;
