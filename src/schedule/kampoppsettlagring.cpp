@@ -86,15 +86,45 @@ void skrivGrid(Database& db, const KampOppsettGrid& grid)
     }
 }
 
+// The times of the match list as stored. On one day each court's times are
+// followed in the order of the list from its first time, and a time earlier
+// than the one before it belongs to the next day: it is written 24 hours on
+// ("0030" after "2330" becomes "2430"), as the listing and the print list
+// show it, so that the stored list sorts and reads in the order played.
+std::vector<QString> lagredeKamptider(const ScheduleState& s)
+{
+    const int n = s.AntallKamper;
+    std::vector<QString> tider(static_cast<size_t>(n) + 1);
+    std::map<int, int> forrige; // court -> the minutes of its time before
+    for (int i = 1; i <= n; ++i) {
+        const KampInfo& k = s.Kampliste[i];
+        tider[static_cast<size_t>(i)] = k.KampTid;
+        if (s.Innstillinger.ToDager)
+            continue;
+        const std::optional<int> m = hhmmMinutter(k.KampTid);
+        if (!m)
+            continue;
+        int& siste = forrige.try_emplace(k.BaneNr, *m).first->second;
+        int tid = *m;
+        while (tid < siste)
+            tid += 24 * 60;
+        if (tid != *m)
+            tider[static_cast<size_t>(i)] = hhmm(tid);
+        siste = tid;
+    }
+    return tider;
+}
+
 void skrivKampliste(Database& db, const ScheduleState& s, int pulje)
 {
     db.exec(QStringLiteral("DELETE FROM KampOppsett"));
     const QString sql = QStringLiteral(
         "INSERT INTO KampOppsett (PuljeNr, KampNr, HLag, BLag, KampTid, DommerNavn) VALUES (?, ?, ?, ?, ?, ?)");
     const int n = s.AntallKamper;
+    const std::vector<QString> tider = lagredeKamptider(s);
     for (int i = 1; i <= n; ++i) {
         const KampInfo& k = s.Kampliste[i];
-        db.exec(sql, {pulje, i, k.HLag.text(), k.BLag.text(), k.KampTid, QStringLiteral("")});
+        db.exec(sql, {pulje, i, k.HLag.text(), k.BLag.text(), tider[static_cast<size_t>(i)], QStringLiteral("")});
     }
 }
 

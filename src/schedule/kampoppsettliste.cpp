@@ -27,26 +27,6 @@ std::vector<int> sortert(std::vector<int> v, const auto& mindre)
     return v;
 }
 
-// Minutes after midnight of "hhmm": the number's last two digits are the
-// minutes, the digits before them the hours (which may run past 23); none
-// when the text is not a time.
-std::optional<int> hhmmMinutter(const QString& tid)
-{
-    if (tid.size() < 3 || tid.size() > 6 || !std::all_of(tid.begin(), tid.end(), [](QChar c) { return c.isDigit(); }))
-        return std::nullopt;
-    const int n = tid.toInt();
-    return 60 * (n / 100) + n % 100;
-}
-
-// "hhmm" of a count of minutes; the hours go on past midnight ("2345" + 30
-// is "2415"), so that a day's times keep increasing.
-QString hhmm(int minutter)
-{
-    const int h = minutter / 60;
-    const int m = minutter - 60 * h;
-    return QStringLiteral("%1%2").arg(h, 2, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
-}
-
 Listekamp listekamp(const GridRad& r)
 {
     return Listekamp{r.KampNr, r.HLag, r.BLag, r.KampTid, r.BaneNr, r.Dag};

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace kv {
 
@@ -55,10 +56,6 @@ private:
     {
         return g.finnes([](const GridRad& r) { return r.BaneNr == VenteBane && r.Dag == 1; });
     }
-    std::optional<int> radPa(int pos, int bane) const
-    {
-        return g.forste([&](const GridRad& r) { return r.Pos == pos && r.BaneNr == bane && r.Dag == 1; });
-    }
 
     void kildeRader();
     std::vector<int> baneEnRuter();
@@ -92,12 +89,68 @@ long long klokkeMinutt(double hhmm)
     return (60 * (n / 100) + n % 100) % (24 * 60);
 }
 
+// The first live row of one day at each position of the courts
+// `forsteBane` to `sisteBane`, as the grid stood when it was built: for a
+// pass that adds no rows on those courts and deletes none of them. A
+// position outside the table (none, or below 1) is looked up in the grid.
+class Posisjoner {
+public:
+    Posisjoner(const KampOppsettGrid& g, int dag, int forsteBane, int sisteBane)
+        : m_g(g), m_dag(dag), m_forste(forsteBane), m_baner(std::max(0, sisteBane - forsteBane + 1))
+    {
+        for (int i = 0; i < g.storrelse(); ++i) {
+            if (med(i) && g[i].Pos && *g[i].Pos > m_maks)
+                m_maks = *g[i].Pos;
+        }
+        m_rad.assign(static_cast<size_t>(m_maks) * static_cast<size_t>(m_baner), -1);
+        for (int i = 0; i < g.storrelse(); ++i) {
+            if (!med(i) || !g[i].Pos || *g[i].Pos < 1)
+                continue;
+            int& celle = m_rad[indeks(*g[i].Pos, g[i].BaneNr)];
+            if (celle < 0)
+                celle = i;
+        }
+    }
+
+    std::optional<int> finn(std::optional<int> pos, int bane) const
+    {
+        if (bane < m_forste || bane >= m_forste + m_baner)
+            return std::nullopt;
+        if (pos && *pos >= 1) {
+            if (*pos > m_maks)
+                return std::nullopt;
+            const int i = m_rad[indeks(*pos, bane)];
+            return i < 0 ? std::nullopt : std::optional<int>(i);
+        }
+        return m_g.forste([&](const GridRad& r) { return r.Pos == pos && r.BaneNr == bane && r.Dag == m_dag; });
+    }
+
+private:
+    bool med(int i) const
+    {
+        const GridRad& r = m_g[i];
+        return !m_g.slettet(i) && r.Dag == m_dag && r.BaneNr >= m_forste && r.BaneNr < m_forste + m_baner;
+    }
+    size_t indeks(int pos, int bane) const
+    {
+        return static_cast<size_t>(pos - 1) * static_cast<size_t>(m_baner) + static_cast<size_t>(bane - m_forste);
+    }
+
+    const KampOppsettGrid& m_g;
+    const int m_dag;
+    const int m_forste;
+    const int m_baner;
+    int m_maks = 0;
+    std::vector<int> m_rad;
+};
+
 // Whether a match may play at a position: no row of any court at that
 // position of its day holds one of its teams.
 bool ledigPosisjon(const KampOppsettGrid& g, const GridRad& kamp, int pos, int dag, int unntatt = -1)
 {
-    for (int i : g.velg([&](const GridRad& r) { return r.Pos == pos && r.Dag == dag && r.paBane(); })) {
-        if (i != unntatt && kolliderer(kamp, g[i]))
+    for (int i = 0; i < g.storrelse(); ++i) {
+        const GridRad& r = g[i];
+        if (i != unntatt && !g.slettet(i) && r.Pos == pos && r.Dag == dag && r.paBane() && kolliderer(kamp, r))
             return false;
     }
     return true;
@@ -170,6 +223,10 @@ void Dag1::baneSteg(int bane)
 {
     const std::vector<int> kilder =
         g.velg([&](const GridRad& r) { return r.kilde() && r.Dag == 1 && r.BaneNr == bane; });
+    // The first row of the day at each position of the courts before this
+    // one; this step adds rows of its own court only and deletes none.
+    const Posisjoner forsteVed(g, 1, 1, bane - 1);
+    const auto radPa = [&](int pos, int c) { return forsteVed.finn(pos, c); };
     int n = 1;
     for (int i : kilder) {
         const GridRad kamp = g[i];
@@ -292,17 +349,22 @@ void Plasser_Ventende_Kamper(KampOppsettGrid& g, const ScheduleState& s, int pul
         const std::vector<int> baneKamper = g.velg([&](const GridRad& r) {
             return r.BaneNr == bane && r.rute() && !r.tom() && r.Dag == 1;
         });
+        // The slots of the day with their times; nothing changes before the
+        // one move, so they are read once.
+        if (baneKamper.empty())
+            return;
+        std::vector<std::pair<int, double>> ruter;
+        for (int i = 0; i < g.storrelse(); ++i) {
+            if (!g.slettet(i) && g[i].rute() && g[i].Dag == 1)
+                ruter.emplace_back(i, g.tidTall(i));
+        }
         for (int e : g.velg([](const GridRad& r) { return r.tom() && r.Dag == 1; })) {
             const double tid = g.tidTall(e);
-            std::vector<int> samtidige;
-            for (int i = 0; i < g.storrelse(); ++i) {
-                if (!g.slettet(i) && g[i].rute() && g[i].Dag == 1 && g.tidTall(i) == tid)
-                    samtidige.push_back(i);
-            }
             for (int m : baneKamper) {
                 const GridRad& kamp = g[m];
-                const bool opptatt = std::any_of(samtidige.begin(), samtidige.end(),
-                                                 [&](int i) { return kolliderer(kamp, g[i]); });
+                const bool opptatt = std::any_of(ruter.begin(), ruter.end(), [&](const auto& r) {
+                    return r.second == tid && kolliderer(kamp, g[r.first]);
+                });
                 if (opptatt)
                     continue;
                 g[e].HLag = kamp.HLag;
@@ -319,17 +381,28 @@ void Plasser_Ventende_Kamper(KampOppsettGrid& g, const ScheduleState& s, int pul
     // position holds none of its teams on any court in use. A court without a
     // row at that position ends the pass: the slot cannot be checked there,
     // and the completion of the time grid places what still waits.
+    //
+    // The first row of the day at each position of each court: this phase
+    // moves teams into slots and drops waiting rows, which are on no court,
+    // so the rows found stay the same throughout.
+    std::optional<Posisjoner> forsteVed;
     for (int w : g.velg(venter)) {
         const GridRad vent = g[w];
-        for (int e : g.velg([](const GridRad& r) { return r.tom() && r.BaneNr < 7 && r.Dag == 1; })) {
+        // The empty slots in the order written; one is filled, then the
+        // next waiting match looks again.
+        for (int e = 0; e < g.storrelse(); ++e) {
+            if (g.slettet(e) || !g[e].tom() || g[e].BaneNr >= 7 || g[e].Dag != 1)
+                continue;
             const std::optional<int> pos = g[e].Pos;
             bool ledig = true;
             for (int c = 1; c <= s.AntallBaner && ledig; ++c) {
-                const std::optional<int> x =
-                    g.forste([&](const GridRad& r) { return r.Pos == pos && r.BaneNr == c && r.Dag == 1; });
+                if (!forsteVed)
+                    forsteVed.emplace(g, 1, 1, s.AntallBaner);
+                const std::optional<int> x = forsteVed->finn(pos, c);
                 if (!x)
                     return;
-                if (kolliderer(vent, g[*x]))
+                const int rad = *x;
+                if (kolliderer(vent, g[rad]))
                     ledig = false;
             }
             if (!ledig)

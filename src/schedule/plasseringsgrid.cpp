@@ -2,17 +2,29 @@
 
 #include "app/numtext.h"
 
+#include <algorithm>
+
 namespace kv {
 
 const QString& tomRuteTekst()
 {
-    static const QString tekst = QStringLiteral("-").leftJustified(28, QLatin1Char(' '));
+    static const QString tekst = QStringLiteral("-").leftJustified(TomRuteLengde, QLatin1Char(' '));
     return tekst;
 }
 
-bool erTomRute(const QString& hlag)
+std::optional<int> hhmmMinutter(const QString& tid)
 {
-    return hlag == tomRuteTekst();
+    if (tid.size() < 3 || tid.size() > 6 || !std::all_of(tid.begin(), tid.end(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
+    const int n = tid.toInt();
+    return 60 * (n / 100) + n % 100;
+}
+
+QString hhmm(int minutter)
+{
+    const int h = minutter / 60;
+    const int m = minutter - 60 * h;
+    return QStringLiteral("%1%2").arg(h, 2, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
 }
 
 bool kolliderer(const QString& hlag, const QString& blag, const GridRad& x)
@@ -29,6 +41,25 @@ int KampOppsettGrid::leggTil(GridRad rad)
     return static_cast<int>(m_rader.size()) - 1;
 }
 
+namespace {
+
+// A time of digits only ("0930") is the number it spells, as Val reads it;
+// anything else goes through Val. The grid reads its times many times over.
+double tidSomTall(const QString& tekst)
+{
+    if (tekst.isEmpty() || tekst.size() > 9)
+        return Val(tekst);
+    int n = 0;
+    for (QChar c : tekst) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return Val(tekst);
+        n = 10 * n + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+} // namespace
+
 double KampOppsettGrid::tidTall(int i) const
 {
     const QString& tekst = m_rader[static_cast<size_t>(i)].KampTid;
@@ -37,7 +68,7 @@ double KampOppsettGrid::tidTall(int i) const
     Tid& t = m_tider[static_cast<size_t>(i)];
     if (!t.lest || t.tekst != tekst) {
         t.tekst = tekst;
-        t.tall = Val(tekst);
+        t.tall = tidSomTall(tekst);
         t.lest = true;
     }
     return t.tall;

@@ -32,9 +32,15 @@ inline constexpr int PlassholderKampNr = 999;
 // name in the grid always has exactly 30 characters (the match list pads
 // every name), so no team, not even one called "-" or "-Ski IL", can carry it.
 const QString& tomRuteTekst();
+// The length of that text; a team name never has it.
+inline constexpr qsizetype TomRuteLengde = 28;
 // Whether a home-team text marks an empty slot. Every reader of the grid
-// tells an empty slot by this function and nothing else.
-bool erTomRute(const QString& hlag);
+// tells an empty slot by this function and nothing else. The length is
+// compared first: the placement asks this of every row many times over.
+inline bool erTomRute(const QString& hlag)
+{
+    return hlag.size() == TomRuteLengde && hlag == tomRuteTekst();
+}
 
 struct GridRad {
     std::optional<int> Pulje;
@@ -56,6 +62,14 @@ struct GridRad {
     // Holds a match on a court at a position: a filled slot.
     bool plassertKamp() const { return rute() && paBane() && Pos && !tom(); }
 };
+
+// Minutes after midnight of "hhmm": the number's last two digits are the
+// minutes, the digits before them the hours (which may run past 23); none
+// when the text is not a time.
+std::optional<int> hhmmMinutter(const QString& tid);
+// "hhmm" of a count of minutes; the hours go on past midnight ("2345" + 30
+// is "2415"), so that a day's times keep increasing.
+QString hhmm(int minutter);
 
 // Two matches collide when they share a team: any of home or away against any
 // of home or away, compared exactly as stored. An empty slot never collides.

@@ -236,6 +236,7 @@ private slots:
     void storingOnCloseAndByTheButton();
     void newWindowKeepsNothingOfTheLast();
     void valuesThatCannotBeStored();
+    void everyTimeBoxRefusesWhatItCannotHold();
     void storedTimesTheEngineCannotUse();
     void refusedComputationStoresNothing();
     void aFailedScheduleLeavesTheLastOne();
@@ -690,6 +691,95 @@ void TestFrmKampOppsett::valuesThatCannotBeStored()
         Tidsfelt t = standardtider(Standardtider::Lasting);
         t[c.felt] = QString::fromLatin1(c.verdi);
         QCOMPARE(!sjekkTidsfelt(t).has_value(), c.gyldig);
+    }
+}
+
+// The arrows keep each time box within its range; a value a box cannot hold
+// (typed into the break, or come from elsewhere into the others: normal and
+// return setup, day 1 and day 2) is refused: "Lagre" says so and leaves the
+// pool's row as it was, "Vis Kampoppsett" says so and leaves the schedule
+// made before as it was.
+void TestFrmKampOppsett::everyTimeBoxRefusesWhatItCannotHold()
+{
+    {
+        Vindu v;
+        QVERIFY(!QTest::currentTestFailed());
+        v.w->SSOption2->setChecked(true);
+        for (Spinner* sp : {v.w->Spin1, v.w->Spin3, v.w->Spin5, v.w->Spin7})
+            klikk(sp, true, 24 * 60 / 5 + 2);
+        for (Spinner* sp : {v.w->Spin2, v.w->Spin4, v.w->Spin6, v.w->Spin8})
+            klikk(sp, true, 50);
+        QCOMPARE(v.tider(), QStringList({"2400", "200", "2400", "200", "2400", "200", "2400", "200"}));
+        for (Spinner* sp : {v.w->Spin1, v.w->Spin2, v.w->Spin3, v.w->Spin4, v.w->Spin5, v.w->Spin6, v.w->Spin7,
+                            v.w->Spin8})
+            klikk(sp, false, 24 * 60 / 5 + 2);
+        QCOMPARE(v.tider(), QStringList({"0000", "0", "0000", "0", "0000", "0", "0000", "0"}));
+    }
+
+    struct Tilfelle {
+        const char* boks;
+        const char* verdi;
+        bool retur;
+        bool toDager;
+        const char* melding;
+    };
+    const char* klokke = "\"%1\" er ikke et gyldig klokkeslett (0000-2400).\r";
+    const char* minutter = "\"%1\" er ikke et gyldig antall minutter (0-200).\r";
+    for (const Tilfelle& c : {Tilfelle{"Text1", "2500", false, false, klokke},
+                              Tilfelle{"Text2", "250", false, false, minutter},
+                              Tilfelle{"Text5", "abc", false, false, klokke},
+                              Tilfelle{"Text6", "-5", false, false, minutter},
+                              Tilfelle{"Text7", "2361", false, true, klokke},
+                              Tilfelle{"Text11", "201", false, true, minutter},
+                              Tilfelle{"Text9", "-100", false, true, klokke},
+                              Tilfelle{"Text10", "10 min", false, true, minutter},
+                              Tilfelle{"Text8", "9.30", false, true, klokke},
+                              Tilfelle{"Text1", "abc", true, false, klokke},
+                              Tilfelle{"Text2", "99999", true, false, minutter}}) {
+        const QString navn = QStringLiteral("%1 = \"%2\"%3").arg(QLatin1String(c.boks), QLatin1String(c.verdi),
+                                                                  c.retur ? QStringLiteral(", return") : QString());
+        Vindu v;
+        QVERIFY(!QTest::currentTestFailed());
+        (c.toDager ? v.w->SSOption2 : v.w->SSOption1)->setChecked(true);
+        if (c.retur)
+            v.w->O_Returoppsett->setChecked(true);
+        kvtest::skriv(v.w->Bane, QStringLiteral("1,2"));
+        v.msg.clear();
+        v.w->SSCommand1->click();
+        QVERIFY2(v.rader("KampOppsett_FlereBaner") > 0, qPrintable(navn + v.msg.texts().join(QLatin1Char('\n'))));
+        const auto innhold = [&](const char* tabell) {
+            QStringList ut;
+            for (const Row& r : v.s.db().query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(tabell)))) {
+                for (int i = 0; i < r.size(); ++i)
+                    ut << r.at(i).toString();
+            }
+            return ut;
+        };
+        const QStringList puljeData = innhold("PuljeData");
+        QStringList oppsett;
+        for (const char* t : {"KampOppsett", "KampOppsett1", "KampOppsett_FlereBaner"})
+            oppsett << innhold(t);
+
+        auto* boks = v.w->findChild<QLineEdit*>(QLatin1String(c.boks));
+        QVERIFY2(boks, c.boks);
+        // The break is typed; the other boxes take their text from their
+        // arrows (or from a stored pool) and are set here.
+        if (boks->isReadOnly())
+            boks->setText(QLatin1String(c.verdi));
+        else
+            kvtest::skriv(boks, QLatin1String(c.verdi));
+        const QString tekst = QString::fromUtf8(c.melding).arg(QLatin1String(c.verdi));
+        v.msg.clear();
+        v.w->SSCommand5->click();
+        QCOMPARE(v.msg.texts(), QStringList(tekst + QStringLiteral("Puljedata er ikke lagret.")));
+        QVERIFY2(innhold("PuljeData") == puljeData, qPrintable(navn));
+        v.msg.clear();
+        v.w->SSCommand1->click();
+        QCOMPARE(v.msg.texts(), QStringList(tekst + QStringLiteral("Kampoppsettet er ikke laget.")));
+        QStringList etter;
+        for (const char* t : {"KampOppsett", "KampOppsett1", "KampOppsett_FlereBaner"})
+            etter << innhold(t);
+        QVERIFY2(etter == oppsett, qPrintable(navn));
     }
 }
 

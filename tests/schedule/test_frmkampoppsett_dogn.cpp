@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 
 #include <map>
@@ -134,6 +135,22 @@ void TestFrmKampOppsettDogn::pastMidnight()
 
     v.w->SSCommand4->click();
     QCOMPARE(v.msg.last().text, QStringLiteral("Det ble ikke funnet kampkollisjoner!"));
+
+    // The stored match list (the manual setup's grid, the printout of the
+    // stored schedule) carries the night the same way: no time before the
+    // start, none a day past it.
+    const Rows lagret = v.s.db().query(QStringLiteral("SELECT KampNr, KampTid FROM KampOppsett ORDER BY rowid"));
+    QCOMPARE(lagret.size(), size_t(91));
+    for (const Row& r : lagret) {
+        const int m = minutter(r.text(u"KampTid"));
+        QVERIFY2(m >= 21 * 60 && m < 45 * 60,
+                 qPrintable(QStringLiteral("match %1 at %2").arg(r.toInt(u"KampNr")).arg(r.text(u"KampTid"))));
+    }
+    v.w->SSTab2->setCurrentIndex(4);
+    QCOMPARE(v.w->G_KampOppSett->rowCount(), 91);
+    QCOMPARE(v.w->G_KampOppSett->item(90, 3)->text(), lagret.back().text(u"KampTid"));
+    v.w->G_KampOppSett->scrollToBottom();
+    kvtest::bilde(*v.w, QStringLiteral("frmKampOppsett-14lag-4baner-2100-manuelt"));
 }
 
 // 7 teams on four courts with "Normal + Retur": the return half follows the

@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "schedule/kampoppsettlagring.h"
 #include "schedule/plasseringsgrid.h"
+#include "schedule/topuljer.h"
 #include "support/fixtures.h"
 
 #include <QSignalSpy>
@@ -108,6 +109,7 @@ private slots:
     void printListRangesAndOrder();
     void printListOfTenOnFive();
     void printListFailureLeavesItAsItWas();
+    void gridWritersLeaveTheGridOnAFault();
 };
 
 void TestKampoppsettLagring::clearingAndStoringTheMatchList()
@@ -399,6 +401,57 @@ void TestKampoppsettLagring::printListFailureLeavesItAsItWas()
     db.exec(QStringLiteral("UPDATE KampOppsett_FlereBaner SET KampTid = '09:20 - 09:40' WHERE KampNr = 2"));
     QVERIFY_THROWS_EXCEPTION(DbException, Fyll_Kampoppsett1(db, s, 1, 1));
     QCOMPARE(merker(db), for_);
+}
+
+// The grid is replaced in one go by the writer of a series or cup round and
+// by that of the two-pool build: a fault on the way leaves the grid stored
+// before, row for row.
+void TestKampoppsettLagring::gridWritersLeaveTheGridOnAFault()
+{
+    TempTournament t;
+    Database& db = t.state.db();
+    const auto gridRader = [&] {
+        QStringList ut;
+        for (const Row& r : db.query(QStringLiteral("SELECT * FROM KampOppsett_FlereBaner ORDER BY rowid"))) {
+            QStringList felt;
+            for (int i = 0; i < r.size(); ++i)
+                felt << (r.at(i).isNull() ? QStringLiteral("null") : r.at(i).toString());
+            ut << felt.join(QLatin1Char('|'));
+        }
+        return ut;
+    };
+    const auto grid = [](const QString& lag) {
+        KampOppsettGrid g;
+        for (int nr = 1; nr <= 3; ++nr) {
+            GridRad r;
+            r.Pulje = 1;
+            r.BaneNr = 1;
+            r.Pos = nr;
+            r.KampNr = nr;
+            r.HLag = lag + QString::number(nr);
+            r.BLag = QStringLiteral("B");
+            r.KampTid = QStringLiteral("1000");
+            g.leggTil(r);
+        }
+        return g;
+    };
+    Skriv_KampOppsett_FlereBaner(db, grid(QStringLiteral("Gammel ")));
+    const QStringList for_ = gridRader();
+    QCOMPARE(for_.size(), 3);
+    db.exec(QStringLiteral("CREATE TRIGGER feil BEFORE INSERT ON KampOppsett_FlereBaner WHEN NEW.KampNr = 2 "
+                           "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+
+    QVERIFY_THROWS_EXCEPTION(DbException, Skriv_KampOppsett_FlereBaner(db, grid(QStringLiteral("Ny "))));
+    QCOMPARE(gridRader(), for_);
+
+    ToPuljerGrid toPuljer(3);
+    for (int nr = 1; nr <= 3; ++nr) {
+        toPuljer[static_cast<size_t>(nr - 1)].KampNr = nr;
+        toPuljer[static_cast<size_t>(nr - 1)].BaneNr = nr;
+    }
+    QVERIFY_THROWS_EXCEPTION(DbException, Skriv_ToPuljer(db, toPuljer, {"1", "2", "3"}));
+    QCOMPARE(gridRader(), for_);
+    QVERIFY(!db.inTransaction());
 }
 
 QTEST_GUILESS_MAIN(TestKampoppsettLagring)
