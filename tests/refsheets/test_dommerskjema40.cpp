@@ -437,6 +437,8 @@ void TestDommerskjema40::tekstHolderSegPaArket()
         std::stable_sort(tekster.begin(), tekster.end(), [](const Op& a, const Op& b) { return a.x1 < b.x1; });
         for (size_t i = 0; i < tekster.size(); ++i) {
             const Op& op = tekster[i];
+            if (op.text.endsWith(QLatin1String(".."))) // a blank line's dots, as the layout gives them
+                continue;
             QVERIFY2(slutt(op) <= 10500 + 0.5, qPrintable(hvor(op)));
             if (i + 1 < tekster.size())
                 QVERIFY2(slutt(op) <= tekster[i + 1].x1 + 0.5, qPrintable(hvor(op)));
@@ -589,10 +591,15 @@ void TestDommerskjema40::somPdf()
         QSKIP("pdftoppm (poppler-utils) is not installed: the PDF is not rendered");
     const std::pair<QString, Arkrad> sider[] = {
         {QStringLiteral("Norsk"), rad(QStringLiteral("Tjuefem"), QStringLiteral("Tjuefem"))},
-        {QStringLiteral("English"), rad(QStringLiteral("Fem"), QStringLiteral("En"))},
+        {QStringLiteral("English"), rad(QStringLiteral("Lange"), QStringLiteral("Lange"))},
     };
-    for (const auto& [sprak, r] : sider) {
+    for (auto [sprak, r] : sider) {
         Dommerskjemavalg v = valg(sprak);
+        if (sprak == QLatin1String("English")) {
+            // 50-character names on both sides, long class and court names.
+            v.Klasse = QStringLiteral("Klasse for spillere med svært lange navn og mer");
+            r.BaneNavn = QStringLiteral("Bane i den store hallen");
+        }
         v.UtenEkstraOmganger = false;
         v.FriTekstPaArk = true;
         // The Norwegian page with 20-character names on both sides and a free
