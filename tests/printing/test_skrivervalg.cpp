@@ -325,7 +325,7 @@ void TestSkrivervalg::hverUtskriftSinFil()
              w->C_Skriv_Dommerkort->click();
              w->C_Avbryt->click();
          }},
-        {"Rankingliste",
+        {"Rankingliste nr 1",
          [](Oppsett& o) {
              o.trykk("G_Ranking");
              o.t.messages.clear(); // the warning of a tournament without a ranking list
