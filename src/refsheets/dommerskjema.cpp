@@ -144,7 +144,7 @@ void tegnHode(Arkside& s)
         c.print(r.KampTid);
     // A long class, court or tournament name ends before the next item of its
     // line, or inside the heading box.
-    const double kant = h.boks.x2 - 100;
+    const double kant = h.boks.x2;
     c.setX(h.klasseX);
     c.print(h.klasse.i(v));
     if (!v.Tomt)

@@ -414,7 +414,7 @@ void tegnHodeToPuljer(Arkside& s, bool harRad, bool stopp, Bane bane)
         c.print(r.KampTid);
     // A long class, court or tournament name ends before the next item of its
     // line, or inside the heading box.
-    const double kant = h.boks.x2 > h.boks.x1 ? h.boks.x2 - 100 : 0;
+    const double kant = h.boks.x2 > h.boks.x1 ? h.boks.x2 : 0;
     c.setX(h.klasseX);
     c.print(h.klasse.i(v));
     if (!v.Tomt)
