@@ -185,6 +185,7 @@ void TestKampoppsettUtskrift::pdfHelp()
     QVERIFY(t.endsWith(QString::fromUtf8("\n\nEn installert PDF-skriver kan også velges i dialogen; "
                                          "den trenger ikke være standardskriver.")));
     QCOMPARE(t.count(QLatin1Char('\n')), 6);
+    kvtest::bilde(*p, QStringLiteral("pdfhjelp"));
     Vindu e(QStringLiteral("English"));
     QVERIFY(!e.w->C_HjelpomPDF->isVisibleTo(e.w));
 }
