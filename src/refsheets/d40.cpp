@@ -87,10 +87,11 @@ const Deltakerliste& norskBorte()
     return l;
 }
 
+// English: three lines a side; a name ends at the right edge of its team box.
 const Deltakerliste& engelskHjemme()
 {
     static const Deltakerliste l{
-        {{1250, 3300, "Player 1: ", 16}, {1250, 3650, "Player 2: ", 13}, {1250, 4000, "Player 3: ", 11}},
+        {{1250, 3300, "Player 1: ", 16, 5650}, {1250, 3650, "Player 2: ", 13, 5650}, {1250, 4000, "Player 3: ", 11, 5650}},
         10,
         -1,
         Canvas::End::Stay};
@@ -100,7 +101,7 @@ const Deltakerliste& engelskHjemme()
 const Deltakerliste& engelskBorte()
 {
     static const Deltakerliste l{
-        {{6050, 3300, "Player 1: ", 43}, {6050, 3650, "Player 2: ", 43}, {6050, 4000, "Player 3: ", 43}},
+        {{6050, 3300, "Player 1: ", 43, 10400}, {6050, 3650, "Player 2: ", 43, 10400}, {6050, 4000, "Player 3: ", 43, 10400}},
         std::nullopt,
         -1,
         Canvas::End::Line};
@@ -126,17 +127,6 @@ public:
     }
 
 private:
-    // The name cut, character by character from its end, until the key and the
-    // name end at the column's edge in the list's font.
-    static QString iKolonnen(const Canvas& c, const Deltakerlinje& linje, const QString& nokkel, QString navn)
-    {
-        if (linje.kant <= 0)
-            return navn;
-        while (!navn.isEmpty() && linje.x + c.textWidth(nokkel + navn) > linje.kant)
-            navn.chop(1);
-        return navn;
-    }
-
     // A line shows the participant of its number, or its blank when the team
     // has fewer; participants beyond the last line are not printed.
     static void tegnListe(Arkside& s, const Deltakerliste& l, const QStringList& navn)
@@ -149,7 +139,7 @@ private:
             const QString nokkel = QString::fromUtf8(linje.nokkel);
             c.moveTo(linje.x, s.y(linje.y));
             if (static_cast<qsizetype>(i) < navn.size())
-                c.print(nokkel + iKolonnen(c, linje, nokkel, navn[static_cast<qsizetype>(i)].left(l.navnetegn)));
+                c.print(nokkel + tilKant(c, linje.x, nokkel, navn[static_cast<qsizetype>(i)].left(l.navnetegn), linje.kant));
             else
                 c.print(nokkel + QString(linje.prikker, QLatin1Char('.')), l.blankSlutt);
         }

@@ -91,6 +91,13 @@ double sentrering(const Canvas& c, const QString& navn, double bredde)
     return std::nearbyint((bredde - c.textWidth(navn.trimmed())) / 2);
 }
 
+QString tilKant(const Canvas& c, double x, const QString& ledd, QString tekst, double kant)
+{
+    while (kant > 0 && !tekst.isEmpty() && x + c.textWidth(ledd + tekst) > kant)
+        tekst.chop(1);
+    return tekst;
+}
+
 void tegnHode(Arkside& s)
 {
     Canvas& c = s.c;
@@ -135,16 +142,21 @@ void tegnHode(Arkside& s)
     c.print(h.tid.i(v));
     if (!v.Tomt && !v.UtenTid)
         c.print(r.KampTid);
+    // A long class, court or tournament name ends before the next item of its
+    // line, or inside the heading box.
+    const double kant = h.boks.x2;
     c.setX(h.klasseX);
     c.print(h.klasse.i(v));
     if (!v.Tomt)
-        c.print(v.Klasse.trimmed());
+        c.print(tilKant(c, c.x(), QString(), v.Klasse.trimmed(), h.baneX - 100));
     c.setX(h.baneX);
-    c.print(h.bane.i(v) + r.BaneNavn);
+    c.print(h.bane.i(v) + tilKant(c, h.baneX, h.bane.i(v), r.BaneNavn, kant));
 
     c.moveTo(h.turneringX, s.y(h.turneringY));
     c.print(h.turnering.i(v));
-    c.print(v.TurneringNavn.trimmed() + QStringLiteral(" / ") + v.TurneringSted.trimmed(), Canvas::End::Line);
+    c.print(tilKant(c, c.x(), QString(), v.TurneringNavn.trimmed() + QStringLiteral(" / ") + v.TurneringSted.trimmed(),
+                    kant),
+            Canvas::End::Line);
     rektangel(s, h.boks);
 }
 
@@ -213,10 +225,13 @@ void Deltakerblokk::tegn(Arkside& s) const
         const QString& lag = side == 0 ? s.rad.HLag : s.rad.BLag;
         const QStringList navn = deltakere(s.db, lagetsPulje(s.db, s.v, lag), lag, s.rad.tomRute);
         const QString& etikett = l.etikett.i(s.v);
+        // A name ends at the right edge of its team's box.
+        const double kant = boks().boks[side].x2;
         for (int i = 0; i < static_cast<int>(l.y.size()); ++i) {
             c.moveTo(l.x[side], s.y(l.y[static_cast<size_t>(i)]));
             const QString ledd = etikett.arg(i + 1);
-            c.print(i < navn.size() ? ledd + navn[i] : ledd + QString(l.prikker, QLatin1Char('.')),
+            c.print(i < navn.size() ? ledd + tilKant(c, l.x[side], ledd, navn[i], kant)
+                                    : ledd + QString(l.prikker, QLatin1Char('.')),
                     Canvas::End::Line);
         }
     }
@@ -253,10 +268,7 @@ void tegnFritekst(Arkside& s)
     s.c.setX(f.x);
     // A long text, or one of wide letters, is cut where it would cross the
     // frame, so that it stays on the sheet and on the paper.
-    QString tekst = enLinje(s.v.FriTekst.left(f.tegn));
-    while (f.kant > 0 && !tekst.isEmpty() && f.x + s.c.textWidth(tekst) > f.kant)
-        tekst.chop(1);
-    s.c.print(tekst, Canvas::End::Line);
+    s.c.print(tilKant(s.c, f.x, QString(), enLinje(s.v.FriTekst.left(f.tegn)), f.kant), Canvas::End::Line);
 }
 
 void skrivDommerskjema(Canvas& c, const Database& db, const Dommerskjemavalg& v, const Arkoppsett& o,

@@ -150,10 +150,14 @@ public:
         for (int side = 0; side < 2; ++side) {
             const QStringList navn =
                 deltakere(s.db, s.v.Pulje, side == 0 ? s.rad.HLag : s.rad.BLag, s.rad.tomRute);
+            // A name ends at the right edge of its team's box.
+            const double kant = boks().boks[side].x2;
             for (int i = 0; i < 3; ++i) {
                 s.c.moveTo(x[side], 3900 + 350.0 * i);
                 const QString ledd = etikett.i(s.v).arg(i + 1);
-                s.c.print(i < navn.size() ? ledd + navn[i] : ledd + QString(43, QLatin1Char('.')), E::Line);
+                s.c.print(i < navn.size() ? ledd + tilKant(s.c, x[side], ledd, navn[i], kant)
+                                          : ledd + QString(43, QLatin1Char('.')),
+                          E::Line);
             }
         }
     }
@@ -408,24 +412,29 @@ void tegnHodeToPuljer(Arkside& s, bool harRad, bool stopp, Bane bane)
     c.print(h.tid.i(v));
     if (harRad && !v.Tomt && !v.UtenTid)
         c.print(r.KampTid);
+    // A long class, court or tournament name ends before the next item of its
+    // line, or inside the heading box.
+    const double kant = h.boks.x2 > h.boks.x1 ? h.boks.x2 : 0;
     c.setX(h.klasseX);
     c.print(h.klasse.i(v));
     if (!v.Tomt)
-        c.print(v.Klasse.trimmed());
+        c.print(tilKant(c, c.x(), QString(), v.Klasse.trimmed(), h.baneX - 100));
     c.setX(h.baneX);
     if (!harRad && stopp)
         mangler();
     if (bane == Bane::Atskilt) {
         c.print(h.bane.i(v));
         if (harRad)
-            c.print(r.BaneNavn);
+            c.print(tilKant(c, c.x(), QString(), r.BaneNavn, kant));
     } else if (harRad) {
-        c.print(h.bane.i(v) + r.BaneNavn);
+        c.print(h.bane.i(v) + tilKant(c, h.baneX, h.bane.i(v), r.BaneNavn, kant));
     }
 
     c.moveTo(h.turneringX, h.turneringY);
     c.print(h.turnering.i(v));
-    c.print(v.TurneringNavn.trimmed() + QStringLiteral(" / ") + v.TurneringSted.trimmed(), E::Line);
+    c.print(tilKant(c, c.x(), QString(), v.TurneringNavn.trimmed() + QStringLiteral(" / ") + v.TurneringSted.trimmed(),
+                    kant),
+            E::Line);
     if (h.boks.x2 > h.boks.x1)
         c.box(h.boks.x1, h.boks.y1, h.boks.x2, h.boks.y2);
 }

@@ -13,6 +13,7 @@
 #include "printing/utskriftsfil.h"
 #include "ranking/ui/ranking.h"
 #include "referees/ui/dommer.h"
+#include "referees/ui/tildommerfil.h"
 #include "schedule/ui/frmkampoppsett.h"
 #include "shell/ui/hovedmeny2.h"
 #include "support/fixtures.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -297,6 +299,23 @@ void TestSkrivervalg::hverUtskriftSinFil()
              w->SSTab2->setCurrentIndex(5);
              w->SSCommand7->click();
          }},
+        {"Kampoppsett pulje 3",
+         [](Oppsett& o) {
+             auto* w = o.h->finnVindu<frmKampOppsett>();
+             QVERIFY(w);
+             w->C_Print_LagretKO->click();
+         }},
+        {"Dagrapport pulje 3",
+         [](Oppsett& o) {
+             auto* w = o.h->finnVindu<frmKampOppsett>();
+             QVERIFY(w);
+             // The day report prints over two days.
+             w->SSOption2->setChecked(true);
+             o.t.messages.clear();
+             QVERIFY(w->SSCommand8->isEnabled());
+             w->SSCommand8->click();
+             w->SSOption1->setChecked(true);
+         }},
         {"Dommerskjema pulje 3",
          [](Oppsett& o) {
              auto* w = o.h->finnVindu<frmKampOppsett>();
@@ -306,7 +325,7 @@ void TestSkrivervalg::hverUtskriftSinFil()
              w->C_Skriv_Dommerkort->click();
              w->C_Avbryt->click();
          }},
-        {"Rankingliste",
+        {"Rankingliste nr 1",
          [](Oppsett& o) {
              o.trykk("G_Ranking");
              o.t.messages.clear(); // the warning of a tournament without a ranking list
@@ -327,13 +346,34 @@ void TestSkrivervalg::hverUtskriftSinFil()
              w->C_Print->click();
              w->close();
          }},
-        {"Dommere",
+        {"Dommerrapport",
          [](Oppsett& o) {
              o.trykk("Dommere");
              auto* w = o.h->finnVindu<Dommer>();
              QVERIFY(w);
              w->SSCommand7->click();
+         }},
+        {"Kampliste dommer 1 Per Hansen",
+         [](Oppsett& o) {
+             auto* w = o.h->finnVindu<Dommer>();
+             QVERIFY(w);
+             w->ValgtDommer->setText(QStringLiteral("1 Per Hansen"));
+             o.t.state.resultat.DommerNr = 1;
+             w->SSCommand4->click();
              o.h->lukkVindu<Dommer>();
+         }},
+        {"Turneringsrapport",
+         [](Oppsett& o) {
+             o.t.state.Katalog = o.t.dir.path() + QLatin1Char('/');
+             o.t.state.TurneringSted = QString::fromUtf8("Bodø");
+             o.trykk("LagreDommerfilSom");
+             auto* w = o.h->findChild<TilDommerFil*>();
+             QVERIFY(w);
+             o.t.messages.answer(MsgAnswer::Ok);   // where the report was saved
+             o.t.messages.answer(MsgAnswer::Yes);  // and printed too
+             w->SSCommand1[0]->click();
+             QCOMPARE(o.t.messages.shown.size(), size_t(2));
+             o.t.messages.clear();
          }},
     };
     QFETCH(bool, godta);

@@ -57,7 +57,9 @@ struct Vindu {
     std::unique_ptr<Dommer> w;
     explicit Vindu(const QString& sprak = QStringLiteral("Norsk")) : f(sprak)
     {
-        w = std::make_unique<Dommer>(f.s, f.msg, [this](const std::function<void(Canvas&)>& u) { kjorUtskrift(papir, u); });
+        w = std::make_unique<Dommer>(f.s, f.msg, [this](const QString&) -> Utskrift {
+            return [this](const std::function<void(Canvas&)>& u) { kjorUtskrift(papir, u); };
+        });
     }
 };
 

@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,7 +47,8 @@ QStringList nummerert(const QString& forledd, int antall)
     return ut;
 }
 
-// Pool 1 of class "Klasse Fri": teams with 0, 1, 5, 7, 12 and 25 participants.
+// Pool 1 of class "Klasse Fri": teams with 0, 1, 5, 7, 12 and 25 participants,
+// and "Lange" with three names of 50 characters.
 // "Fem" has an empty name third; the long team is stored with its whole name,
 // the schedule keeps its first 30 characters. Pool 2 has an "En" of its own.
 struct Turnering {
@@ -62,6 +64,8 @@ struct Turnering {
         deltakere[LangtLag] = nummerert(QStringLiteral("Sju "), 7);
         deltakere[QStringLiteral("Tolv")] = QStringList{TjuefemTegn} + nummerert(QStringLiteral("Tolv "), 12).mid(1);
         deltakere[QStringLiteral("Tjuefem")] = nummerert(QStringLiteral("Deltaker med navn "), 25);
+        deltakere[QStringLiteral("Lange")] =
+            nummerert(QStringLiteral("Deltaker med et svært langt navn som er nummer "), 3);
         kv::Database& db = t.state.db();
         db.exec(QStringLiteral("INSERT INTO Deltakere (Pulje, Lag, Deltaker) VALUES (2, 'En', 'Annen pulje')"));
         for (auto it = deltakere.cbegin(); it != deltakere.cend(); ++it)
@@ -383,48 +387,88 @@ void TestDommerskjema40::skriftstorrelser()
 void TestDommerskjema40::tekstHolderSegPaArket_data()
 {
     QTest::addColumn<QString>("sprak");
+    QTest::addColumn<QString>("oppsett");
     QTest::addColumn<QString>("lag");
     QTest::addColumn<QString>("fritekst");
-    QTest::newRow("Norsk: twelve 20-character names a side, 90 capitals")
-        << "Norsk" << "Tjuefem" << QString(90, QLatin1Char('W'));
-    QTest::newRow("Norsk: a 25-character name, 100 characters over two lines")
-        << "Norsk" << "Tolv" << QStringLiteral("Første linje\n") + QString(100, QLatin1Char('m'));
-    QTest::newRow("English: 90 capitals") << "English" << "Fem" << QString(90, QLatin1Char('W'));
+    const QString w90(90, QLatin1Char('W'));
+    QTest::newRow("D40 Norsk: twelve 20-character names a side, 90 capitals")
+        << "Norsk" << "D40" << "Tjuefem" << w90;
+    QTest::newRow("D40 Norsk: a 25-character name, 100 characters over two lines")
+        << "Norsk" << "D40" << "Tolv" << QStringLiteral("Første linje\n") + QString(100, QLatin1Char('m'));
+    QTest::newRow("D40 English: 50-character names, 90 capitals") << "English" << "D40" << "Lange" << w90;
+    QTest::newRow("D30 Norsk: 50-character names") << "Norsk" << "D30" << "Lange" << w90;
+    QTest::newRow("D30 English: 50-character names") << "English" << "D30" << "Lange" << w90;
 }
 
+// In the heading and the lists every text ends before the next text on its
+// line begins and inside the frame; a list name ends before the divider between
+// the halves. Long class, court and tournament names stay in the heading box.
 void TestDommerskjema40::tekstHolderSegPaArket()
 {
     QFETCH(QString, sprak);
+    QFETCH(QString, oppsett);
     QFETCH(QString, lag);
     QFETCH(QString, fritekst);
     Dommerskjemavalg v = valg(sprak);
     v.FriTekstPaArk = true;
     v.FriTekst = fritekst;
+    v.Klasse = QStringLiteral("Klasse for spillere med svært lange navn og mer");
+    v.TurneringNavn = QStringLiteral("Vårcupen for klubbene i hele Nord-Norge og Svalbard");
+    v.TurneringSted = QStringLiteral("Bodø Spektrum");
+    Arkrad r = rad(lag, lag);
+    r.BaneNavn = QStringLiteral("Bane i den store hallen");
     RecordingCanvas c;
-    kv::skrivDommerskjema(c, m_f->t.state.db(), v, kv::oppsettD40(), {rad(lag, lag)});
-    // Where each Norwegian list column begins and where the next thing stands:
-    // the right column's keys, the divider between the halves, the frame.
-    const std::map<double, double> kolonnen{{1250, 3500}, {3600, 5730}, {3500, 5730},
-                                            {6000, 8150}, {8250, 10500}, {8150, 10500}};
+    kv::skrivDommerskjema(c, m_f->t.state.db(), v, oppsett == QLatin1String("D30") ? kv::oppsettD30() : kv::oppsettD40(),
+                          {r});
     const auto slutt = [](const Op& op) {
         return op.x1 + op.text.size() * RecordingCanvas::CharWidthPerPoint * op.font.size;
     };
+    const auto hvor = [&](const Op& op) {
+        return QStringLiteral("\"%1\" at %2,%3 ends at %4").arg(op.text).arg(op.x1).arg(op.y1).arg(slutt(op));
+    };
+    std::map<double, std::vector<Op>> linjer;
+    for (const Op& op : c.operations())
+        if (op.kind == Op::Kind::Text && !op.text.isEmpty())
+            linjer[op.y1].push_back(op);
+    // The heading, the team boxes and the lists: the lines that print names.
+    for (auto& [y, tekster] : linjer) {
+        if (y <= 800 || y > 5050)
+            continue;
+        std::stable_sort(tekster.begin(), tekster.end(), [](const Op& a, const Op& b) { return a.x1 < b.x1; });
+        for (size_t i = 0; i < tekster.size(); ++i) {
+            const Op& op = tekster[i];
+            if (op.text.endsWith(QLatin1String(".."))) // a blank line's dots, as the layout gives them
+                continue;
+            QVERIFY2(slutt(op) <= 10500 + 0.5, qPrintable(hvor(op)));
+            if (i + 1 < tekster.size())
+                QVERIFY2(slutt(op) <= tekster[i + 1].x1 + 0.5, qPrintable(hvor(op)));
+            if (y >= 3800 && y <= 5050 && op.x1 < 5730)
+                QVERIFY2(slutt(op) <= 5730, qPrintable(hvor(op)));
+        }
+    }
+    // Where each Norwegian list column of D40 begins and where the next thing
+    // stands: the right column's keys, the divider between the halves, the frame.
+    const std::map<double, double> kolonnen{{1250, 3500}, {3600, 5730}, {3500, 5730},
+                                            {6000, 8150}, {8250, 10500}, {8150, 10500}};
     int navnelinjer = 0;
+    const bool norskD40 = sprak == QLatin1String("Norsk") && oppsett == QLatin1String("D40");
     for (const Op& op : c.operations()) {
         if (op.kind != Op::Kind::Text)
             continue;
-        if (sprak == QLatin1String("Norsk") && op.y1 >= 3800 && op.y1 <= 5050 && !op.text.endsWith(QLatin1Char('.'))) {
+        if (norskD40 && op.y1 >= 3800 && op.y1 <= 5050 && !op.text.endsWith(QLatin1Char('.'))) {
             ++navnelinjer;
-            QVERIFY2(slutt(op) <= kolonnen.at(op.x1),
-                     qPrintable(QStringLiteral("\"%1\" at %2,%3 ends at %4").arg(op.text).arg(op.x1).arg(op.y1).arg(slutt(op))));
+            QVERIFY2(slutt(op) <= kolonnen.at(op.x1), qPrintable(hvor(op)));
         }
     }
-    if (sprak == QLatin1String("Norsk"))
+    if (norskD40)
         QCOMPARE(navnelinjer, 24);
     const Op& fri = c.operations()[c.operations().size() - 2];
     QVERIFY2(slutt(fri) <= 10500, qPrintable(fri.text));
-    // As much of the text as the frame holds: 77 characters of 120 twips from 1200.
-    QCOMPARE(fri.text, fritekst.replace(QLatin1Char('\n'), QLatin1Char(' ')).left(77));
+    // As much of the text as the frame holds: on D40 77 characters of 120 twips from 1200.
+    const int tegn = int((10500 - fri.x1) / (RecordingCanvas::CharWidthPerPoint * fri.font.size));
+    if (oppsett == QLatin1String("D40"))
+        QCOMPARE(tegn, 77);
+    QCOMPARE(fri.text, fritekst.replace(QLatin1Char('\n'), QLatin1Char(' ')).left(tegn));
 }
 
 void TestDommerskjema40::utvalg_data()
@@ -547,10 +591,15 @@ void TestDommerskjema40::somPdf()
         QSKIP("pdftoppm (poppler-utils) is not installed: the PDF is not rendered");
     const std::pair<QString, Arkrad> sider[] = {
         {QStringLiteral("Norsk"), rad(QStringLiteral("Tjuefem"), QStringLiteral("Tjuefem"))},
-        {QStringLiteral("English"), rad(QStringLiteral("Fem"), QStringLiteral("En"))},
+        {QStringLiteral("English"), rad(QStringLiteral("Lange"), QStringLiteral("Lange"))},
     };
-    for (const auto& [sprak, r] : sider) {
+    for (auto [sprak, r] : sider) {
         Dommerskjemavalg v = valg(sprak);
+        if (sprak == QLatin1String("English")) {
+            // 50-character names on both sides, long class and court names.
+            v.Klasse = QStringLiteral("Klasse for spillere med svært lange navn og mer");
+            r.BaneNavn = QStringLiteral("Bane i den store hallen");
+        }
         v.UtenEkstraOmganger = false;
         v.FriTekstPaArk = true;
         // The Norwegian page with 20-character names on both sides and a free

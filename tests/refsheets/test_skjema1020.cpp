@@ -532,7 +532,8 @@ void TestSkjema1020::hode_data()
                "text 2520,2100 \"12.12.2026 (Day 2)\"", "text 5000,2100 \"Group : \"", "text 5880,2100 \" 1 \"",
                "text 7850,2100 \"Kamp/Match Nr.: \"", "text 9610,2100 \" 4 \"", "text 1200,2520 \"Match time : \"",
                "text 2630,2520 \"0900\"", "text 5000,2520 \"Class : \"", "text 5880,2520 \"Senior\"",
-               "text 8500,2520 \"Court : Kari's bane\"", "text 1200,3000 \"Tournament/Place : \"",
+               // The court name ends at the heading box (10500): 18 characters of 110 twips from 8500.
+               "text 8500,2520 \"Court : Kari's ban\"", "text 1200,3000 \"Tournament/Place : \"",
                "text 3290,3000 \"Vårcup / Oslo\"", "box 1000,1800 10500,3600 w3"};
 
     const QStringList d20 = tittel("DOMMERSKJEMA FOR ", "D20") + QStringList{

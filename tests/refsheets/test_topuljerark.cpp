@@ -18,6 +18,10 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 using namespace kv;
 
 namespace {
@@ -405,6 +409,7 @@ private slots:
     void medlemmer();
     void farger();
     void fritekstOgUtenTid();
+    void langeNavnHolderSegIBoksen();
     void utskriftskommando();
 };
 
@@ -537,6 +542,50 @@ void TestToPuljerArk::fritekstOgUtenTid()
     QVERIFY(l.contains(QStringLiteral("text 1100,2150 \"Kamptid : kl.\"")));
     QVERIFY(l.filter(QStringLiteral("\"1000\"")).isEmpty());
     QCOMPARE(f.skriv(Dommerskjema3, 3, 2), QStringList());
+}
+
+// Long class, tournament and participant names end before the next text of
+// their line and inside the frame; a home participant before the divider.
+void TestToPuljerArk::langeNavnHolderSegIBoksen()
+{
+    Fixtur f;
+    AppState& s = f.t.state;
+    s.schedule.Innstillinger.Klasse = QStringLiteral("Klasse for spillere med svært lange navn og mer");
+    s.TurneringNavn = QStringLiteral("Vårcupen for klubbene i hele Nord-Norge og Svalbard");
+    const QString lang = QStringLiteral("Deltaker med et svært langt navn som er nummer 1");
+    s.db().exec(QStringLiteral("UPDATE Deltakere SET Deltaker=? WHERE Deltaker='Kari'"), {lang});
+    s.db().exec(QStringLiteral("INSERT INTO Deltakere (Pulje, Lag, Deltaker) VALUES (1, 'T3', ?)"), {lang});
+    RecordingCanvas c;
+    const Dommerskjemavalg v = dommerskjemavalg(s);
+    Arkjobb j{s, c, v};
+    Dommerskjema3(j, 3, 3);
+    using Op = RecordingCanvas::Operation;
+    // Where a text's last mark ends (a team name is padded with blanks).
+    const auto slutt = [](const Op& op) {
+        qsizetype n = op.text.size();
+        while (n > 0 && op.text.at(n - 1) == QLatin1Char(' '))
+            --n;
+        return op.x1 + n * RecordingCanvas::CharWidthPerPoint * op.font.size;
+    };
+    std::map<double, std::vector<Op>> linjer;
+    for (const Op& op : c.operations())
+        if (op.kind == Op::Kind::Text && !op.text.isEmpty() && op.y1 > 800 && op.y1 <= 4600)
+            linjer[op.y1].push_back(op);
+    QVERIFY(linjer.size() >= 6);
+    for (auto& [y, tekster] : linjer) {
+        std::stable_sort(tekster.begin(), tekster.end(), [](const Op& a, const Op& b) { return a.x1 < b.x1; });
+        for (size_t i = 0; i < tekster.size(); ++i) {
+            const Op& op = tekster[i];
+            if (op.text.endsWith(QLatin1String(".."))) // a blank line's dots, as the layout gives them
+                continue;
+            const QString hvor = QStringLiteral("\"%1\" at %2,%3 ends at %4").arg(op.text).arg(op.x1).arg(y).arg(slutt(op));
+            QVERIFY2(slutt(op) <= 10500 + 0.5, qPrintable(hvor));
+            if (i + 1 < tekster.size())
+                QVERIFY2(slutt(op) <= tekster[i + 1].x1 + 0.5, qPrintable(hvor));
+            if (y >= 3900 && op.x1 < 5730)
+                QVERIFY2(slutt(op) <= 5730, qPrintable(hvor));
+        }
+    }
 }
 
 // The print command picks the member by the play form and the names option

@@ -179,8 +179,13 @@ void TestKampoppsettUtskrift::pdfHelp()
     QVERIFY(p);
     const QString t = p->Melding->text();
     QVERIFY(t.startsWith(QStringLiteral("PDF-Printer/Converter\n")));
-    QVERIFY(t.endsWith(QString::fromUtf8("\n\nObs at evt. PDF-Printer må angis som standardprinter først!")));
+    // Without any printer the program itself offers the PDF file: no default printer to set first.
+    QVERIFY(!t.contains(QStringLiteral("standardprinter")));
+    QVERIFY(t.contains(QStringLiteral("(PDF)")));
+    QVERIFY(t.endsWith(QString::fromUtf8("\n\nEn installert PDF-skriver kan også velges i dialogen; "
+                                         "den trenger ikke være standardskriver.")));
     QCOMPARE(t.count(QLatin1Char('\n')), 6);
+    kvtest::bilde(*p, QStringLiteral("pdfhjelp"));
     Vindu e(QStringLiteral("English"));
     QVERIFY(!e.w->C_HjelpomPDF->isVisibleTo(e.w));
 }

@@ -11,6 +11,7 @@
 #include "standings/ui/frmserietabell.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 
 namespace kv {
@@ -29,10 +30,12 @@ Ranking* visRanking(Hovedmeny2& h)
     if (!w) {
         w = new Ranking(s, h.meldinger());
         w->skriver = &h.skriver();
-        // The system's print dialog with the ranking list's own PDF file proposed.
+        // The system's print dialog with the ranking list's own PDF file
+        // proposed, named by the list the window shows.
         w->utskriftsdialog = [&h, w](QPrinter&) {
             const auto dialog = [&h, w](QPrinter& p) { return h.skrivere().choose(p, w); };
-            if (!velgSkriver(h, QStringLiteral("Rankingliste"), dialog))
+            const QString navn = QStringLiteral("Rankingliste nr %1").arg(w->Text5->text().trimmed());
+            if (!velgSkriver(h, navn.trimmed(), dialog))
                 return false;
             const Utskriftsspor foer = utskriftsspor(h);
             w->etterUtskrift = [&h, foer] { utskriftFerdig(h, foer); };

@@ -86,7 +86,7 @@ QLineEdit* lagTeller(const char* navn, const QString& etikett, QWidget* parent)
 
 } // namespace
 
-Dommer::Dommer(AppState& state, MessageService& meldinger, Utskrift skrivUt, QWidget* parent)
+Dommer::Dommer(AppState& state, MessageService& meldinger, UtskriftFor skrivUt, QWidget* parent)
     : QWidget(parent)
     , m_state(state)
     , m_meldinger(meldinger)
@@ -454,13 +454,14 @@ void Dommer::SSCommand4_Click()
     }
     const int nr = m_state.resultat.DommerNr;
     const QString valgt = ValgtDommer->text();
-    skrivDommerutskrift(m_state, m_meldinger, m_skrivUt,
+    skrivDommerutskrift(m_state, m_meldinger, skriver(QStringLiteral("Kampliste dommer ") + valgt),
                         [&](Canvas& c) { Skriv_Dommerkamper(m_state, c, nr, valgt); });
 }
 
 void Dommer::SSCommand7_Click()
 {
-    skrivDommerutskrift(m_state, m_meldinger, m_skrivUt, [&](Canvas& c) { Skriv_Dommerrapport(m_state, c); });
+    skrivDommerutskrift(m_state, m_meldinger, skriver(QStringLiteral("Dommerrapport")),
+                        [&](Canvas& c) { Skriv_Dommerrapport(m_state, c); });
 }
 
 void Dommer::SSCommand8_Click()
@@ -478,7 +479,7 @@ void Dommer::SSCommand9_Click()
 void Dommer::Lagre_DommerFil_Click()
 {
     Ventepeker vent;
-    Lagre_Turneringsrapport(m_state, m_meldinger, m_skrivUt, 3);
+    Lagre_Turneringsrapport(m_state, m_meldinger, skriver(QStringLiteral("Turneringsrapport")), 3);
 }
 
 void Dommer::SSCommand12_Click()
@@ -486,11 +487,16 @@ void Dommer::SSCommand12_Click()
     bool lagret = false;
     {
         Ventepeker vent;
-        lagret = Lagre_Turneringsrapport(m_state, m_meldinger, m_skrivUt, 3);
+        lagret = Lagre_Turneringsrapport(m_state, m_meldinger, skriver(QStringLiteral("Turneringsrapport")), 3);
     }
     // Only a report that is there now goes by mail.
     if (lagret)
         visVBMail(m_state, m_meldinger, epostklient(), this);
+}
+
+Utskrift Dommer::skriver(const QString& navn) const
+{
+    return m_skrivUt ? m_skrivUt(navn) : Utskrift();
 }
 
 void Dommer::lukk()

@@ -29,7 +29,7 @@ class MessageService;
 class Dommer : public QWidget {
     Q_OBJECT
 public:
-    Dommer(AppState& state, MessageService& meldinger, Utskrift skrivUt, QWidget* parent = nullptr);
+    Dommer(AppState& state, MessageService& meldinger, UtskriftFor skrivUt, QWidget* parent = nullptr);
 
     // The mail launcher of the hidden mail button (xdg-email unless replaced).
     std::function<std::unique_ptr<Epostklient>()> epostklient;
@@ -101,7 +101,10 @@ private:
 
     AppState& m_state;
     MessageService& m_meldinger;
-    Utskrift m_skrivUt;
+    // The printer for the printout named navn; empty when there is none.
+    Utskrift skriver(const QString& navn) const;
+
+    UtskriftFor m_skrivUt;
     // The register grid's current column, where its sorts begin.
     int m_gjeldendeKolonne = 2;
 };

@@ -58,7 +58,7 @@ Dommer* visDommer(Hovedmeny2& h, bool paaNytt)
     if (paaNytt)
         h.lukkVindu<Dommer>();
     if (!d) {
-        d = new Dommer(h.state(), h.meldinger(), skriver(h, QStringLiteral("Dommere")));
+        d = new Dommer(h.state(), h.meldinger(), [&h](const QString& navn) { return skriver(h, navn); });
         QObject::connect(d, &Dommer::hentDommerliste, &h,
                          guarded(h.state(), h.meldinger(), [&h] { hentDommerliste(h); }));
     }

@@ -251,14 +251,15 @@ void frmKampOppsett::C_HjelpomPDF_Click()
 {
     const QString tekst = QString::fromUtf8(
         "PDF-Printer/Converter\r"
-        "Printer-drivere for å konvertere direkte til PDF finnes gratis på nettet. Dette gir meget bra "
-        "PDF-dokumenter.\r"
-        "Kan benyttes for alle type utskrifter fra Kvelmora, og installeres som en vanlig printer på din PC.\r"
-        "Eks. velg \"Skriv til fil (PDF)\" i utskriftsdialogen som kommer opp med knappen \"Velg alternativ "
-        "PDF-Printer\", eller\r"
-        "installer en fri PDF-skriverdriver fra operativsystemets programkilder og velg den som skriver!\r"
+        "Kvelmora skriver alle utskrifter til PDF-fil uten at noen PDF-skriver må installeres.\r"
+        "Finnes ingen skriver, eller er ingen valgt, åpnes utskriftsdialogen med utskrift til fil (PDF) og "
+        "utskriftens eget filnavn i dokumentmappen.\r"
+        "Knappen \"Velg alternativ PDF-Printer\" åpner den samme dialogen; skriveren eller filen som velges der, "
+        "gjelder videre.\r"
+        "En fil som finnes fra før, erstattes bare når du svarer ja, og statuslinjen viser hvor utskriften ble "
+        "lagret.\r"
         "\r"
-        "Obs at evt. PDF-Printer må angis som standardprinter først!");
+        "En installert PDF-skriver kan også velges i dialogen; den trenger ikke være standardskriver.");
     if (Hovedmeny2* h = hovedmeny())
         h->visPopup(tekst);
 }
