@@ -10,11 +10,13 @@
 #include "app/tournamentfile.h"
 #include "database/database.h"
 #include "database/schema.h"
+#include "cup/ui/cuptabellvindu.h"
 #include "entry/ui/deflag.h"
 #include "entry/ui/endring.h"
 #include "entry/ui/tdata.h"
 #include "files/ui/frafil.h"
 #include "files/ui/tilfil.h"
+#include "ranking/ui/ranking.h"
 #include "schedule/ui/frmkampoppsett.h"
 #include "shell/pulje.h"
 #include "shell/ui/guarded.h"
@@ -490,6 +492,28 @@ const std::vector<Redigering>& redigeringer()
              kvtest::skriv(w->Text1, QStringLiteral("Lag X"));
              return [w] { QTest::mouseClick(w->C_Endring, Qt::LeftButton); };
          }},
+        {"change: rename a team with results, pressed without leaving the name", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             tu.kommando("EndringTurneringsdata");
+             auto* w = tu.h->finnVindu<Endring>();
+             w->Option1->click();
+             kvtest::velg(w->List1, QStringLiteral("Lag A"));
+             QApplication::setActiveWindow(tu.h.get());
+             w->Text1->setFocus();
+             kvtest::skriv(w->Text1, QStringLiteral("Lag X"));
+             return [w] { w->C_Endring->click(); };
+         }},
+        {"change: type of game and class, pressed from the class box", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             tu.kommando("EndringTurneringsdata");
+             auto* w = tu.h->finnVindu<Endring>();
+             w->Option7->click();
+             QApplication::setActiveWindow(tu.h.get());
+             w->T_Klasse->setFocus();
+             w->T_Klasse->selectAll();
+             QTest::keyClicks(w->T_Klasse, QStringLiteral("Veteraner"));
+             return [w] { w->C_Endring->click(); };
+         }},
         {"change: add a team", Alle, nullptr,
          [](Turnering& tu) -> std::function<void()> {
              tu.kommando("EndringTurneringsdata");
@@ -540,6 +564,49 @@ const std::vector<Redigering>& redigeringer()
          [](Turnering& tu) -> std::function<void()> {
              frmSerieTabell* w = tu.resultatvindu();
              return [w] { w->C_KampRes[0]->click(); };
+         }},
+        {"ranking: seed the list into a pool", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             Database& db = tu.s.db();
+             Opprett_Rankingklasser(db);
+             int nr = 1;
+             for (const char* navn : {"Kari", "Siri", "Anne"})
+                 db.exec(QStringLiteral("INSERT INTO Ranking (Nr, ForNavn, EtterNavn, Klubb, Rank_Nr, Trukket, "
+                                        "KlasseNr, Opt1, Opt2) VALUES (?, ?, 'Berg', '', ?, 0, ?, 0, 0)"),
+                         {nr, QString::fromLatin1(navn), nr, 1});
+             tu.kommando("G_Ranking");
+             auto* w = tu.h->finnVindu<Ranking>();
+             if (!w)
+                 qFatal("no ranking window");
+             // A player picked for the transfer.
+             w->Option5->click();
+             kvtest::velg(w->MSFlexGrid1, 1);
+             w->Text8->setText(QStringLiteral("2"));
+             return [w] { w->SSCommand8->click(); };
+         },
+         [](Turnering& tu) {
+             QCOMPARE(tu.s.db().scalar(QStringLiteral("SELECT count(*) FROM SerieTabell WHERE Pulje=2")).toInt(), 0);
+         }},
+        {"cup: store a cup result", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             Database& db = tu.s.db();
+             db.exec(QStringLiteral("UPDATE CupPuljeData SET A_Cuplag=4 WHERE PuljeNr=1"));
+             db.exec(QStringLiteral("UPDATE CupTabell SET HLag='Lag A', BLag='Lag B', XFinale=4 "
+                                    "WHERE Nr=29 AND CupPulje=1"));
+             db.exec(QStringLiteral("UPDATE CupTabell SET HLag='Lag C', BLag='Lag D', XFinale=4 "
+                                    "WHERE Nr=30 AND CupPulje=1"));
+             tu.s.AntallCuplag = 4;
+             tu.s.cup.CupRunde = 4;
+             tu.s.AktivCupPulje = 1;
+             auto* w = new CupTabell(tu.s, tu.msg);
+             w->setAttribute(Qt::WA_DeleteOnClose);
+             w->show();
+             kvtest::velg(w->MSFlexGrid1, 0, 1);
+             if (w->Text1->text() != QLatin1String("Lag A"))
+                 qFatal("no cup match chosen");
+             w->Text3->setText(QStringLiteral("3"));
+             w->Text4->setText(QStringLiteral("1"));
+             return [w] { w->C_LeggInn->click(); };
          }},
         {"configuration: points for a win", Alle, nullptr,
          [](Turnering& tu) -> std::function<void()> {
