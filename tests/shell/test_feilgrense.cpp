@@ -132,10 +132,11 @@ enum Svikt : int {
     FilLesbar = 16,      // the file made read-only while it is open
     MappeLesbar = 32,    // the file and its folder made read-only
     Uforanderlig = 64,   // the file marked immutable (where the file system has the mark)
-    Alle = Trigger | Skrivebeskyttet | Last | DiskFull | FilLesbar | MappeLesbar | Uforanderlig,
+    Reservert = 128,     // another program is about to write: it may be read, not written
+    Alle = Trigger | Skrivebeskyttet | Last | DiskFull | FilLesbar | MappeLesbar | Uforanderlig | Reservert,
 };
 
-const Svikt AlleSvikt[] = {Trigger, Skrivebeskyttet, Last, DiskFull, FilLesbar, MappeLesbar, Uforanderlig};
+const Svikt AlleSvikt[] = {Trigger, Skrivebeskyttet, Last, DiskFull, FilLesbar, MappeLesbar, Uforanderlig, Reservert};
 
 // Sets or clears the immutable mark; false where the file system has none.
 bool settUforanderlig(const QString& sti, bool pa)
@@ -167,6 +168,7 @@ const char* sviktNavn(Svikt s)
     case FilLesbar: return "read-only file";
     case MappeLesbar: return "read-only file and folder";
     case Uforanderlig: return "immutable file";
+    case Reservert: return "reserved for a writer";
     default: return "?";
     }
 }
@@ -178,7 +180,8 @@ const char* motorTekst(Svikt s)
     switch (s) {
     case Trigger: return "kv-testfeil";
     case Skrivebeskyttet: return "readonly";
-    case Last: return "database is locked";
+    case Last:
+    case Reservert: return "database is locked";
     case DiskFull: return "database or disk is full";
     case FilLesbar:
     case MappeLesbar:
@@ -209,10 +212,12 @@ public:
             state.db().exec(QStringLiteral("PRAGMA query_only=1"));
             break;
         case Last:
+        case Reservert:
             if (sqlite3_open_v2(QFile::encodeName(m_sti).constData(), &m_annen, SQLITE_OPEN_READWRITE, nullptr)
                     != SQLITE_OK
                 || sqlite3_busy_timeout(m_annen, 2000) != SQLITE_OK
-                || sqlite3_exec(m_annen, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+                || sqlite3_exec(m_annen, s == Last ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE", nullptr, nullptr, nullptr)
+                    != SQLITE_OK)
                 qFatal("the file could not be locked: %s", sqlite3_errmsg(m_annen));
             break;
         case DiskFull:
@@ -259,6 +264,7 @@ public:
             m_state.db().exec(QStringLiteral("PRAGMA query_only=0"));
             break;
         case Last:
+        case Reservert:
             sqlite3_exec(m_annen, "ROLLBACK", nullptr, nullptr, nullptr);
             sqlite3_close_v2(m_annen);
             break;
