@@ -10,6 +10,7 @@
 #include "app/tournamentfile.h"
 #include "database/database.h"
 #include "database/schema.h"
+#include "cup/ui/cuplagvinduer.h"
 #include "cup/ui/cuptabellvindu.h"
 #include "entry/ui/deflag.h"
 #include "entry/ui/endring.h"
@@ -613,6 +614,27 @@ const std::vector<Redigering>& redigeringer()
              w->Text3->setText(QStringLiteral("3"));
              w->Text4->setText(QStringLiteral("1"));
              return [w] { w->C_LeggInn->click(); };
+         }},
+        {"cup: rename a cup team with Enter", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             Database& db = tu.s.db();
+             db.exec(QStringLiteral("UPDATE CupPuljeData SET A_Cuplag=4 WHERE PuljeNr=1"));
+             int nr = 1;
+             for (const char* lag : {"Lag A", "Lag B", "Lag C", "Lag D"})
+                 db.exec(QStringLiteral("INSERT INTO CupLag (Nr, Lag, CupPulje) VALUES (?, ?, 1)"),
+                         {nr++, QString::fromLatin1(lag)});
+             tu.s.AntallCuplag = 4;
+             tu.s.AktivCupPulje = 1;
+             auto* w = new Cup_Endringer(tu.s, tu.msg);
+             w->setAttribute(Qt::WA_DeleteOnClose);
+             w->show();
+             if (w->List1->count() != 4)
+                 qFatal("no cup teams listed");
+             kvtest::velg(w->List1, QStringLiteral("Lag B"));
+             QApplication::setActiveWindow(w);
+             w->Text1->setFocus();
+             kvtest::skriv(w->Text1, QStringLiteral("Lag Z"));
+             return [w] { QTest::keyClick(w->Text1, Qt::Key_Return); };
          }},
         {"configuration: points for a win", Alle, nullptr,
          [](Turnering& tu) -> std::function<void()> {
