@@ -396,6 +396,20 @@ struct Turnering {
     }
 };
 
+// A modal box that takes the focus from the window below while it is up, as
+// a message box of the program does, and is answered at once.
+void apenBoks()
+{
+    QDialog boks;
+    boks.setModal(true);
+    auto* felt = new QLineEdit(&boks);
+    QTimer::singleShot(0, &boks, [&boks, felt] {
+        felt->setFocus();
+        QTimer::singleShot(20, &boks, &QDialog::accept);
+    });
+    boks.exec();
+}
+
 // One edit of a window: made ready while the file works, done while it fails.
 // The check afterwards may look at the window.
 struct Redigering {
@@ -510,6 +524,17 @@ const std::vector<Redigering>& redigeringer()
              kvtest::skriv(w->Text1, QStringLiteral("Lag X"));
              return [w] { w->C_Endring->click(); };
          }},
+        {"change: type of game and class, clicked from the class box", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             tu.kommando("EndringTurneringsdata");
+             auto* w = tu.h->finnVindu<Endring>();
+             w->Option7->click();
+             QApplication::setActiveWindow(tu.h.get());
+             w->T_Klasse->setFocus();
+             w->T_Klasse->selectAll();
+             QTest::keyClicks(w->T_Klasse, QStringLiteral("Veteraner"));
+             return [w] { QTest::mouseClick(w->C_Endring, Qt::LeftButton); };
+         }},
         {"change: type of game and class, pressed from the class box", Alle, nullptr,
          [](Turnering& tu) -> std::function<void()> {
              tu.kommando("EndringTurneringsdata");
@@ -519,6 +544,8 @@ const std::vector<Redigering>& redigeringer()
              w->T_Klasse->setFocus();
              w->T_Klasse->selectAll();
              QTest::keyClicks(w->T_Klasse, QStringLiteral("Veteraner"));
+             // A message box takes the focus from the class box while it is up.
+             tu.msg.underVisning = [] { apenBoks(); };
              return [w] { w->C_Endring->click(); };
          }},
         {"change: add a team", Alle, nullptr,
