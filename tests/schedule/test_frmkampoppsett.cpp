@@ -523,6 +523,7 @@ void TestFrmKampOppsett::storeTidiesTheBoxWithTheFocus()
     v.w->SSCommand5->click();
     QVERIFY2(v.msg.shown.empty(), qPrintable(v.msg.texts().join(QLatin1Char('\n'))));
     QCOMPARE(v.felt(kolonne.toLatin1().constData()), lagret);
+    kvtest::bilde(*v.w, QStringLiteral("frmKampOppsett-lagret-fra-boks-") + QString::fromLatin1(QTest::currentDataTag()));
 }
 
 void TestFrmKampOppsett::normalAndReturnSetupKeepBothSets()

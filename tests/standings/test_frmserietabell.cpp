@@ -748,6 +748,7 @@ void TestFrmSerieTabell::storeButtonLooksUpTheTypedReferee()
     tu.msg.clear();
     w.C_Resultat->click();
     QCOMPARE(tu.msg.texts(), meldinger);
+    bilde(w, QStringLiteral("frmSerieTabell-lagret-fra-dommerboks-") + QString::fromLatin1(QTest::currentDataTag()));
     const Rows r = tu.s.db().query(QStringLiteral("SELECT Dommer_Nr FROM Resultater"));
     if (lagret < 0) {
         QVERIFY(r.empty());
