@@ -544,8 +544,6 @@ const std::vector<Redigering>& redigeringer()
              w->T_Klasse->setFocus();
              w->T_Klasse->selectAll();
              QTest::keyClicks(w->T_Klasse, QStringLiteral("Veteraner"));
-             // A message box takes the focus from the class box while it is up.
-             tu.msg.underVisning = [] { apenBoks(); };
              return [w] { w->C_Endring->click(); };
          }},
         {"change: add a team", Alle, nullptr,
@@ -782,6 +780,9 @@ void TestFeilgrense::mainEditsWithTheFileFailing()
     Feil feil(Svikt(svikt), tu.s);
     if (!feil.stottet())
         QSKIP("the file system here has no immutable mark");
+    // Each message takes the focus from the window while it is up, as the
+    // program's message box does.
+    tu.msg.underVisning = [] { apenBoks(); };
     gjor();
     QTest::qWait(5);
     // Nothing half-written is left beside the file.
