@@ -513,7 +513,21 @@ private slots:
         QCOMPARE(r[0].text(u"lag"), QStringLiteral("B"));
         QVERIFY_THROWS_EXCEPTION(DbException, k->rader(QStringLiteral("Finnes_ikke")));
         QVERIFY_THROWS_EXCEPTION(DbException, k->rader(QStringLiteral("x\"; DROP TABLE Versjon; --")));
-        QVERIFY_THROWS_EXCEPTION(DbException, apneImportKilde(t.path(QStringLiteral("borte.bcd"))));
+        // A source that cannot be opened is named in the failure: missing, a
+        // folder, and a file of no database format.
+        QFile tull(t.path(QStringLiteral("tull.bcd")));
+        QVERIFY(tull.open(QIODevice::WriteOnly));
+        tull.write("no database at all");
+        tull.close();
+        for (const QString& sti : {t.path(QStringLiteral("borte.bcd")), t.dir.path(), tull.fileName()}) {
+            QString navngitt;
+            try {
+                apneImportKilde(sti);
+            } catch (const DbException& e) {
+                navngitt = e.file();
+            }
+            QCOMPARE(navngitt, sti);
+        }
     }
 
     // A small Jet/Access file, shipped by Debian, read generically.
