@@ -697,7 +697,7 @@ void Database::quickCheck() const
     }
     if (befunn != QStringList{QStringLiteral("ok")})
         throw DbException(DbError::CannotOpen, QStringLiteral("The file is damaged: ") + befunn.join(QLatin1String("; ")),
-                          DbCause::Damaged);
+                          DbCause::Damaged, m_path);
 }
 
 bool Database::hasTable(const QString& table) const

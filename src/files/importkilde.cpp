@@ -83,22 +83,23 @@ std::unique_ptr<ImportKilde> apneImportKilde(const QString& path)
 {
     const QFileInfo fi(path);
     if (path.isEmpty() || !fi.exists())
-        throw DbException(DbError::FileNotFound, QStringLiteral("File not found: ") + path);
+        throw DbException(DbError::FileNotFound, QStringLiteral("File not found: ") + path, DbCause::Unknown, path);
     if (!fi.isFile())
-        throw DbException(DbError::CannotOpen, QStringLiteral("Not a file: ") + path, DbCause::NotADatabase);
+        throw DbException(DbError::CannotOpen, QStringLiteral("Not a file: ") + path, DbCause::NotADatabase, path);
     if (!fi.isReadable())
-        throw DbException(DbError::CannotOpen, QStringLiteral("Cannot open: ") + path, DbCause::NoAccess);
+        throw DbException(DbError::CannotOpen, QStringLiteral("Cannot open: ") + path, DbCause::NoAccess, path);
     switch (filformatForFil(path)) {
     case Filformat::SQLite:
         return std::make_unique<SqliteKilde>(Database::open(path, Database::Mode::ReadOnly));
     case Filformat::Jet:
         if (!jetLeser())
-            throw DbException(DbError::CannotOpen, QStringLiteral("No reader for this format: ") + path);
+            throw DbException(DbError::CannotOpen, QStringLiteral("No reader for this format: ") + path, DbCause::Unknown,
+                              path);
         return jetLeser()(path);
     case Filformat::Ukjent:
         break;
     }
-    throw DbException(DbError::CannotOpen, QStringLiteral("Not a database: ") + path, DbCause::NotADatabase);
+    throw DbException(DbError::CannotOpen, QStringLiteral("Not a database: ") + path, DbCause::NotADatabase, path);
 }
 
 } // namespace kv

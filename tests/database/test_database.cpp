@@ -509,6 +509,17 @@ void TestDatabase::badFilesAreRefusedUntouched()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              kind == "missing" ? QStringList() : QStringList{"Bad.bcd"});
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The check's own failure names the file, wherever it is reported.
+    if (kind.startsWith("flipped")) {
+        const auto db = Database::open(file, Database::Mode::ReadOnly);
+        QString named;
+        try {
+            db->quickCheck();
+        } catch (const DbException& e) {
+            named = e.file();
+        }
+        QCOMPARE(named, file);
+    }
 }
 
 void TestDatabase::failedMultiRowWriteLeavesFileAsItWas()

@@ -408,6 +408,11 @@ private slots:
         QTest::newRow("no ranking table en") << "noranking" << "Svensk"
                                              << QStringList{QStringLiteral("Import of data failed\nThe function was "
                                                                            "terminated due to an error!")};
+        // A source that fails SQLite's check is read, never written.
+        const QString skadet = feil + QString::fromUtf8("\n\nFil: %1/Kilde.bcd\nÅrsak: filen er skadet\nÅpne en kopi "
+                                                        "eller den siste sikkerhetskopien av turneringen.");
+        QTest::newRow("truncated source") << "truncated" << "Norsk" << QStringList{skadet};
+        QTest::newRow("byte-flipped source") << "flipped" << "Norsk" << QStringList{skadet};
         QTest::newRow("pool the tournament lacks") << "pool" << "Norsk" << QStringList{sporsmal, feil};
         QTest::newRow("text too long") << "long" << "Norsk" << QStringList{sporsmal, feil};
         QTest::newRow("answered no") << "no" << "Norsk"
@@ -431,7 +436,24 @@ private slots:
             t.k().exec(QStringLiteral("DROP TABLE Ranking"));
         else if (slag == QLatin1String("pool"))
             t.k().exec(QStringLiteral("INSERT INTO PuljeData (PuljeNr, Klasse) VALUES (120, 'X')"));
-        else if (slag == QLatin1String("garbage")) {
+        QByteArray kildeFor;
+        if (slag == QLatin1String("truncated") || slag == QLatin1String("flipped")) {
+            t.kilde.reset();
+            t.kildeState.tournament.close();
+            QFile f(t.mal.path(QStringLiteral("Kilde.bcd")));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            kildeFor = f.readAll();
+            if (slag == QLatin1String("truncated"))
+                kildeFor.truncate(kildeFor.size() / 2 + 100);
+            else
+                for (qsizetype i = 4096; i < 4096 + 16; ++i)
+                    kildeFor[i] = char(kildeFor[i] ^ 0x5a);
+            f.resize(0);
+            f.seek(0);
+            f.write(kildeFor);
+            f.close();
+            s.Filnavn = QStringLiteral("Kilde.bcd");
+        } else if (slag == QLatin1String("garbage")) {
             t.kilde.reset();
             QFile f(t.mal.path(QStringLiteral("Tull.bcd")));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -458,6 +480,12 @@ private slots:
             tekst.replace(QStringLiteral("%1"), t.mal.dir.path());
         QCOMPARE(t.mal.messages.texts(), tekster);
         QCOMPARE(dump(t.d()), for_);
+        if (!kildeFor.isEmpty()) {
+            QFile f(t.mal.path(QStringLiteral("Kilde.bcd")));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY(f.readAll() == kildeFor);
+            QVERIFY(!QFileInfo::exists(f.fileName() + QStringLiteral("-journal")));
+        }
     }
 
     // ---- the sources
@@ -485,7 +513,21 @@ private slots:
         QCOMPARE(r[0].text(u"lag"), QStringLiteral("B"));
         QVERIFY_THROWS_EXCEPTION(DbException, k->rader(QStringLiteral("Finnes_ikke")));
         QVERIFY_THROWS_EXCEPTION(DbException, k->rader(QStringLiteral("x\"; DROP TABLE Versjon; --")));
-        QVERIFY_THROWS_EXCEPTION(DbException, apneImportKilde(t.path(QStringLiteral("borte.bcd"))));
+        // A source that cannot be opened is named in the failure: missing, a
+        // folder, and a file of no database format.
+        QFile tull(t.path(QStringLiteral("tull.bcd")));
+        QVERIFY(tull.open(QIODevice::WriteOnly));
+        tull.write("no database at all");
+        tull.close();
+        for (const QString& sti : {t.path(QStringLiteral("borte.bcd")), t.dir.path(), tull.fileName()}) {
+            QString navngitt;
+            try {
+                apneImportKilde(sti);
+            } catch (const DbException& e) {
+                navngitt = e.file();
+            }
+            QCOMPARE(navngitt, sti);
+        }
     }
 
     // A small Jet/Access file, shipped by Debian, read generically.

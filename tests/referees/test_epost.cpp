@@ -8,6 +8,7 @@
 
 #include "dommerfixtur.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -62,6 +63,7 @@ private slots:
     void vinduetSenderOgLukkes();
     void klientenStartetIkke();
     void annenFeilHolderVinduetApent();
+    void avsluttUnderMeldingenLukkerEtterSvaret();
     void ekteStarter_data();
     void ekteStarter();
     void ingenStarterPaaStien();
@@ -133,6 +135,28 @@ void TestEpost::annenFeilHolderVinduetApent()
     v.w->Logon->click();
     QCOMPARE(v.klient->sendt.size(), size_t(2));
     v.w->SSCommand1->click();
+    QTRY_VERIFY_WITH_TIMEOUT(v.w.isNull(), 2000);
+    QCOMPARE(v.f.msg.shown.size(), size_t(1));
+}
+
+// "Avslutt" pressed (by the screen reader, which reaches past the modal box)
+// while the failure message is up: the window closes once the message is
+// answered and the code that showed it has ended, never under it.
+void TestEpost::avsluttUnderMeldingenLukkerEtterSvaret()
+{
+    Vindu v;
+    bool slettetUnder = false;
+    v.f.msg.underVisning = [&] {
+        QDialog boks;
+        boks.setModal(true);
+        QTimer::singleShot(0, &boks, [&] { v.w->SSCommand1->click(); });
+        QTimer::singleShot(100, &boks, &QDialog::accept);
+        boks.exec();
+        slettetUnder = v.w.isNull();
+    };
+    v.klient->svar(EpostUtfall::Feilet, QStringLiteral("no address book"));
+    v.f.msg.underVisning = {};
+    QVERIFY(!slettetUnder);
     QTRY_VERIFY_WITH_TIMEOUT(v.w.isNull(), 2000);
     QCOMPARE(v.f.msg.shown.size(), size_t(1));
 }

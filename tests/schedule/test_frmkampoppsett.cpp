@@ -20,6 +20,7 @@
 #include "support/gui.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -231,6 +232,8 @@ private slots:
     void minuteSteps_data();
     void minuteSteps();
     void day2BreakTime();
+    void storeTidiesTheBoxWithTheFocus_data();
+    void storeTidiesTheBoxWithTheFocus();
     void normalAndReturnSetupKeepBothSets();
     void activationShowsTheNormalSetup();
     void storingOnCloseAndByTheButton();
@@ -487,6 +490,41 @@ void TestFrmKampOppsett::day2BreakTime()
     QVERIFY(v.w->Check1->isEnabled() && !v.w->Check1->isChecked());
     QCOMPARE(v.s.schedule.Intervall, 25);
     QVERIFY(!v.s.schedule.Innstillinger.ToDager && !v.s.schedule.AndreDag);
+}
+
+// The store button pressed while the focus is still in a box (by the
+// keyboard or assistive technology) stores the box as leaving it would have
+// left it. (The type of game is picked from its list, never typed.)
+void TestFrmKampOppsett::storeTidiesTheBoxWithTheFocus_data()
+{
+    QTest::addColumn<QString>("boks");
+    QTest::addColumn<QString>("skrevet");
+    QTest::addColumn<QString>("kolonne");
+    QTest::addColumn<QString>("lagret");
+    QTest::newRow("break time") << "Text8" << "14" << "Lag1Dag2" << "1600";
+    QTest::newRow("courts") << "Bane" << "Bane 1,Bane 2,Bane 3,Bane 4" << "Baner1" << "Bane 1,Bane 2,Bane 3";
+}
+
+void TestFrmKampOppsett::storeTidiesTheBoxWithTheFocus()
+{
+    QFETCH(QString, boks);
+    QFETCH(QString, skrevet);
+    QFETCH(QString, kolonne);
+    QFETCH(QString, lagret);
+    Vindu v;
+    QVERIFY(!QTest::currentTestFailed());
+    v.w->SSOption2->setChecked(true);
+    auto* w = v.w->findChild<QLineEdit*>(boks);
+    QVERIFY(w);
+    QApplication::setActiveWindow(v.h.get());
+    w->setFocus();
+    QVERIFY(w->hasFocus());
+    kvtest::skriv(w, skrevet);
+    v.msg.clear();
+    v.w->SSCommand5->click();
+    QVERIFY2(v.msg.shown.empty(), qPrintable(v.msg.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(v.felt(kolonne.toLatin1().constData()), lagret);
+    kvtest::bilde(*v.w, QStringLiteral("frmKampOppsett-lagret-fra-boks-") + QString::fromLatin1(QTest::currentDataTag()));
 }
 
 void TestFrmKampOppsett::normalAndReturnSetupKeepBothSets()

@@ -10,11 +10,14 @@
 #include "app/tournamentfile.h"
 #include "database/database.h"
 #include "database/schema.h"
+#include "cup/ui/cuplagvinduer.h"
+#include "cup/ui/cuptabellvindu.h"
 #include "entry/ui/deflag.h"
 #include "entry/ui/endring.h"
 #include "entry/ui/tdata.h"
 #include "files/ui/frafil.h"
 #include "files/ui/tilfil.h"
+#include "ranking/ui/ranking.h"
 #include "schedule/ui/frmkampoppsett.h"
 #include "shell/pulje.h"
 #include "shell/ui/guarded.h"
@@ -130,10 +133,11 @@ enum Svikt : int {
     FilLesbar = 16,      // the file made read-only while it is open
     MappeLesbar = 32,    // the file and its folder made read-only
     Uforanderlig = 64,   // the file marked immutable (where the file system has the mark)
-    Alle = Trigger | Skrivebeskyttet | Last | DiskFull | FilLesbar | MappeLesbar | Uforanderlig,
+    Reservert = 128,     // another program is about to write: it may be read, not written
+    Alle = Trigger | Skrivebeskyttet | Last | DiskFull | FilLesbar | MappeLesbar | Uforanderlig | Reservert,
 };
 
-const Svikt AlleSvikt[] = {Trigger, Skrivebeskyttet, Last, DiskFull, FilLesbar, MappeLesbar, Uforanderlig};
+const Svikt AlleSvikt[] = {Trigger, Skrivebeskyttet, Last, DiskFull, FilLesbar, MappeLesbar, Uforanderlig, Reservert};
 
 // Sets or clears the immutable mark; false where the file system has none.
 bool settUforanderlig(const QString& sti, bool pa)
@@ -165,6 +169,7 @@ const char* sviktNavn(Svikt s)
     case FilLesbar: return "read-only file";
     case MappeLesbar: return "read-only file and folder";
     case Uforanderlig: return "immutable file";
+    case Reservert: return "reserved for a writer";
     default: return "?";
     }
 }
@@ -176,7 +181,8 @@ const char* motorTekst(Svikt s)
     switch (s) {
     case Trigger: return "kv-testfeil";
     case Skrivebeskyttet: return "readonly";
-    case Last: return "database is locked";
+    case Last:
+    case Reservert: return "database is locked";
     case DiskFull: return "database or disk is full";
     case FilLesbar:
     case MappeLesbar:
@@ -207,10 +213,12 @@ public:
             state.db().exec(QStringLiteral("PRAGMA query_only=1"));
             break;
         case Last:
+        case Reservert:
             if (sqlite3_open_v2(QFile::encodeName(m_sti).constData(), &m_annen, SQLITE_OPEN_READWRITE, nullptr)
                     != SQLITE_OK
                 || sqlite3_busy_timeout(m_annen, 2000) != SQLITE_OK
-                || sqlite3_exec(m_annen, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+                || sqlite3_exec(m_annen, s == Last ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE", nullptr, nullptr, nullptr)
+                    != SQLITE_OK)
                 qFatal("the file could not be locked: %s", sqlite3_errmsg(m_annen));
             break;
         case DiskFull:
@@ -257,6 +265,7 @@ public:
             m_state.db().exec(QStringLiteral("PRAGMA query_only=0"));
             break;
         case Last:
+        case Reservert:
             sqlite3_exec(m_annen, "ROLLBACK", nullptr, nullptr, nullptr);
             sqlite3_close_v2(m_annen);
             break;
@@ -387,6 +396,20 @@ struct Turnering {
     }
 };
 
+// A modal box that takes the focus from the window below while it is up, as
+// a message box of the program does, and is answered at once.
+void apenBoks()
+{
+    QDialog boks;
+    boks.setModal(true);
+    auto* felt = new QLineEdit(&boks);
+    QTimer::singleShot(0, &boks, [&boks, felt] {
+        felt->setFocus();
+        QTimer::singleShot(20, &boks, &QDialog::accept);
+    });
+    boks.exec();
+}
+
 // One edit of a window: made ready while the file works, done while it fails.
 // The check afterwards may look at the window.
 struct Redigering {
@@ -490,6 +513,39 @@ const std::vector<Redigering>& redigeringer()
              kvtest::skriv(w->Text1, QStringLiteral("Lag X"));
              return [w] { QTest::mouseClick(w->C_Endring, Qt::LeftButton); };
          }},
+        {"change: rename a team with results, pressed without leaving the name", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             tu.kommando("EndringTurneringsdata");
+             auto* w = tu.h->finnVindu<Endring>();
+             w->Option1->click();
+             kvtest::velg(w->List1, QStringLiteral("Lag A"));
+             QApplication::setActiveWindow(tu.h.get());
+             w->Text1->setFocus();
+             kvtest::skriv(w->Text1, QStringLiteral("Lag X"));
+             return [w] { w->C_Endring->click(); };
+         }},
+        {"change: type of game and class, clicked from the class box", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             tu.kommando("EndringTurneringsdata");
+             auto* w = tu.h->finnVindu<Endring>();
+             w->Option7->click();
+             QApplication::setActiveWindow(tu.h.get());
+             w->T_Klasse->setFocus();
+             w->T_Klasse->selectAll();
+             QTest::keyClicks(w->T_Klasse, QStringLiteral("Veteraner"));
+             return [w] { QTest::mouseClick(w->C_Endring, Qt::LeftButton); };
+         }},
+        {"change: type of game and class, pressed from the class box", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             tu.kommando("EndringTurneringsdata");
+             auto* w = tu.h->finnVindu<Endring>();
+             w->Option7->click();
+             QApplication::setActiveWindow(tu.h.get());
+             w->T_Klasse->setFocus();
+             w->T_Klasse->selectAll();
+             QTest::keyClicks(w->T_Klasse, QStringLiteral("Veteraner"));
+             return [w] { w->C_Endring->click(); };
+         }},
         {"change: add a team", Alle, nullptr,
          [](Turnering& tu) -> std::function<void()> {
              tu.kommando("EndringTurneringsdata");
@@ -540,6 +596,70 @@ const std::vector<Redigering>& redigeringer()
          [](Turnering& tu) -> std::function<void()> {
              frmSerieTabell* w = tu.resultatvindu();
              return [w] { w->C_KampRes[0]->click(); };
+         }},
+        {"ranking: seed the list into a pool", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             Database& db = tu.s.db();
+             Opprett_Rankingklasser(db);
+             int nr = 1;
+             for (const char* navn : {"Kari", "Siri", "Anne"})
+                 db.exec(QStringLiteral("INSERT INTO Ranking (Nr, ForNavn, EtterNavn, Klubb, Rank_Nr, Trukket, "
+                                        "KlasseNr, Opt1, Opt2) VALUES (?, ?, 'Berg', '', ?, 0, ?, 0, 0)"),
+                         {nr, QString::fromLatin1(navn), nr, 1});
+             tu.kommando("G_Ranking");
+             auto* w = tu.h->finnVindu<Ranking>();
+             if (!w)
+                 qFatal("no ranking window");
+             // A player picked for the transfer.
+             w->Option5->click();
+             kvtest::velg(w->MSFlexGrid1, 1);
+             w->Text8->setText(QStringLiteral("2"));
+             return [w] { w->SSCommand8->click(); };
+         },
+         [](Turnering& tu) {
+             QCOMPARE(tu.s.db().scalar(QStringLiteral("SELECT count(*) FROM SerieTabell WHERE Pulje=2")).toInt(), 0);
+         }},
+        {"cup: store a cup result", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             Database& db = tu.s.db();
+             db.exec(QStringLiteral("UPDATE CupPuljeData SET A_Cuplag=4 WHERE PuljeNr=1"));
+             db.exec(QStringLiteral("UPDATE CupTabell SET HLag='Lag A', BLag='Lag B', XFinale=4 "
+                                    "WHERE Nr=29 AND CupPulje=1"));
+             db.exec(QStringLiteral("UPDATE CupTabell SET HLag='Lag C', BLag='Lag D', XFinale=4 "
+                                    "WHERE Nr=30 AND CupPulje=1"));
+             tu.s.AntallCuplag = 4;
+             tu.s.cup.CupRunde = 4;
+             tu.s.AktivCupPulje = 1;
+             auto* w = new CupTabell(tu.s, tu.msg);
+             w->setAttribute(Qt::WA_DeleteOnClose);
+             w->show();
+             kvtest::velg(w->MSFlexGrid1, 0, 1);
+             if (w->Text1->text() != QLatin1String("Lag A"))
+                 qFatal("no cup match chosen");
+             w->Text3->setText(QStringLiteral("3"));
+             w->Text4->setText(QStringLiteral("1"));
+             return [w] { w->C_LeggInn->click(); };
+         }},
+        {"cup: rename a cup team with Enter", Alle, nullptr,
+         [](Turnering& tu) -> std::function<void()> {
+             Database& db = tu.s.db();
+             db.exec(QStringLiteral("UPDATE CupPuljeData SET A_Cuplag=4 WHERE PuljeNr=1"));
+             int nr = 1;
+             for (const char* lag : {"Lag A", "Lag B", "Lag C", "Lag D"})
+                 db.exec(QStringLiteral("INSERT INTO CupLag (Nr, Lag, CupPulje) VALUES (?, ?, 1)"),
+                         {nr++, QString::fromLatin1(lag)});
+             tu.s.AntallCuplag = 4;
+             tu.s.AktivCupPulje = 1;
+             auto* w = new Cup_Endringer(tu.s, tu.msg);
+             w->setAttribute(Qt::WA_DeleteOnClose);
+             w->show();
+             if (w->List1->count() != 4)
+                 qFatal("no cup teams listed");
+             kvtest::velg(w->List1, QStringLiteral("Lag B"));
+             QApplication::setActiveWindow(w);
+             w->Text1->setFocus();
+             kvtest::skriv(w->Text1, QStringLiteral("Lag Z"));
+             return [w] { QTest::keyClick(w->Text1, Qt::Key_Return); };
          }},
         {"configuration: points for a win", Alle, nullptr,
          [](Turnering& tu) -> std::function<void()> {
@@ -660,6 +780,9 @@ void TestFeilgrense::mainEditsWithTheFileFailing()
     Feil feil(Svikt(svikt), tu.s);
     if (!feil.stottet())
         QSKIP("the file system here has no immutable mark");
+    // Each message takes the focus from the window while it is up, as the
+    // program's message box does.
+    tu.msg.underVisning = [] { apenBoks(); };
     gjor();
     QTest::qWait(5);
     // Nothing half-written is left beside the file.

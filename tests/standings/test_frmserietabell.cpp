@@ -145,6 +145,8 @@ private slots:
     void refereeChoiceEndsWithTheGridRefill_data();
     void refereeChoiceEndsWithTheGridRefill();
     void enterKeyLooksUpThenRegisters();
+    void storeButtonLooksUpTheTypedReferee_data();
+    void storeButtonLooksUpTheTypedReferee();
     void tabFollowsTheReadingOrder_data();
     void tabFollowsTheReadingOrder();
     void aResultIsEnteredByKeyboardAlone();
@@ -690,6 +692,71 @@ void TestFrmSerieTabell::enterKeyLooksUpThenRegisters()
     QTest::keyClick(w.Text4, Qt::Key_Return);
     QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater WHERE Dommer_Nr=14"), 2);
     QCOMPARE(tu.msg.shown.size(), size_t(1));
+}
+
+// The store button pressed while the focus is still in a referee box (by
+// the keyboard or assistive technology) looks up what the box shows, as
+// leaving the box does, and stores with the referee found; one not found is
+// said and nothing is stored.
+void TestFrmSerieTabell::storeButtonLooksUpTheTypedReferee_data()
+{
+    QTest::addColumn<QString>("nr");
+    QTest::addColumn<QString>("navn");
+    QTest::addColumn<bool>("iNavnet");  // the focus in the name box, else the number box
+    QTest::addColumn<bool>("kreves");   // a referee required
+    QTest::addColumn<QString>("forst"); // a referee found before the typing
+    QTest::addColumn<int>("lagret");    // the referee stored; -1: nothing stored
+    QTest::addColumn<QStringList>("meldinger");
+    const QStringList ingen;
+    const QStringList ikkeFunnet{QStringLiteral("Denne dommer finnes ikke, velg en annen!!")};
+    QTest::newRow("number, required") << "14" << "" << false << true << "" << 14 << ingen;
+    QTest::newRow("number, free") << "14" << "" << false << false << "" << 14 << ingen;
+    QTest::newRow("name, required") << "" << "olsen" << true << true << "" << 14 << ingen;
+    QTest::newRow("name, free") << "" << "olsen" << true << false << "" << 14 << ingen;
+    QTest::newRow("number changed after a find") << "12" << "" << false << false << "14" << 12 << ingen;
+    QTest::newRow("unknown number after a find") << "99" << "" << false << false << "14" << -1 << ikkeFunnet;
+    QTest::newRow("unknown number") << "99" << "" << false << false << "" << -1 << ikkeFunnet;
+    QTest::newRow("unknown name") << "" << "Nordmann" << true << false << "" << -1 << ikkeFunnet;
+}
+
+void TestFrmSerieTabell::storeButtonLooksUpTheTypedReferee()
+{
+    QFETCH(QString, nr);
+    QFETCH(QString, navn);
+    QFETCH(bool, iNavnet);
+    QFETCH(bool, kreves);
+    QFETCH(QString, forst);
+    QFETCH(int, lagret);
+    QFETCH(QStringList, meldinger);
+    Turnering tu;
+    frmSerieTabell w(tu.s, tu.msg);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Check1->setChecked(kreves);
+    if (!forst.isEmpty()) {
+        w.Text6->setText(forst);
+        w.Hent_Dommer_Nummer();
+        QVERIFY(tu.s.resultat.DommerValgt);
+    }
+    angi(w, "Alfa", "Beta", "3", "1");
+    QLineEdit* boks = iNavnet ? w.Text5 : w.Text6;
+    boks->setFocus();
+    QVERIFY(boks->hasFocus());
+    w.Text6->setText(nr);
+    w.Text5->setText(navn);
+    tu.msg.clear();
+    w.C_Resultat->click();
+    QCOMPARE(tu.msg.texts(), meldinger);
+    bilde(w, QStringLiteral("frmSerieTabell-lagret-fra-dommerboks-") + QString::fromLatin1(QTest::currentDataTag()));
+    const Rows r = tu.s.db().query(QStringLiteral("SELECT Dommer_Nr FROM Resultater"));
+    if (lagret < 0) {
+        QVERIFY(r.empty());
+        QCOMPARE(w.Text1->text(), QStringLiteral("Alfa"));
+    } else {
+        QCOMPARE(int(r.size()), 1);
+        QCOMPARE(r.front().at(0).toInt(), lagret);
+    }
 }
 
 namespace {

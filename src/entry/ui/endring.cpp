@@ -9,6 +9,7 @@
 #include "standings/resultatliste.h"
 #include "standings/standings.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -24,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
@@ -367,7 +369,12 @@ void Endring::byggVindu()
     C_Endring = lagKnapp(QStringLiteral("C_Endring"), QString(), this);
     C_Avbryt = lagKnapp(QStringLiteral("C_Avbryt"), QString(), this);
     C_Ferdig = lagKnapp(QStringLiteral("C_Ferdig"), QString(), this);
-    connect(C_Endring, &QPushButton::clicked, this, guarded(m_state, m_meldinger, [this] { utforEndring(); }));
+    connect(C_Endring, &QPushButton::clicked, this, [this] {
+        // Also while the message of a failure is up.
+        m_utforer = true;
+        const auto ferdig = qScopeGuard([this] { m_utforer = false; });
+        runGuarded(m_state, m_meldinger, [this] { utforEndring(); });
+    });
     connect(C_Avbryt, &QPushButton::clicked, this, guarded(m_state, m_meldinger, [this] { avbryt(); }));
     connect(C_Ferdig, &QPushButton::clicked, this, guarded(m_state, m_meldinger, [this] { ferdig(); }));
 
@@ -815,8 +822,11 @@ bool Endring::eventFilter(QObject* o, QEvent* e)
     if (e->type() == QEvent::FocusIn && o == T_TypeSpill) {
         C_Avbryt->setEnabled(true);
         C_Endring->setEnabled(true);
-    } else if (e->type() == QEvent::FocusOut && m_state.tournamentOpen()
-               && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+    } else if (e->type() == QEvent::FocusOut && m_state.tournamentOpen() && !m_utforer
+               && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason
+               && QApplication::focusWidget() != C_Endring) {
+        // The change button stores both fields as they show when it is
+        // pressed: going to it stores nothing first, so a failure is told once.
         if (o == T_TypeSpill)
             runGuarded(m_state, m_meldinger, [this] { forlatTypeSpill(); });
         else if (o == T_Klasse)

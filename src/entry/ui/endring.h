@@ -141,6 +141,9 @@ private:
     QString m_gammeltNavn;
     qint64 m_valgtResultat = 0; // the identity of the result picked in the grid, 0 for none
     bool m_lukket = false;
+    // A change is being carried out: it stores the type of game and class
+    // itself, so the focus leaving them (to a message box) stores nothing more.
+    bool m_utforer = false;
 };
 
 } // namespace kv

@@ -137,7 +137,7 @@ void installerJetLeser()
     settJetLeser([](const QString& path) -> std::unique_ptr<ImportKilde> {
         MdbHandle* mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
         if (!mdb)
-            throw DbException(DbError::CannotOpen, QStringLiteral("Cannot open: ") + path);
+            throw DbException(DbError::CannotOpen, QStringLiteral("Cannot open: ") + path, DbCause::Unknown, path);
         return std::make_unique<JetKilde>(mdb);
     });
 }

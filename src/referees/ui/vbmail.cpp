@@ -138,7 +138,7 @@ void VBMail::ferdig(EpostUtfall utfall, const QString& feiltekst)
 void VBMail::SSCommand1_Click()
 {
     Logon->setEnabled(true);
-    close();
+    lukkArbeidsvindu(this);
 }
 
 VBMail* visVBMail(AppState& state, MessageService& meldinger, std::unique_ptr<Epostklient> klient, QWidget* parent,

@@ -21,6 +21,7 @@
 #include "standings/standings.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -929,6 +930,7 @@ void frmKampOppsett::generer()
 
 void frmKampOppsett::SSCommand1_Click()
 {
+    ryddBoksMedFokus();
     m_state.Utdata = QStringLiteral("Skjerm");
     List2->clear();
     if (SSTab2->currentIndex() != 0) {
@@ -1090,6 +1092,7 @@ Puljefelt frmKampOppsett::puljefelt() const
 
 void frmKampOppsett::lagrePuljedata()
 {
+    ryddBoksMedFokus();
     Puljefelt f = puljefelt();
     f.KO_Opsjon1 = Check1->isChecked();
     lagrePuljefelt(m_state, m_meldinger, m_state.AktivPulje, vistOppsett(), f, true);
@@ -1098,6 +1101,7 @@ void frmKampOppsett::lagrePuljedata()
 // What closing and the pool change store: all but "Normal + Retur".
 bool frmKampOppsett::lagreVedLukking()
 {
+    ryddBoksMedFokus();
     return lagrePuljefelt(m_state, m_meldinger, m_state.AktivPulje, vistOppsett(), puljefelt(), false)
            == Lagring::Lagret;
 }
@@ -1167,29 +1171,39 @@ void frmKampOppsett::settOppsettdata(const QString& tekst)
     Oppsettdata->setText(tekst);
 }
 
+void frmKampOppsett::ryddBoks(QObject* o)
+{
+    if (o == Text8 && Text8->text().size() < 4) {
+        Text8->setText(QStringLiteral("1600"));
+    } else if (o == T_TypeSpill || o == T_TypeSpill->lineEdit()) {
+        bool kuttet = false;
+        const QString ny = kuttTypeSpill(T_TypeSpill->currentText(), &kuttet);
+        if (kuttet) {
+            m_meldinger.beep();
+            T_TypeSpill->setEditText(ny);
+        }
+    } else if (o == Bane) {
+        bool kuttet = false;
+        const QString ny = forlatBane(m_state, Bane->text(), &kuttet);
+        if (kuttet) {
+            m_meldinger.beep();
+            Bane->setText(ny);
+        }
+    }
+}
+
+void frmKampOppsett::ryddBoksMedFokus()
+{
+    if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f))
+        ryddBoks(f);
+}
+
 bool frmKampOppsett::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::FocusOut) {
         const auto grunn = static_cast<QFocusEvent*>(e)->reason();
-        if (grunn != Qt::ActiveWindowFocusReason && grunn != Qt::PopupFocusReason) {
-            if (o == Text8 && Text8->text().size() < 4) {
-                Text8->setText(QStringLiteral("1600"));
-            } else if (o == T_TypeSpill || o == T_TypeSpill->lineEdit()) {
-                bool kuttet = false;
-                const QString ny = kuttTypeSpill(T_TypeSpill->currentText(), &kuttet);
-                if (kuttet) {
-                    m_meldinger.beep();
-                    T_TypeSpill->setEditText(ny);
-                }
-            } else if (o == Bane) {
-                bool kuttet = false;
-                const QString ny = forlatBane(m_state, Bane->text(), &kuttet);
-                if (kuttet) {
-                    m_meldinger.beep();
-                    Bane->setText(ny);
-                }
-            }
-        }
+        if (grunn != Qt::ActiveWindowFocusReason && grunn != Qt::PopupFocusReason)
+            ryddBoks(o);
     }
     return QWidget::eventFilter(o, e);
 }

@@ -316,6 +316,12 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Tidies the break time, the type of game or the court box as leaving it
+    // does: o is the box (or the type's text field).
+    void ryddBoks(QObject* o);
+    // Before a store or a schedule reads the boxes: the box that still has the
+    // focus (a button pressed by the keyboard takes none) is tidied as if left.
+    void ryddBoksMedFokus();
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 

@@ -386,7 +386,7 @@ void frmSerieTabell::lagKontroller()
     connect(FlatScrollBar2, &QScrollBar::valueChanged, this, [this](int v) { pilEndret(2, v); });
     // What reaches the tournament file runs inside the error boundary.
     auto vern = [this](auto slot) { return guarded(m_state, m_meldinger, slot); };
-    connect(C_Resultat, &QPushButton::clicked, this, vern([this] { registrerResultat(); }));
+    connect(C_Resultat, &QPushButton::clicked, this, vern([this] { lagreKnapp(); }));
     connect(SSCommand1, &QPushButton::clicked, this, &frmSerieTabell::lukk);
     connect(C_VisSetRes, &QPushButton::clicked, this, [this] {
         F_VolleyBall->show();
@@ -670,22 +670,26 @@ void frmSerieTabell::Hent_Dommer_Navn()
     visDommerOppslag(kv::Hent_Dommer_Navn(m_state, Text5->text(), Text6->text()), false);
 }
 
-void frmSerieTabell::visDommerOppslag(const DommerOppslag& o, bool tomNavnVedFeil)
+bool frmSerieTabell::visDommerOppslag(const DommerOppslag& o, bool tomNavnVedFeil)
 {
     if (o.utfall == DommerUtfall::Funnet) {
         Text5->setText(o.navn);
         Text6->setText(o.nr);
         m_state.resultat.DommerValgt = true;
     } else if (o.utfall == DommerUtfall::IkkeFunnet) {
+        // Neither the box and its message nor the move to the number box is
+        // a leaving of a referee box that looks it up again.
         m_oppslag = true;
         m_meldinger.show(MsgIcon::Warning, QString(), dommerIkkeFunnetTekst(m_state.Sprak));
-        m_oppslag = false;
         Text6->clear();
         if (tomNavnVedFeil)
             Text5->clear();
         m_state.resultat.DommerValgt = false;
         Text6->setFocus();
+        m_oppslag = false;
+        return false;
     }
+    return true;
 }
 
 void frmSerieTabell::velgLag(const QString& lag)
@@ -760,6 +764,18 @@ SettResultat frmSerieTabell::lesSett() const
         s.bSett[i] = B_Set[i]->text();
     }
     return s;
+}
+
+void frmSerieTabell::lagreKnapp()
+{
+    // Pressed by the keyboard or assistive technology, the button leaves the
+    // focus where it was: the box has not been left, so it is looked up here.
+    const QWidget* f = QApplication::focusWidget();
+    if (f == Text6 && !visDommerOppslag(kv::Hent_Dommer_Nummer(m_state, Text6->text()), true))
+        return;
+    if (f == Text5 && !visDommerOppslag(kv::Hent_Dommer_Navn(m_state, Text5->text(), Text6->text()), false))
+        return;
+    registrerResultat();
 }
 
 void frmSerieTabell::registrerResultat()

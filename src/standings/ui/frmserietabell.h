@@ -135,7 +135,12 @@ private:
     void settTittel();
     void settTekstTabellTekster();
     void taDommer(int rad);
-    void visDommerOppslag(const DommerOppslag& o, bool tomNavnVedFeil);
+    // Shows what a look-up found; false when it found nobody (said in a message).
+    bool visDommerOppslag(const DommerOppslag& o, bool tomNavnVedFeil);
+    // The store button: a referee box that still has the focus is looked up
+    // first, as leaving it would, so that the entry is stored with the referee
+    // the box shows.
+    void lagreKnapp();
     void sorterDommere(int kolonne);
     void kopier(QObject* kilde);
     void enter();
