@@ -282,28 +282,44 @@ void plasserVentende(KampOppsettGrid& g, const ScheduleState& s, int antallLag)
 // The return setup of every court: each slot of the court once more, home
 // and away exchanged, one interval apart, starting one interval after the
 // latest time of this court and the courts before it.
+// The return setup of a two-day listing is the normal half moved on in time:
+// every time of the normal half (day 1 before day 2) becomes one return time,
+// one interval after the one before, starting one interval after the latest
+// normal time of all courts. Matches that share a time in the normal half
+// share it in the return half, so no team and no court plays twice at one
+// time. Empty slots hold no match and are not listed.
 void returListe(const KampOppsettGrid& g, const ScheduleState& s, QStringList& linjer)
 {
     const int intervall = static_cast<int>(ValInt(s.Innstillinger.Intervall));
+    const auto tidspunkt = [&](int i) { return std::pair(g[i].Dag, minutter(g[i].KampTid).value_or(0)); };
+    const std::vector<int> kamper = g.velg([](const GridRad& r) { return r.rute() && !r.tom(); });
     std::optional<int> grunnlag;
+    std::map<std::pair<int, int>, int> returtider;
+    for (int i : kamper) {
+        if (!grunnlag || g.tidTall(i) > g.tidTall(*grunnlag))
+            grunnlag = i;
+        returtider[tidspunkt(i)] = 0;
+    }
+    int tid = grunnlag ? minutter(g[*grunnlag].KampTid).value_or(0) : 0;
+    for (auto& [noekkel, retur] : returtider) {
+        tid += intervall;
+        retur = tid;
+    }
     for (int c = 1; c <= s.AntallBaner; ++c) {
         linjer << QStringLiteral("Normaloppsett:") << QString() << QStringLiteral("Returoppsett:")
                << QStringLiteral("Bane: ") + s.banenavn(c);
-        const std::vector<int> rader = sortert(g.velg([&](const GridRad& r) { return r.rute() && r.BaneNr == c; }),
-                                               [&](int a, int b) {
-                                                   if (g[a].KampTid != g[b].KampTid)
-                                                       return g[a].KampTid < g[b].KampTid;
-                                                   return g[a].KampNr < g[b].KampNr;
-                                               });
+        std::vector<int> rader;
+        for (int i : kamper)
+            if (g[i].BaneNr == c)
+                rader.push_back(i);
+        std::stable_sort(rader.begin(), rader.end(), [&](int a, int b) {
+            if (tidspunkt(a) != tidspunkt(b))
+                return tidspunkt(a) < tidspunkt(b);
+            return g[a].KampNr < g[b].KampNr;
+        });
         for (int i : rader) {
-            if (!grunnlag || g.tidTall(i) > g.tidTall(*grunnlag))
-                grunnlag = i;
-        }
-        int tid = grunnlag ? minutter(g[*grunnlag].KampTid).value_or(0) : 0;
-        for (int i : rader) {
-            tid += intervall;
-            const QString returTid =
-                QString::number(tid / 60) + QStringLiteral("%1").arg(tid % 60, 2, 10, QLatin1Char('0'));
+            const int r = returtider[tidspunkt(i)];
+            const QString returTid = QString::number(r / 60) + QStringLiteral("%1").arg(r % 60, 2, 10, QLatin1Char('0'));
             linjer << kampLinje(g[i].KampNr, g[i].BLag, g[i].HLag, returTid, s.Innstillinger.EnkelUtskrift);
         }
         if (s.AntallBaner >= 2)

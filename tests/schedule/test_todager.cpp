@@ -365,11 +365,12 @@ void TestToDager::twoDayListing()
     const QString strek(78, QLatin1Char('-'));
     const QStringList forventet{
         "Normaloppsett:", "", "Returoppsett:", "Bane: Nord",
-        // Court 1's slots in time order, one interval apart from the latest
-        // normal time (1030), home and away exchanged.
-        linje(5, l4, l3, "1100"), linje(1, l1, l4, "1130"), linje(2, l3, l1, "1200"), strek,
+        // The normal half's times in order (day 1's 1000 and 1030, day 2's
+        // 0930) one interval apart from the latest normal time (1030), home
+        // and away exchanged.
+        linje(1, l1, l4, "1100"), linje(2, l3, l1, "1130"), linje(5, l4, l3, "1200"), strek,
         "Normaloppsett:", "", "Returoppsett:", "Bane: Sør",
-        linje(6, l2, l1, "1100"), linje(3, l3, l2, "1130"), linje(4, l4, l2, "1200"), strek,
+        linje(3, l3, l2, "1100"), linje(4, l4, l2, "1130"), linje(6, l2, l1, "1200"), strek,
         "Bane: Nord  (Dag 1)", linje(1, l4, l1, "1000"), linje(2, l1, l3, "1030"),
         "Bane: Sør  (Dag 1)", linje(3, l2, l3, "1000"), linje(4, l2, l4, "1030"),
         "Bane: Nord  (Dag 2)", linje(5, l3, l4, "0930"),
@@ -694,6 +695,35 @@ void TestToDager::everyPoolOverTwoDays()
     for (const QString& l : ut.liste.mid(dag1))
         kamplinjer += l.contains(QLatin1String("     -     ")) ? 1 : 0;
     QCOMPARE(kamplinjer, kamper);
+
+    // The return setup lists every match once, home and away exchanged, and
+    // never puts a team or a court twice at one time.
+    std::multiset<std::pair<QString, QString>> returKamper;
+    std::map<QString, std::set<QString>> lagPaReturtid;
+    std::map<QString, std::set<QString>> banePaReturtid;
+    QString bane;
+    for (const QString& l : ut.liste.mid(0, std::max<qsizetype>(dag1, 0))) {
+        if (l.startsWith(QLatin1String("Bane: "))) {
+            bane = l;
+            continue;
+        }
+        if (!l.contains(QLatin1String("     -     ")))
+            continue;
+        QVERIFY2(!l.left(3).trimmed().isEmpty(), qPrintable(QStringLiteral("an empty slot in return: ") + l));
+        const QString h = l.mid(7, 28).trimmed();
+        const QString b = l.mid(35, 28).trimmed();
+        const QString tid = l.mid(74).trimmed();
+        returKamper.insert({b, h});
+        for (const QString& navn : {h, b})
+            QVERIFY2(lagPaReturtid[tid].insert(navn).second, qPrintable(QStringLiteral("team twice in return: ") + l));
+        QVERIFY2(banePaReturtid[tid].insert(bane).second, qPrintable(QStringLiteral("court twice in return: ") + l));
+    }
+    if (retur) {
+        std::multiset<std::pair<QString, QString>> kortListe;
+        for (const auto& [h, b] : liste)
+            kortListe.insert({h.left(28).trimmed(), b.left(28).trimmed()});
+        QVERIFY(returKamper == kortListe);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestToDager)
