@@ -7,7 +7,7 @@
 #include "app/appstate.h"
 #include "cup/ui/cuptabellvindu.h"
 #include "display/ui/visresultater.h"
-#include "printing/ui/printerservice.h"
+#include "shell/ui/printerservice.h"
 #include "printing/ui/skriverjobb.h"
 #include "printing/ui/utskrift.h"
 #include "printing/utskriftsfil.h"

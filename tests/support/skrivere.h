@@ -4,7 +4,7 @@
 // dialog that answers from a script (Cancel when the script is empty) and
 // records the file each time proposed.
 
-#include "printing/ui/printerservice.h"
+#include "shell/ui/printerservice.h"
 
 #include <QStringList>
 

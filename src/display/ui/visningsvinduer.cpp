@@ -1,5 +1,8 @@
 #include "display/ui/visningsvinduer.h"
 
+#include "app/messageservice.h"
+#include "display/puljevalg.h"
+
 #include "display/ui/visreklame.h"
 #include "display/ui/visreklameadmin.h"
 #include "display/ui/visresultat1.h"
@@ -12,6 +15,7 @@
 #include "printing/ui/skriverjobb.h"
 #include "shell/ui/hovedmeny2.h"
 
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -133,6 +137,26 @@ void Visningsvinduer::lukkArbeidsvinduer(std::initializer_list<const char*> navn
             if (w && w->objectName() == QLatin1String(n))
                 sw->close();
     }
+}
+
+void Visningsvinduer::visPuljevalgsvar(QLineEdit* felt, const Puljevalgsvar& svar)
+{
+    felt->setText(svar.tekst);
+    for (const QString& m : svar.meldinger)
+        m_meldinger.show(MsgIcon::None, QString(), m);
+    if (!svar.tomtOmrade)
+        return;
+    // The focus is on its way elsewhere; once it has arrived it comes back to
+    // the field.
+    QMetaObject::invokeMethod(
+        felt,
+        [felt] {
+            if (felt->isVisible()) {
+                felt->setFocus(Qt::OtherFocusReason);
+                felt->selectAll();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace kv

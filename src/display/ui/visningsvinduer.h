@@ -12,11 +12,13 @@
 #include <array>
 #include <initializer_list>
 
+class QLineEdit;
 class QWidget;
 
 namespace kv {
 
 struct AppState;
+struct Puljevalgsvar;
 class Hovedmeny2;
 class Klokke;
 class MessageService;
@@ -77,6 +79,11 @@ public:
     // The main window's work windows of these names close (the result entry,
     // the match setup, the team entry and the change window).
     void lukkArbeidsvinduer(std::initializer_list<const char*> navn);
+
+    // The answer to a typed pool range: the field shows the range as read and
+    // the answer's messages are said; a range that chooses no pool keeps the
+    // focus in its field, so that it can be put right at once.
+    void visPuljevalgsvar(QLineEdit* felt, const Puljevalgsvar& svar);
 
     AppState& state() { return m_state; }
     MessageService& meldinger() { return m_meldinger; }

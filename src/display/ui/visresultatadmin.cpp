@@ -348,22 +348,7 @@ void VisResultat_Admin::Text1_LostFocus()
 {
     AppState& s = m_vinduer.state();
     const Puljevalgsvar svar = evaluerAdminvalg(s.display, Text1->text(), s.AntallPuljer, s.Sprak, harRaderI(s));
-    Text1->setText(svar.tekst);
-    for (const QString& m : svar.meldinger)
-        m_vinduer.meldinger().show(MsgIcon::None, QString(), m);
-    if (svar.tomtOmrade) {
-        // The focus is on its way elsewhere; once it has arrived it comes back
-        // to the field, so that the range can be put right at once.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (isVisible()) {
-                    Text1->setFocus(Qt::OtherFocusReason);
-                    Text1->selectAll();
-                }
-            },
-            Qt::QueuedConnection);
-    }
+    m_vinduer.visPuljevalgsvar(Text1, svar);
 }
 
 bool VisResultat_Admin::turneringApen()

@@ -2,7 +2,7 @@
 
 #include "printing/printererror.h"
 #include "printing/ui/printercanvas.h"
-#include "printing/ui/printerservice.h"
+#include "shell/ui/printerservice.h"
 #include "printing/utskriftsfil.h"
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/ventepeker.h"

@@ -5,7 +5,7 @@
 #include "printing/serietabell.h"
 #include "printing/sideoppsett.h"
 #include "printing/utskriftsdialog.h"
-#include "printing/ui/printerservice.h"
+#include "shell/ui/printerservice.h"
 #include "printing/ui/skriverjobb.h"
 #include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"

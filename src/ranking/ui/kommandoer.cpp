@@ -2,7 +2,7 @@
 
 #include "app/appstate.h"
 #include "database/database.h"
-#include "printing/ui/printerservice.h"
+#include "shell/ui/printerservice.h"
 #include "printing/ui/skriverjobb.h"
 #include "ranking/ui/ranking.h"
 #include "ranking/ui/rankingvinduer.h"

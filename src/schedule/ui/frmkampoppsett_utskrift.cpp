@@ -10,7 +10,7 @@
 #include "printing/printererror.h"
 #include "printing/sideoppsett.h"
 #include "printing/utskriftsfil.h"
-#include "printing/ui/printerservice.h"
+#include "shell/ui/printerservice.h"
 #include "printing/ui/skriverjobb.h"
 #include "schedule/kampoppsettcup.h"
 #include "schedule/kampoppsettpulje.h"

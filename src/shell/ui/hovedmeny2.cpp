@@ -18,7 +18,7 @@
 #include "shell/ui/kommandoer.h"
 #include "shell/ui/popup.h"
 #include "shell/ui/puljevindu.h"
-#include "printing/ui/printerservice.h"
+#include "shell/ui/printerservice.h"
 
 #include <QApplication>
 #include <QFontDialog>

@@ -1,4 +1,4 @@
-#include "printing/ui/printerservice.h"
+#include "shell/ui/printerservice.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
