@@ -45,6 +45,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -262,8 +263,10 @@ void TestLaptopskjerm::everyWindowFitsTheWorkArea_data()
         {"frmKampOppsett, listing shown", false,
          [](Hovedmeny2& h) -> QWidget* {
              auto* w = static_cast<frmKampOppsett*>(kommando<frmKampOppsett>("VisKampOppsett")(h));
+             // Three courts hold the pool's matches in one day.
+             kvtest::skriv(w->Bane, QStringLiteral("1,2,3"));
              w->SSCommand1->click();
-             return w;
+             return w->List1->count() > 1 ? w : nullptr;
          }},
         {"Baner", false,
          [](Hovedmeny2& h) -> QWidget* {
