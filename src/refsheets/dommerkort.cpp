@@ -50,7 +50,7 @@ Dommerkortplan planleggDommerkort(const Dommerkortvalg& v)
                             : v.deltakernavn && v.Klasse == QLatin1String("Klasse Fri") ? Oppsett::FriKlasse
                             : v.deltakernavn                                             ? Oppsett::Navn
                                                                                          : Oppsett::UtenNavn;
-    p.oppdaterKampoppsett = oppsett == Oppsett::Individuelt;
+    p.oppdaterKampoppsett = oppsett == Oppsett::Individuelt && !v.cup;
     // With vertical arrows the normal pass is always a normal pass.
     const int r = v.returoppsett && !v.vertikalePiler ? 1 : 0;
 
@@ -159,6 +159,7 @@ Dommerkortvalg dommerkortvalg(const AppState& state)
     k.Klasse = s.Klasse;
     k.returoppsett = s.Returoppsett;
     k.normalPlussRetur = s.NormalPlussRetur;
+    k.cup = state.Cupmodus;
     return k;
 }
 

@@ -47,6 +47,7 @@ struct Dommerkortvalg {
     QString Klasse;                 // the class box: exactly "Klasse Fri" picks the free class
     bool returoppsett = false;      // the return setup is chosen
     bool normalPlussRetur = false;  // "Normal + Retur"
+    bool cup = false;               // the sheets of a cup round
     int HScroll1 = 1, HScroll2 = 1; // the range bars
     int VScroll1 = 1, VScroll2 = 1;
 };
@@ -58,8 +59,9 @@ struct Medlemskall {
 };
 
 // What the command does for a setup with matches: whether it first rewrites
-// the stored schedule (before the individual sheets), and the members it calls
-// in order.
+// the stored schedule (before the individual sheets of a series pool; a cup
+// round stores no schedule of its own and leaves every pool's as it is), and
+// the members it calls in order.
 struct Dommerkortplan {
     bool oppdaterKampoppsett = false;
     std::vector<Medlemskall> kall;

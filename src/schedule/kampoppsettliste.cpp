@@ -41,10 +41,37 @@ bool ventende(const GridRad& r)
 
 // ---- Lines
 
+namespace {
+
+QString oppsettdataTekst(const QString& pulje, int antallLag, int antallKamper)
+{
+    return pulje + QStringLiteral(",    Antall lag : ") + Str(antallLag) + QStringLiteral(",   Antall kamper : ")
+           + Str(antallKamper);
+}
+
+} // namespace
+
 QString oppsettdataTekst(int pulje, int antallLag, int antallKamper)
 {
-    return QStringLiteral("Pulje : ") + Str(pulje) + QStringLiteral(",    Antall lag : ") + Str(antallLag)
-           + QStringLiteral(",   Antall kamper : ") + Str(antallKamper);
+    return oppsettdataTekst(QStringLiteral("Pulje : ") + Str(pulje), antallLag, antallKamper);
+}
+
+QString oppsettdataTekst(const AppState& app, int antallLag, int antallKamper)
+{
+    if (!app.Cupmodus)
+        return oppsettdataTekst(app.AktivPulje, antallLag, antallKamper);
+    QString pulje = QStringLiteral("Cup Pulje : ") + Str(app.AktivCupPulje);
+    const QString runde = cuprundenavn(app.cup.CupRunde);
+    if (!runde.isEmpty())
+        pulje += QStringLiteral(" - ") + runde;
+    return oppsettdataTekst(pulje, antallLag, antallKamper);
+}
+
+QString cuprundenavn(int cupRunde)
+{
+    static const char* navn[] = {"16 dels finale", "8 dels finale", "Kvart finale",
+                                 "Semi finale", "Finale", "Bronse finale"};
+    return cupRunde >= 1 && cupRunde <= 6 ? QString::fromUtf8(navn[cupRunde - 1]) : QString();
 }
 
 const QString& kolonneOverskrift()

@@ -35,6 +35,13 @@ class MessageService;
 
 // The caption above the list: "Pulje :  3,    Antall lag :  6,   Antall kamper :  15".
 QString oppsettdataTekst(int pulje, int antallLag, int antallKamper);
+// The caption of the schedule on screen: in cup play it names the cup pool
+// and the round the schedule was made for ("Cup Pulje :  2 - Kvart finale,
+// ..."), else the series pool as above.
+QString oppsettdataTekst(const AppState& app, int antallLag, int antallKamper);
+// The name of cup round 1-6 ("16 dels finale" ... "Bronse finale"); empty for
+// any other number.
+QString cuprundenavn(int cupRunde);
 // The column heading above the list (124 characters, the same in every language).
 const QString& kolonneOverskrift();
 // A match line; `tid` ends it unless `utenTid`. A number of 0 or less shows

@@ -93,11 +93,18 @@ const Hodetekster* hodetekster(Lang l)
     return nullptr;
 }
 
-QString rundenavn(int cupRunde)
+// The pool a printout names: in cup play the cup pool the round was made
+// for, marked "Cup " as on the cup sheets.
+struct Puljenavn {
+    QString forstavelse;
+    int nr;
+};
+
+Puljenavn puljenavn(const AppState& state, int pulje)
 {
-    static const char* navn[] = {"16 dels finale", "8 dels finale", "Kvart finale",
-                                 "Semi finale", "Finale", "Bronse finale"};
-    return cupRunde >= 1 && cupRunde <= 6 ? QString::fromUtf8(navn[cupRunde - 1]) : QString();
+    if (state.Cupmodus)
+        return {QStringLiteral("Cup "), state.AktivCupPulje};
+    return {QString(), pulje};
 }
 
 void skrivHode(AppState& state, int pulje, Canvas& c)
@@ -130,8 +137,9 @@ void skrivHode(AppState& state, int pulje, Canvas& c)
     }
     c.setX(a5 ? 3500 : 4650);
     if (const char* p = velg(l, "Pulje :", "Pulje :", "Group :", "Grupp :", "Ryhmä :")) {
-        c.print(u8(p));
-        c.printNumber(pulje);
+        const Puljenavn navn = puljenavn(state, pulje);
+        c.print(navn.forstavelse + u8(p));
+        c.printNumber(navn.nr);
     }
     c.setX(a5 ? 6100 : 7500);
     QString klasse;
@@ -210,7 +218,7 @@ void skrivBlokktittel(const AppState& state, Canvas& c)
     if (state.Cupmodus) {
         c.print(QString::fromUtf8("Kamprekkefølge for Cupspill"));
         c.print(QStringLiteral(" - "));
-        c.print(rundenavn(state.cup.CupRunde), End::Line);
+        c.print(cuprundenavn(state.cup.CupRunde), End::Line);
         c.newLine();
         return;
     }
@@ -553,8 +561,12 @@ void Print_Kamprekkefolge_FlereBaner(AppState& state, MessageService& msg, int p
         c.setX(1400);
         if (const char* t = velg(sprakAv(state.Sprak), "Kamprekkefølge Dag 2  - Pulje: ",
                                  "Kamprækkefølge Dag 2  - Pulje: ", "Match Order Day 2  - Group: ",
-                                 "Match ordning Dag 2  - Grupp: ", nullptr))
-            c.print(u8(t) + QString::number(pulje), End::Line);
+                                 "Match ordning Dag 2  - Grupp: ", nullptr)) {
+            const Puljenavn navn = puljenavn(state, pulje);
+            QString tittel = u8(t);
+            tittel.insert(tittel.lastIndexOf(QStringLiteral("- ")) + 2, navn.forstavelse);
+            c.print(tittel + QString::number(navn.nr), End::Line);
+        }
         c.newLine();
     }
 

@@ -112,6 +112,7 @@ private slots:
     void fargerOgOmganger();
     void cupfarger();
     void cuprundensSkjemaer();
+    void cuprundenRorIkkeLagredeOppsett();
     void skriverPuljensSkjemaer();
 };
 
@@ -340,6 +341,9 @@ void TestDommerskjemafane::cuprundensSkjemaer()
         QVERIFY(w);
         kvtest::skriv(w->Bane, QStringLiteral("1,2"));
         w->SSCommand1->click();
+        // The caption names the cup pool and the round listed.
+        QCOMPARE(w->Oppsettdata->text(),
+                 QStringLiteral("Cup Pulje :  2 - Kvart finale,    Antall lag :  8,   Antall kamper :  4"));
         w->SSTab2->setCurrentIndex(1);
         QVERIFY(s.schedule.OppsettLaget);
         // The preview shows the round's first match.
@@ -399,6 +403,57 @@ void TestDommerskjemafane::cuprundensSkjemaer()
             tilPng(pdf, navn + QStringLiteral("-side"));
         }
     }
+}
+
+// The sheets of a cup round in individual play leave the stored schedules of
+// the series pools as they were: the cup round is not theirs to replace.
+void TestDommerskjemafane::cuprundenRorIkkeLagredeOppsett()
+{
+    kvtest::TempTournament t{3};
+    kvtest::byggUtskriftsturnering(t);
+    AppState& s = t.state;
+    s.Sprak = QStringLiteral("Norsk");
+    s.Cupmodus = true;
+    s.AntallCuplag = 8;
+    s.cup.CupRunde = 3;
+    Database& db = s.db();
+    const QString sql = QStringLiteral(
+        "INSERT INTO KampOppsett (PuljeNr, KampNr, HLag, BLag, KampTid, BaneNr, DommerNavn) VALUES (?, ?, ?, ?, ?, ?, '')");
+    db.exec(sql, {1, 1, QStringLiteral("Asker"), QString::fromUtf8("Bærum"), QStringLiteral("1000"), 1});
+    db.exec(sql, {2, 1, QStringLiteral("Kari Nordmann"), QStringLiteral("Ola Hansen"), QStringLiteral("1100"), 2});
+    const auto lagret = [&] {
+        QStringList ut;
+        for (const Row& r : db.query(QStringLiteral("SELECT PuljeNr, KampNr, HLag, BLag, KampTid, BaneNr "
+                                                    "FROM KampOppsett ORDER BY rowid")))
+            ut.append(QStringList{r.text(u"PuljeNr"), r.text(u"KampNr"), r.text(u"HLag"), r.text(u"BLag"),
+                                  r.text(u"KampTid"), r.text(u"BaneNr")}
+                          .join(QLatin1Char('|')));
+        return ut;
+    };
+    const QStringList for_ = lagret();
+
+    Hovedmeny2 h(s, t.messages);
+    h.turneringApnet();
+    h.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h));
+    kvtest::velgPulje(h, 2);
+    h.kommando(QStringLiteral("VisKampOppsett"))->trigger();
+    auto* w = h.findChild<frmKampOppsett*>();
+    QVERIFY(w);
+    kvtest::skriv(w->Bane, QStringLiteral("1,2"));
+    w->SSCommand1->click();
+    w->SSTab2->setCurrentIndex(1);
+    QVERIFY(s.schedule.OppsettLaget);
+    s.Spilleform = QStringLiteral("Individuelt");
+    w->C_Allekamper->click();
+    const QString pdf = t.path(QStringLiteral("cup-individuelt.pdf"));
+    h.skriver().setOutputFormat(QPrinter::PdfFormat);
+    h.skriver().setOutputFileName(pdf);
+    t.messages.clear();
+    w->C_Skriv_Dommerkort->click();
+    QVERIFY2(t.messages.shown.empty(), qPrintable(t.messages.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(pdfSider(pdf), 4);
+    QCOMPARE(lagret(), for_);
 }
 
 // A pool's sheets printed to a PDF: one page per match, no message; the pages

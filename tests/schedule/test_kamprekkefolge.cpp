@@ -123,6 +123,7 @@ private slots:
     void returnRowsLeaveThePrintList();
     void waitingMatchesOfTwoDaysArePrinted();
     void oneDayPastMidnightInTimeOrder();
+    void cupRoundNamesTheCupPool();
 };
 
 void TestKamprekkefolge::matchOrder_data()
@@ -332,6 +333,7 @@ void TestKamprekkefolge::matchOrder_data()
                         AppState& s = t.t.state;
                         s.Cupmodus = true;
                         s.cup.CupRunde = 3;
+                        s.AktivCupPulje = 2;
                         s.schedule.AntallKamper = 1;
                         s.schedule.AntallBaner = 1;
                         t.grid({rute(1, 1, 1, "Alfa", "Beta", "1100")});
@@ -346,8 +348,8 @@ void TestKamprekkefolge::matchOrder_data()
                      "font Arial 9 bold",
                      "text 1300,1100 \"Dato: \"",
                      "text 1840,1100 \"05.12.2026\"",
-                     "text 4650,1100 \"Pulje :\"",
-                     "text 5280,1100 \" 1 \"",
+                     "text 4650,1100 \"Cup Pulje :\"",
+                     "text 5640,1100 \" 2 \"",
                      "text 7500,1100 \"Senior\"",
                      "font Arial 9 bold underline",
                      "text 1300,2396 \"Kamprekkefølge for Cupspill\"",
@@ -1013,6 +1015,46 @@ void TestKamprekkefolge::oneDayPastMidnightInTimeOrder()
         return g[*g.forste([&](const GridRad& r) { return r.rute() && r.HLag == n30(h); })].KampNr;
     };
     QVERIFY(nr(QStringLiteral("Alfa")) < nr(QStringLiteral("Beta")));
+}
+
+// In cup play the head of every day names the cup pool the round was made
+// for, never the series pool the window shows.
+void TestKamprekkefolge::cupRoundNamesTheCupPool()
+{
+    struct Tilfelle {
+        const char* sprak;
+        bool toDager;
+        QStringList forventet; // texts in the order printed
+    };
+    const Tilfelle tilfeller[] = {
+        {"Norsk", false, {"Cup Pulje :", " 3 "}},
+        {"English", false, {"Cup Group :", " 3 "}},
+        {"Norsk", true, {"Cup Pulje :", " 3 ", QString::fromUtf8("Kamprekkefølge Dag 2  - Cup Pulje: 3")}},
+        {"English", true, {"Cup Group :", " 3 ", "Match Order Day 2  - Cup Group: 3"}},
+    };
+    for (const Tilfelle& c : tilfeller) {
+        Turnering t;
+        AppState& s = t.t.state;
+        s.Sprak = QString::fromLatin1(c.sprak);
+        s.Cupmodus = true;
+        s.cup.CupRunde = 4;
+        s.AktivPulje = 1;
+        s.AktivCupPulje = 3;
+        s.schedule.AntallKamper = 2;
+        s.schedule.Innstillinger.ToDager = c.toDager;
+        t.grid({rute(1, 1, 1, "Alfa", "Beta", "1000"), rute(1, 2, 2, "Gamma", "Delta", c.toDager ? "0900" : "1030", c.toDager ? 2 : 1)});
+        Print_Kamprekkefolge(s, t.t.messages, s.AktivPulje, t.canvas());
+        QVERIFY(t.t.messages.shown.empty());
+        const QStringList tekster = t.c.texts();
+        const QString alt = tekster.join(QLatin1Char('|'));
+        qsizetype fra = 0;
+        for (const QString& f : c.forventet) {
+            fra = tekster.indexOf(f, fra);
+            QVERIFY2(fra >= 0, qPrintable(f + QStringLiteral(" in ") + alt));
+        }
+        QVERIFY2(!tekster.contains(QStringLiteral("Pulje :")) && !tekster.contains(QStringLiteral("Group :")),
+                 qPrintable(alt));
+    }
 }
 
 QTEST_MAIN(TestKamprekkefolge)

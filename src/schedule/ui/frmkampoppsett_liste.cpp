@@ -210,7 +210,7 @@ void frmKampOppsett::visListe()
 void frmKampOppsett::Vis_Kampoppsett_FlereBaner()
 {
     const ScheduleState& s = m_state.schedule;
-    Oppsettdata->setText(oppsettdataTekst(m_state.AktivPulje, s.AntallLag, s.AntallKamper));
+    Oppsettdata->setText(oppsettdataTekst(m_state, s.AntallLag, s.AntallKamper));
     Panel1->setText(kolonneOverskrift());
     Panel1->adjustSize();
     visListe();
@@ -219,7 +219,7 @@ void frmKampOppsett::Vis_Kampoppsett_FlereBaner()
 void frmKampOppsett::Vis_Kampoppsett_TiLag_FemBaner()
 {
     const ScheduleState& s = m_state.schedule;
-    Oppsettdata->setText(oppsettdataTekst(m_state.AktivPulje, s.AntallLag, s.AntallKamper));
+    Oppsettdata->setText(oppsettdataTekst(m_state, s.AntallLag, s.AntallKamper));
     Panel1->setText(kolonneOverskrift());
     Panel1->adjustSize();
     List1->addItems(kv::Vis_Kampoppsett_TiLag_FemBaner(Les_KampOppsett_FlereBaner(m_state.db()), s));
@@ -229,7 +229,7 @@ void frmKampOppsett::Vis_Kampoppsett_En_Bane(int antallLag)
 {
     const int passeringer = SSOption2->isChecked() ? 2 : 1;
     for (int i = 0; i < passeringer; ++i) {
-        Oppsettdata->setText(oppsettdataTekst(m_state.AktivPulje, antallLag, m_state.schedule.AntallKamper));
+        Oppsettdata->setText(oppsettdataTekst(m_state, antallLag, m_state.schedule.AntallKamper));
         Panel1->setText(kolonneOverskrift());
         Panel1->adjustSize();
         if (Check1->isChecked()) {
