@@ -93,6 +93,16 @@ QStringList tilPng(const QString& pdf, const QString& prefiks)
     return f.dir().entryList({f.fileName() + QStringLiteral("*.png")}, QDir::Files, QDir::Name);
 }
 
+// The text of a PDF by pdftotext; empty when it cannot run.
+QString pdfTekst(const QString& fil)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), fil, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 int pdfSider(const QString& fil)
 {
     QFile f(fil);
@@ -344,6 +354,29 @@ void TestDommerskjemafane::cuprundensSkjemaer()
         // The caption names the cup pool and the round listed.
         QCOMPARE(w->Oppsettdata->text(),
                  QStringLiteral("Cup Pulje :  2 - Kvart finale,    Antall lag :  8,   Antall kamper :  4"));
+        kvtest::bilde(*w, QStringLiteral("fane0-") + QLatin1String(tc.fil));
+        if (!tc.navn) {
+            // So does the printed match order, whose head names the round.
+            const QString rekkefolge = t.path(QStringLiteral("kamprekkefolge-cup.pdf"));
+            h.skriver().setOutputFormat(QPrinter::PdfFormat);
+            h.skriver().setOutputFileName(rekkefolge);
+            w->SSTab2->setCurrentIndex(2);
+            t.messages.clear();
+            w->C_OK->click();
+            QVERIFY2(t.messages.shown.empty(), qPrintable(t.messages.texts().join(QLatin1Char('\n'))));
+            const QString orden = pdfTekst(rekkefolge);
+            if (!orden.isEmpty()) {
+                QVERIFY2(orden.contains(QRegularExpression(QStringLiteral("Cup Pulje : +2\\b"))), qPrintable(orden));
+                QVERIFY2(orden.contains(QStringLiteral("Kvart finale")), qPrintable(orden));
+                QVERIFY2(!orden.contains(QRegularExpression(QStringLiteral("(^|[^p] )Pulje : +1\\b"))), qPrintable(orden));
+            }
+            const QString mappe = qEnvironmentVariable("KV_SKJERMBILDER");
+            if (!mappe.isEmpty()) {
+                QDir().mkpath(mappe + QStringLiteral("/test_dommerskjemafane"));
+                tilPng(rekkefolge, mappe + QStringLiteral("/test_dommerskjemafane/kamprekkefolge-cup"));
+            }
+            w->SSTab2->setCurrentIndex(0);
+        }
         w->SSTab2->setCurrentIndex(1);
         QVERIFY(s.schedule.OppsettLaget);
         // The preview shows the round's first match.
