@@ -48,6 +48,14 @@ QString utskriftspulje(const AppState& state)
     return r >= 1 && r <= 6 ? pulje + QLatin1Char(' ') + QLatin1String(runder[r - 1]) : pulje;
 }
 
+QString serietabellnavn(bool medKampresultater, int fra, int til)
+{
+    const QString omraade = fra == til ? QString::number(fra) : QStringLiteral("%1-%2").arg(fra).arg(til);
+    return (medKampresultater ? QStringLiteral("Serietabell med kampresultater pulje ")
+                              : QStringLiteral("Serietabell pulje "))
+        + omraade;
+}
+
 QString cuptabellnavn(const AppState& state)
 {
     const QString navn = QStringLiteral("Cuptabell pulje %1").arg(state.AktivCupPulje);

@@ -20,6 +20,11 @@ QString utskriftsfilnavn(const QString& turnering, const QString& utskrift);
 // bronsefinale", so that the sheets of two rounds keep files of their own.
 QString utskriftspulje(const AppState& state);
 
+// The name of printed standings over pools fra to til: "Serietabell pulje
+// 1-3", and "Serietabell med kampresultater pulje 1-3" when each table is
+// followed by its results, so that the two printouts keep files of their own.
+QString serietabellnavn(bool medKampresultater, int fra, int til);
+
 // The name of a printed cup table: its cup pool and the round it shows (or
 // the final table), "Cuptabell pulje 2 kvartfinale".
 QString cuptabellnavn(const AppState& state);

@@ -428,7 +428,9 @@ void TestSkrivervalg::erstatterBareEtterSporsmal()
         kvtest::aktiver(*d);
         QTest::mouseClick(d->C_Print, Qt::LeftButton);
     };
-    const QString fil = o.fil(QStringLiteral("Serietabell pulje 1"));
+    // The print window starts on the standings each followed by its results.
+    const QString fil = o.fil(dialogvindu ? QStringLiteral("Serietabell med kampresultater pulje 1")
+                                          : QStringLiteral("Serietabell pulje 1"));
     o.skrivere.godta();
     skrivUt();
     QVERIFY(QFile::exists(fil));

@@ -37,7 +37,7 @@ void skrivAktivPulje(Hovedmeny2& h)
         return;
     }
     skrivPaaSkriver(
-        h, QStringLiteral("Serietabell pulje %1").arg(s.AktivPulje),
+        h, serietabellnavn(v.MedKampresultater, s.AktivPulje, s.AktivPulje),
         [&](Canvas& c) { Print_SerieTabell(s, h.meldinger(), s.AktivPulje, s.AktivPulje, v, c); },
         skriverfeilTekst(s.Sprak));
 }

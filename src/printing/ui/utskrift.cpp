@@ -5,6 +5,7 @@
 #include "printing/serietabell.h"
 #include "printing/sideoppsett.h"
 #include "printing/utskriftsdialog.h"
+#include "printing/utskriftsfil.h"
 #include "shell/ui/printerservice.h"
 #include "printing/ui/skriverjobb.h"
 #include "shell/ui/guarded.h"
@@ -380,8 +381,8 @@ void UTSKRIFT::skrivUt()
     // The printer is chosen here, a PDF file among them; the main window's
     // print buttons then print on the same printer.
     const QString omraade = fra == til ? QString::number(fra) : QStringLiteral("%1-%2").arg(fra).arg(til);
-    const QString navn = (resultater ? QStringLiteral("Kampresultater pulje ") : QStringLiteral("Serietabell pulje "))
-        + omraade;
+    const QString navn = resultater ? QStringLiteral("Kampresultater pulje ") + omraade
+                                    : serietabellnavn(m_state.MedKampresultater, fra, til);
     if (!velgSkriver(m_h, navn, skrivervalg))
         return;
     Utskriftsvalg v = utskriftsvalg(m_state);
