@@ -613,7 +613,14 @@ void frmKampOppsett::C_Skriv_Dommerkort_Click()
         return;
     const QString feil = m_state.Sprak == QLatin1String("Norsk") ? QStringLiteral("Feil med utskriften ")
                                                                  : QStringLiteral("Error when printing");
-    skrivPaaSkriver(*h, QStringLiteral("Dommerskjema ") + utskriftspulje(m_state), [&](Canvas& c) { kv::C_Skriv_Dommerkort_Click(m_state, m_meldinger, c, k, v); }, feil);
+    // The sheets of the joint schedule of two pools are named by the pool they
+    // are for, apart from that pool's own sheets.
+    const ScheduleState::ToPuljerValg& to = m_state.schedule.ToPuljer;
+    const QString navn = k.Dommerkort23
+        ? QStringLiteral("Dommerskjema 2 puljer pulje %1").arg(to.ForstePuljeValgt ? to.ForstePulje23 : to.AndrePulje23)
+        : QStringLiteral("Dommerskjema ") + utskriftspulje(m_state);
+    skrivPaaSkriver(
+        *h, navn, [&](Canvas& c) { kv::C_Skriv_Dommerkort_Click(m_state, m_meldinger, c, k, v); }, feil);
 }
 
 } // namespace kv
