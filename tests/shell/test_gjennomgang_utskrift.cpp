@@ -455,7 +455,7 @@ std::vector<Kommando> cupKommandoer()
     return k;
 }
 
-// With KV_SKJERMBILDER naming a folder, the pages of each PDF as pictures.
+// With KV_SKJERMBILDER naming a folder, each PDF and its pages as pictures.
 void tilBilder(const QStringList& filer)
 {
     const QString mappe = qEnvironmentVariable("KV_SKJERMBILDER");
@@ -464,6 +464,9 @@ void tilBilder(const QStringList& filer)
     const QString ut = mappe + QStringLiteral("/test_gjennomgang_utskrift");
     QDir().mkpath(ut);
     for (const QString& f : filer) {
+        const QString kopi = ut + QLatin1Char('/') + QFileInfo(f).fileName();
+        QFile::remove(kopi);
+        QVERIFY(QFile::copy(f, kopi));
         QProcess p;
         p.start(QStringLiteral("pdftoppm"),
                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), f,
@@ -662,7 +665,6 @@ int main(int argc, char** argv)
     int appArgc = 2;
     char* appArgv[] = {argv[0], fil.data(), nullptr};
     GuardedApplication app(appArgc, appArgv);
-    QApplication::setApplicationName(QStringLiteral("Kvelmora"));
     TestGjennomgangUtskrift tc;
     tc.startfil = QString::fromLocal8Bit(fil);
     QTEST_SET_MAIN_SOURCE_PATH
