@@ -1,6 +1,7 @@
 #include "schedule/oppsettkontroll.h"
 
 #include "app/appstate.h"
+#include "app/kampinfo.h"
 #include "app/language.h"
 #include "app/tournament.h"
 #include "app/numtext.h"
@@ -153,7 +154,8 @@ std::vector<DagKamper> Sjekk_dag1_dag2_kamper(const Database& db, int pulje)
     const std::vector<int> rader = g.velg([](const GridRad& r) { return r.Pos.value_or(0) > 0; });
     std::vector<DagKamper> ut;
     for (const Row& lag : db.query(QStringLiteral("SELECT Lag FROM SerieTabell WHERE Pulje = ? ORDER BY rowid"), {pulje})) {
-        const QString navn = lag.text(u"Lag").trimmed();
+        // The schedule keeps the first 30 characters of a name.
+        const QString navn = Tekst30(lag.text(u"Lag").trimmed()).trimmed();
         DagKamper d;
         const auto tell = [&](const GridRad& r) {
             if (r.Dag == 1)

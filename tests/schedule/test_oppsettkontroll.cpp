@@ -215,13 +215,17 @@ void TestOppsettkontroll::matchesPerDay()
     QStringList lag;
     for (int i = 1; i <= 17; ++i)
         lag << QStringLiteral("Lag %1").arg(i);
+    // A team may be named with more than the 30 characters a schedule keeps:
+    // it is found by the name as the schedule holds it.
+    const QString langt = QStringLiteral("Lag 16 Boccia- og Curlingklubben i Drammen");
+    lag[15] = langt;
     kvtest::Bygger(t).lag(1, lag);
     Database& db = t.state.db();
     std::vector<GridRad> g;
     // Lag 17 plays twice on day 1 and once on day 2; Lag 16 once on day 2.
     g.push_back(rute(1, 1, 1, "Lag 17", "Lag 1", "1000"));
     g.push_back(rute(1, 2, 2, "Lag 2", "Lag 17", "1030"));
-    g.push_back(rute(2, 1, 3, "Lag 17", "Lag 16", "1000", 2));
+    g.push_back(rute(2, 1, 3, "Lag 17", langt, "1000", 2));
     skrivGrid(db, g);
     const std::vector<DagKamper> d = Sjekk_dag1_dag2_kamper(db, 1);
     QCOMPARE(d.size(), size_t(17));
@@ -231,7 +235,7 @@ void TestOppsettkontroll::matchesPerDay()
     QVERIFY(d[5].Navn.isEmpty());
     KV_COMPARE_LINES(dagrapportLinjer(d, QStringLiteral("Norsk")),
                      (QStringList{n30("Lag 1") + "   Dag 1: 1   Dag 2:  0", n30("Lag 2") + "   Dag 1: 1   Dag 2:  0",
-                                  n30("Lag 16") + "   Dag 1: 0   Dag 2:  1", n30("Lag 17") + "   Dag 1: 2   Dag 2:  1"}));
+                                  n30(langt) + "   Dag 1: 0   Dag 2:  1", n30("Lag 17") + "   Dag 1: 2   Dag 2:  1"}));
     QCOMPARE(dagrapportLinjer(d, QStringLiteral("English")).first(), n30("Lag 1") + "   Day 1: 1   Day 2:  0");
     QVERIFY(dagrapportLinjer(d, QStringLiteral("Chinese ")).isEmpty());
 }
