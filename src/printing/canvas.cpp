@@ -165,4 +165,11 @@ void Canvas::breakPage()
     m_drawWidth = drawWidth;
 }
 
+QString tilKant(const Canvas& c, double x, const QString& ledd, QString tekst, double kant)
+{
+    while (kant > 0 && !tekst.isEmpty() && x + c.textWidth(ledd + tekst) > kant)
+        tekst.chop(1);
+    return tekst;
+}
+
 } // namespace kv

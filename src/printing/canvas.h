@@ -218,4 +218,9 @@ private:
     Canvas::Headings m_previous;
 };
 
+// tekst cut, character by character from its end, until ledd and tekst printed
+// from x end at kant in the canvas's font; ledd stays whole. kant 0: no edge.
+// A printout uses it to keep a name inside its column.
+QString tilKant(const Canvas& c, double x, const QString& ledd, QString tekst, double kant);
+
 } // namespace kv

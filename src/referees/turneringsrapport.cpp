@@ -348,11 +348,13 @@ void Print_Turneringsrapport(const AppState& state, const QString& rapportfil, C
     c.newLine();
     c.setUnderline(false);
 
-    // A value the report does not hold prints nothing.
-    auto tekst = [&c](double x, const QVariant& v, int lengde = -1) {
+    // A value the report does not hold prints nothing. A text ends 100 twips
+    // before the next column, so that a long name never runs into the names
+    // or points beside it.
+    auto tekst = [&c](double x, const QVariant& v, double nesteKolonne, int lengde = -1) {
         c.setX(x);
         if (!v.isNull())
-            c.print(lengde < 0 ? v.toString() : v.toString().left(lengde));
+            c.print(tilKant(c, x, QString(), lengde < 0 ? v.toString() : v.toString().left(lengde), nesteKolonne - 100));
     };
     auto tall = [&c](double x, const QVariant& v) {
         c.setX(x);
@@ -363,11 +365,11 @@ void Print_Turneringsrapport(const AppState& state, const QString& rapportfil, C
         // One, two and three digits end near the same place.
         c.setX(450 + (r.dommernr < 10 ? 200 : r.dommernr < 100 ? 100 : 0));
         c.printNumber(r.dommernr);
-        tekst(1100, r.forNavn);
-        tekst(2700, r.etterNavn, 30);
-        tekst(4500, r.typespill);
-        tekst(5450, r.hLag, 31);
-        tekst(7700, r.bLag, 31);
+        tekst(1100, r.forNavn, 2700);
+        tekst(2700, r.etterNavn, 4500, 30);
+        tekst(4500, r.typespill, 5450);
+        tekst(5450, r.hLag, 7700, 31);
+        tekst(7700, r.bLag, 9700, 31);
         tall(9900, r.hPoeng);
         tall(10700, r.bPoeng);
         c.newLine();

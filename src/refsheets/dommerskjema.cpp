@@ -91,13 +91,6 @@ double sentrering(const Canvas& c, const QString& navn, double bredde)
     return std::nearbyint((bredde - c.textWidth(navn.trimmed())) / 2);
 }
 
-QString tilKant(const Canvas& c, double x, const QString& ledd, QString tekst, double kant)
-{
-    while (kant > 0 && !tekst.isEmpty() && x + c.textWidth(ledd + tekst) > kant)
-        tekst.chop(1);
-    return tekst;
-}
-
 void tegnHode(Arkside& s)
 {
     Canvas& c = s.c;

@@ -177,10 +177,6 @@ struct Fritekstlinje {
 
 class Sideblokk;
 
-// tekst cut, character by character from its end, until ledd and tekst printed
-// from x end at kant in the canvas's font; ledd stays whole. kant 0: no edge.
-QString tilKant(const Canvas& c, double x, const QString& ledd, QString tekst, double kant);
-
 // The constants of one sheet layout.
 struct Arkoppsett {
     QString kode;               // "D30"

@@ -528,13 +528,35 @@ void TestTurneringsrapport::utskriftKutterOgBryterSider()
     // In English for every language but Norwegian.
     QCOMPARE(t.first(), QStringLiteral("Tournament Report"));
     QVERIFY(t.contains(QStringLiteral("Date of Torurnament : 1. mai 2026")));
-    QVERIFY(t.contains(QStringLiteral("Fornavn uten grense i lengden")));
-    QVERIFY(t.contains(QString(30, u'E')));
-    QVERIFY(t.contains(QString(31, u'H')));
-    QVERIFY(t.contains(QString(31, u'B')));
-    QVERIFY(!t.contains(QString(35, u'E')));
-    // The rows run on to a second page, from its top, without the headings.
+    // Each text keeps at most its characters (30 of the family name, 31 of a
+    // team) and ends 100 twips before the next column: a long name never runs
+    // into the next name or the points.
     const auto& ops = c.operations();
+    const auto tekstVed = [&](double x) {
+        auto o = std::find_if(ops.begin(), ops.end(), [&](const RecordingCanvas::Operation& op) {
+            return op.kind == RecordingCanvas::Operation::Kind::Text && op.x1 == x && op.page == 1
+                   && op.text.trimmed() != QStringLiteral("Points") && !op.text.contains(QStringLiteral("name"))
+                   && !op.text.contains(QStringLiteral("team")) && !op.text.contains(QStringLiteral("game"));
+        });
+        return o == ops.end() ? QString() : o->text;
+    };
+    const struct {
+        double x, neste;
+        QString full;
+        int tegn;
+    } kolonner[] = {{1100, 2700, QStringLiteral("Fornavn uten grense i lengden"), 29},
+                    {2700, 4500, QString(35, u'E'), 30},
+                    {4500, 5450, QStringLiteral("FOTBALL"), 7},
+                    {5450, 7700, QString(40, u'H'), 31},
+                    {7700, 9700, QString(31, u'B'), 31}};
+    for (const auto& k : kolonner) {
+        const QString s = tekstVed(k.x);
+        QVERIFY2(!s.isEmpty() && k.full.startsWith(s) && s.size() <= k.tegn, qPrintable(s));
+        QVERIFY2(k.x + c.textWidth(s) <= k.neste - 100, qPrintable(s));
+    }
+    // A team name that fits its column is printed whole.
+    QCOMPARE(tekstVed(4500), QStringLiteral("FOTBALL"));
+    // The rows run on to a second page, from its top, without the headings.
     auto side2 = std::find_if(ops.begin(), ops.end(), [](const RecordingCanvas::Operation& o) {
         return o.kind == RecordingCanvas::Operation::Kind::Text && o.page == 2;
     });
