@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "schedule/flyttkamper.h"
 #include "schedule/kampoppsettlagring.h"
+#include "schedule/kampoppsettliste.h"
 #include "schedule/kampoppsettutdata.h"
 #include "schedule/plasseringsgrid.h"
 #include "schedule/sprakvalg.h"
@@ -179,20 +180,6 @@ Kampoppsett1Rad kampoppsett1Rad(const GridRad& r, int pulje, const QString& bane
     k.KampTid = r.KampTid;
     k.Dag = r.Dag;
     return k;
-}
-
-// A match line of the listing: the number right-aligned in three characters
-// (three blanks for none), four blanks, the first 28 characters of each team
-// and, unless the listing is without times, the empty result column and the
-// time.
-QString kampLinje(int nr, const QString& forste, const QString& andre, const QString& tid, bool utenTid)
-{
-    QString linje = nr > 0 ? QString::number(nr).rightJustified(3) : QStringLiteral("   ");
-    linje += QStringLiteral("    ") + forste.leftJustified(28, QLatin1Char(' '), true)
-             + andre.leftJustified(28, QLatin1Char(' '), true);
-    if (!utenTid)
-        linje += QStringLiteral("     -     ") + tid;
-    return linje;
 }
 
 QString baneOverskrift(const QString& sprak, const QString& navn, int bane, int dag)
@@ -540,6 +527,8 @@ bool Generer_Kampoppsett_ToDager(AppState& app, MessageService& msg, Kampoppsett
             skrivKampoppsett1(db, l.kampoppsett1);
         });
         ut.tomListe();
+        // The caption names the pool listed now, not the one listed before.
+        ut.settOppsettdata(oppsettdataTekst(app, s.AntallLag, s.AntallKamper));
         for (const QString& linje : l.linjer)
             ut.leggTilLinje(linje);
         return true;

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -103,6 +104,7 @@ class TestFrmKampOppsettListe : public QObject {
     Q_OBJECT
 private slots:
     void fifteenTeamsOnSixCourts();
+    void twoDaysHaveTheirCaption();
     void clipboardCopy();
     void manualSetup();
     void gamePlan();
@@ -149,6 +151,43 @@ void TestFrmKampOppsettListe::fifteenTeamsOnSixCourts()
     QCOMPARE(rapport.front(), Tekst30(QStringLiteral("Askøy")).text() + QStringLiteral("   Dag 1: 14   Dag 2:  0"));
 
     kvtest::bilde(*v.w, QStringLiteral("frmKampOppsett-15lag-6baner"));
+}
+
+// A pool kept over two days opens listed by day, under the caption of its
+// counts and the column heading, as a one-day listing stands; the caption
+// follows the pool listed after another pool's listing.
+void TestFrmKampOppsettListe::twoDaysHaveTheirCaption()
+{
+    TempTournament t{2};
+    t.state.Sprak = QStringLiteral("Norsk");
+    kvtest::Bygger(t)
+        .pulje(1, {.typeSpill = "BOCCIA", .klasse = "Senior", .spilleform = "Lagspill"})
+        .lag(1, femtenLag().mid(0, 6))
+        .pulje(2, {.typeSpill = "BOCCIA", .klasse = "Senior", .spilleform = "Lagspill"})
+        .lag(2, femtenLag().mid(6, 4));
+    t.state.db().exec(
+        QStringLiteral("UPDATE PuljeData SET Dag2Angitt = -1, Lag1Dag2 = '1100', Baner1 = '1,2' WHERE PuljeNr = 1"));
+    t.state.db().exec(QStringLiteral("UPDATE PuljeData SET Baner1 = '1,2' WHERE PuljeNr = 2"));
+    Hovedmeny2 h(t.state, t.messages);
+    h.turneringApnet();
+    h.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h));
+    h.kommando(QStringLiteral("VisKampOppsett"))->trigger();
+    auto* w = h.findChild<frmKampOppsett*>();
+    QVERIFY(w);
+    QVERIFY(w->SSOption2->isChecked());
+    QVERIFY2(t.messages.shown.empty(), qPrintable(t.messages.texts().join(QLatin1Char('\n'))));
+    QVERIFY(kvtest::tekster(w->List1).contains(QStringLiteral("Bane: 1  (Dag 2)")));
+    QCOMPARE(w->Oppsettdata->text(), QStringLiteral("Pulje :  1,    Antall lag :  6,   Antall kamper :  15"));
+    QCOMPARE(w->Panel1->text(), kolonneOverskrift());
+    kvtest::bilde(h, QStringLiteral("frmKampOppsett-to-dager-overskrift"));
+
+    // Pool 2 over one day, then pool 1 over two days again.
+    kvtest::velgPulje(h, 2);
+    QCOMPARE(w->Oppsettdata->text(), QStringLiteral("Pulje :  2,    Antall lag :  4,   Antall kamper :  6"));
+    kvtest::velgPulje(h, 1);
+    QVERIFY(w->SSOption2->isChecked());
+    QCOMPARE(w->Oppsettdata->text(), QStringLiteral("Pulje :  1,    Antall lag :  6,   Antall kamper :  15"));
 }
 
 void TestFrmKampOppsettListe::clipboardCopy()

@@ -339,7 +339,9 @@ void TestKampoppsettDriver::roadsToListingAndPrintout_data()
     QTest::newRow("12 on 2 passes over two days") << 12 << "1,2" << true << "Lagre" << false << QStringList{};
     QTest::newRow("two days, printer") << 8 << "A,B,C" << true << "Printer" << false
                                        << QStringList{"Print_Kamprekkefolge 0"};
-    QTest::newRow("two days, screen") << 8 << "A,B,C" << true << "Skjerm" << false << QStringList{"tomListe"};
+    QTest::newRow("two days, screen") << 8 << "A,B,C" << true << "Skjerm" << false
+                                      << QStringList{"tomListe",
+                                                     "Oppsettdata: Pulje :  2,    Antall lag :  8,   Antall kamper :  28"};
 }
 
 void TestKampoppsettDriver::roadsToListingAndPrintout()

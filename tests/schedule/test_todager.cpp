@@ -358,7 +358,7 @@ void TestToDager::twoDayListing()
     QVERIFY(msg.shown.empty());
     QVERIFY(app.schedule.OppsettLaget);
     QVERIFY(app.schedule.AndreDag);
-    QCOMPARE(ut.kall, QStringList{"tomListe"});
+    QCOMPARE(ut.kall, (QStringList{"tomListe", "Oppsettdata: Pulje :  1,    Antall lag :  4,   Antall kamper :  6"}));
 
     // 4-1, 2-3 at 1000; 1-3, 2-4 at 1030; 3-4, 1-2 from 1100 on day 2 at 0930.
     const QString l1 = lagNavn(1), l2 = lagNavn(2), l3 = lagNavn(3), l4 = lagNavn(4);

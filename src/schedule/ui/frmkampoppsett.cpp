@@ -1169,6 +1169,9 @@ void frmKampOppsett::leggTilLinje(const QString& linje)
 void frmKampOppsett::settOppsettdata(const QString& tekst)
 {
     Oppsettdata->setText(tekst);
+    // The column heading stands with the caption, whichever listing comes first.
+    Panel1->setText(kolonneOverskrift());
+    Panel1->adjustSize();
 }
 
 void frmKampOppsett::ryddBoks(QObject* o)
