@@ -511,9 +511,6 @@ void TestGjennomgangKampdag::aMatchDayOnALaptop()
     // work area must not shrink under the open window for it.
     QVERIFY(utskriftsfilTekst(*h).contains(ark));
     QApplication::processEvents();
-    QEXPECT_FAIL("", "the status line first shown after a print takes its height from the work area under the "
-                     "open window, whose foot then lies below it",
-                 Continue);
     QVERIFY2(h->mdiArea()->viewport()->rect().contains(oppsett->parentWidget()->geometry()),
              qPrintable(QStringLiteral("%1 high in a work area %2 high")
                             .arg(oppsett->parentWidget()->height())

@@ -102,6 +102,9 @@ Hovedmeny2::Hovedmeny2(AppState& state, MessageService& meldinger, QWidget* pare
 
     lagMenyer();
     lagVerktoylinjer();
+    // The status line is there from the start, so that the work area keeps
+    // its height when a printout first shows where it wrote its file.
+    statusBar();
 
     Nullstill_Seriedata(m_state);
     Sett_Standardverdier(m_state);
