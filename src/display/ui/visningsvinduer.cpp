@@ -146,12 +146,15 @@ void Visningsvinduer::visPuljevalgsvar(QLineEdit* felt, const Puljevalgsvar& sva
         m_meldinger.show(MsgIcon::None, QString(), m);
     if (!svar.tomtOmrade)
         return;
-    // The focus is on its way elsewhere; once it has arrived it comes back to
-    // the field.
+    // The focus is on its way elsewhere (the message box hands the activation
+    // back to the main window, its owner); once it has arrived it comes back
+    // to the field, and the field's window is made the active one so that the
+    // keys typed next reach the field.
     QMetaObject::invokeMethod(
         felt,
         [felt] {
             if (felt->isVisible()) {
+                felt->activateWindow();
                 felt->setFocus(Qt::OtherFocusReason);
                 felt->selectAll();
             }

@@ -827,13 +827,13 @@ void DefLag::ferdig()
     lukkArbeidsvindu(this);
 }
 
-bool DefLag::event(QEvent* e)
+void DefLag::showEvent(QShowEvent* e)
 {
-    if (e->type() == QEvent::Show && !property("vist").toBool()) {
-        setProperty("vist", true);
-        runGuarded(m_state, m_meldinger, [this] { aktiver(); });
-    }
-    return QWidget::event(e);
+    QWidget::showEvent(e);
+    // Loaded once as the window is opened, again whenever the user comes to it
+    // from another work window, and, after a load that failed (the file held
+    // by another program), when the user comes back to it.
+    m_aktivering.vist(this, m_state, m_meldinger, [this] { aktiver(); });
 }
 
 void DefLag::closeEvent(QCloseEvent* e)

@@ -5,6 +5,7 @@
 // subdivision, tie-break, team or individual play).
 
 #include "shell/ui/puljevindu.h"
+#include "shell/ui/vinduhjelp.h"
 
 #include <QWidget>
 
@@ -84,7 +85,7 @@ signals:
     void lukkes();
 
 protected:
-    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -125,6 +126,7 @@ private:
     QString m_sisteFelt;
     QString m_spilleform; // the play option the window shows
     bool m_laster = false;
+    Aktivering m_aktivering;
 };
 
 } // namespace kv

@@ -158,21 +158,14 @@ void kobleRegistreringKommandoer(Hovedmeny2& h)
             visEndring(h);
     });
 
-    // Returning to the team entry window from another work window loads the
-    // pool's options again.
-    auto forrige = std::make_shared<QPointer<QMdiSubWindow>>();
-    QObject::connect(h.mdiArea(), &QMdiArea::subWindowActivated, &h,
-                     guarded(h.state(), h.meldinger(), [&h, forrige](QMdiSubWindow* sw) {
-        if (!sw)
+    // Coming to the team entry window lets the pools be stepped through; the
+    // window loads the pool's options itself.
+    QObject::connect(h.mdiArea(), &QMdiArea::subWindowActivated, &h, [&h](QMdiSubWindow* sw) {
+        if (!sw || h.state().Cupmodus)
             return;
-        const bool ny = sw != *forrige;
-        *forrige = sw;
-        if (auto* vindu = qobject_cast<DefLag*>(sw->widget()); vindu && ny && vindu->isVisible()) {
-            vindu->aktiver();
-            if (!h.state().Cupmodus)
-                h.settAktive(PuljeKontroller, true);
-        }
-    }));
+        if (auto* vindu = qobject_cast<DefLag*>(sw->widget()); vindu && vindu->isVisible())
+            h.settAktive(PuljeKontroller, true);
+    });
 }
 
 } // namespace kv
