@@ -15,12 +15,18 @@ void flytt(KampOppsettGrid& g, const ScheduleState& s, int pulje, int dag, int k
     // The latest time of the court that day, compared as text; every slot row
     // counts, empty ones and the match itself included.
     QString sisteKamptid = QStringLiteral("0000");
+    bool banenHarDagen = false;
     for (int i : g.velg([&](const GridRad& r) {
              return r.Pulje == pulje && r.BaneNr == bane && r.Pos.value_or(0) > 0 && r.Dag == dag;
          })) {
+        banenHarDagen = true;
         if (g[i].KampTid > sisteKamptid)
             sisteKamptid = g[i].KampTid;
     }
+    // A court without a slot that day has no end to move to: the match
+    // would get a time before the day began.
+    if (!banenHarDagen)
+        return;
     const QString nyKamptid = Legg_Til_Intervall(s, sisteKamptid, dag);
 
     const std::optional<int> funnet =
@@ -29,6 +35,10 @@ void flytt(KampOppsettGrid& g, const ScheduleState& s, int pulje, int dag, int k
         return;
     const int i = *funnet;
     const GridRad kamp = g[i];
+    // The match moves within its own day only: a match of the other day keeps
+    // its place (a short schedule may hold every match on day 1).
+    if (kamp.Dag != dag)
+        return;
     const double nyTid = Val(nyKamptid);
     for (int j = 0; j < g.storrelse(); ++j) {
         const GridRad& r = g[j];

@@ -252,17 +252,20 @@ void plasserVentende(KampOppsettGrid& g, const ScheduleState& s, int antallLag)
         }
         if (!siste)
             break;
+        // The match follows the last slot of the court; found on the other
+        // day (its own day holds no slot), it plays on that day.
+        const int paDag = g[*siste].Dag;
         QString tid;
         if (minutter(g[*siste].KampTid)) {
-            const int steg = stegIntervall(s, dag);
+            const int steg = stegIntervall(s, paDag);
             tid = minutterTilHhmm(*minutter(g[*siste].KampTid) + steg);
-            while (steg > 0 && spillerPa(g, w, tid, dag))
+            while (steg > 0 && spillerPa(g, w, tid, paDag))
                 tid = minutterTilHhmm(*minutter(tid) + steg);
         }
         GridRad& rad = g[w];
         rad.BaneNr = bane;
         rad.KampTid = tid;
-        rad.Dag = dag;
+        rad.Dag = paDag;
     }
 }
 
@@ -500,6 +503,42 @@ void skrivKampoppsett1(Database& db, const std::vector<Kampoppsett1Rad>& rader)
         db.exec(sql, {r.PuljeNr, r.KampNr, r.BaneNavn1, r.HLag, r.BLag, r.BaneNr, r.KampTid, r.Dag});
 }
 
+namespace {
+
+const LangText ForLangDagTittel{"Kampoppsett ikke mulig!", "Kampprogram ikke muligt!", "Competition setup not possible!",
+                                "Matchuppställning ej möjlig!", "Ottelun asetus ei ole mahdollista!"};
+const LangText ForLangDagTekst{
+    "Dag %1 varer ett døgn (24 timer) eller mer fra starttiden, så samme klokkeslett ville gått igjen på banene."
+    "\rPrøv et annet tidspunkt for å bryte for dag 2, flere baner eller kortere intervall!",
+    "Dag %1 varer et døgn (24 timer) eller mere fra starttiden, så samme klokkeslæt ville gå igen på banerne."
+    "\rPrøv et andet tidspunkt for at bryde til dag 2, flere baner eller kortere interval!",
+    "Day %1 lasts a day (24 hours) or more from its start time, so the same times would come again on the courts."
+    "\rTry another time to break for day 2, more courts or a shorter interval!",
+    "Dag %1 varar ett dygn (24 timmar) eller mer från starttiden, så samma klockslag skulle komma igen på banorna."
+    "\rProva ett annat klockslag för att bryta till dag 2, fler banor eller kortare intervall!",
+    "Päivä %1 kestää vuorokauden (24 tuntia) tai kauemmin alkuajasta, joten samat kellonajat toistuisivat kentillä."
+    "\rKokeile toista päivän 2 katkaisuaikaa, useampia kenttiä tai lyhyempää väliä!",
+};
+
+} // namespace
+
+std::optional<DagMelding> toDagerForLang(const std::vector<Kampoppsett1Rad>& rader, const ScheduleSettings& inn,
+                                        const QString& sprak)
+{
+    for (int dag = 1; dag <= 2; ++dag) {
+        const int hhmm = dag == 1 ? inn.StartTid : inn.StartTidDag2;
+        if (hhmm <= 0)
+            continue;
+        const int start = 60 * (hhmm / 100) + hhmm % 100;
+        for (const Kampoppsett1Rad& r : rader) {
+            if (r.Dag == dag && hhmmMinutter(r.KampTid).value_or(0) >= start + 24 * 60)
+                return DagMelding{kampoppsettTekst(sprak, ForLangDagTittel),
+                                  kampoppsettTekst(sprak, ForLangDagTekst).arg(dag)};
+        }
+    }
+    return std::nullopt;
+}
+
 bool Generer_Kampoppsett_ToDager(AppState& app, MessageService& msg, KampoppsettUtdata& ut, KampOppsettGrid& grid,
                                  int pulje)
 {
@@ -518,9 +557,23 @@ bool Generer_Kampoppsett_ToDager(AppState& app, MessageService& msg, Kampoppsett
     const std::vector<Kampoppsett1Rad> kopi = Fordel_Kamper_ToDager(grid, s, pulje);
     s.AndreDag = grid.finnes([](const GridRad& r) { return r.Dag == 2 && r.Pos.value_or(0) > 0; });
 
+    // A day of 24 hours or more is refused before anything is stored: the
+    // stored schedule stays as it was.
+    const auto forLang = [&](const std::vector<Kampoppsett1Rad>& rader) {
+        const std::optional<DagMelding> nei = toDagerForLang(rader, s.Innstillinger, app.Sprak);
+        if (!nei)
+            return false;
+        ut.tomListe();
+        s.OppsettLaget = false;
+        msg.show(MsgIcon::Critical, nei->tittel, nei->tekst);
+        return true;
+    };
+
     const bool liste = app.Utdata == QLatin1String("Skjerm") && !s.NormalOgRetur;
     if (liste) {
         const ToDagerListe l = Vis_Kampoppsett_ToDager(grid, s, pulje, s.AntallLag, app.Sprak);
+        if (forLang(l.kampoppsett1))
+            return false;
         db.transaction([&] {
             Skriv_KampOppsett_FlereBaner(db, grid);
             db.exec(QStringLiteral("DELETE FROM KampOppsett1"));
@@ -533,6 +586,8 @@ bool Generer_Kampoppsett_ToDager(AppState& app, MessageService& msg, Kampoppsett
             ut.leggTilLinje(linje);
         return true;
     }
+    if (forLang(kopi))
+        return false;
     db.transaction([&] {
         Skriv_KampOppsett_FlereBaner(db, grid);
         skrivKampoppsett1(db, kopi);

@@ -24,6 +24,7 @@
 namespace kv {
 
 struct AppState;
+struct ScheduleSettings;
 struct ScheduleState;
 class Database;
 class KampOppsettGrid;
@@ -54,6 +55,13 @@ struct DagMelding {
 // on up to 3, 8-9 on up to 4, 10 on up to 5, 11 on 1 to 4, 15 on any but 2,
 // and 12 to 14 on any number of courts.
 std::optional<DagMelding> toDagerAvvisning(int lag, int baner, const QString& sprak);
+
+// The refusal of a two-day schedule of which a day lasts 24 hours or more from
+// its start time (StartTid for day 1, StartTidDag2 for day 2), so that the same
+// clock time would come again on a court; none when both days are shorter.
+// rader: the schedule's rows with their day and time.
+std::optional<DagMelding> toDagerForLang(const std::vector<Kampoppsett1Rad>& rader, const ScheduleSettings& inn,
+                                        const QString& sprak);
 
 // Times after midnight with the hours 00 to 06 get the hours 24 to 30
 // ("0045" becomes "2445"); rows of pool `pulje` with a position only.

@@ -8,7 +8,8 @@
 // refused with a message, or gives a schedule in which every match of the
 // round robin is played once (its return once more, home and away swapped),
 // no team and no court has two matches at one time of one day, a one-day
-// schedule stays within one day of its start, every row is on a court or
+// schedule stays within one day of its start (over two days each day within
+// 24 hours of its own start), every row is on a court or
 // waiting, the print list holds every match, and the collision check finds
 // nothing. Named cases past midnight and with the return half, and what an
 // interval of 0 says, follow. KV_ALLE_FEIL=1 lists every failing case.
@@ -93,8 +94,9 @@ std::multiset<Par> par(const std::vector<Rad>& rader, bool byttet = false)
 }
 
 // The first two rows that put one team or one court at one time of one day,
-// or that lie outside the one day of a one-day schedule.
-QString kollisjon(const std::vector<Rad>& rader, std::optional<int> dagStart)
+// or that lie outside the 24 hours of their day: dagStart the start of the
+// day (of day 1 over two days), dag2Start that of day 2 over two days.
+QString kollisjon(const std::vector<Rad>& rader, std::optional<int> dagStart, std::optional<int> dag2Start = {})
 {
     std::map<std::tuple<int, int, QString>, const Rad*> lagTid;
     std::map<std::tuple<int, int, int>, const Rad*> baneTid;
@@ -102,7 +104,8 @@ QString kollisjon(const std::vector<Rad>& rader, std::optional<int> dagStart)
         const std::optional<int> m = minutter(r.tid);
         if (!m)
             return QStringLiteral("match %1 %2-%3 has the time \"%4\"").arg(r.nr).arg(r.h, r.b, r.tid);
-        if (dagStart && (*m < *dagStart || *m >= *dagStart + 24 * 60))
+        const std::optional<int> start = r.dag == 2 && dag2Start ? dag2Start : dagStart;
+        if (start && (*m < *start || *m >= *start + 24 * 60))
             return QStringLiteral("match %1 %2-%3 at %4 is not within one day of the start")
                 .arg(r.nr)
                 .arg(r.h, r.b, r.tid);
@@ -253,9 +256,11 @@ public:
         }
         if (par(alle) != par(liste))
             return QStringLiteral("the grid holds %1 matches, not those of the list").arg(alle.size());
-        const std::optional<int> dagStart =
-            c.toDager ? std::nullopt : std::optional<int>(60 * (c.start / 100) + c.start % 100);
-        if (const QString k = kollisjon(plassert, dagStart); !k.isEmpty())
+        // Over two days each day lies within 24 hours of its own start too.
+        const std::optional<int> dagStart = 60 * (c.start / 100) + c.start % 100;
+        const std::optional<int> dag2Start = c.toDager ? std::optional<int>(60 * (inn.StartTidDag2 / 100) + inn.StartTidDag2 % 100)
+                                                       : std::nullopt;
+        if (const QString k = kollisjon(plassert, dagStart, dag2Start); !k.isEmpty())
             return QStringLiteral("grid: ") + k;
         const Kontrollmelding kontroll =
             Sjekk_Kampkollisjon(db, 1, s.AntallKamper, c.toDager, s.TiLagFemBaner, app.Sprak);
@@ -284,7 +289,7 @@ public:
             return QStringLiteral("the print list holds %1 return matches").arg(retur.size());
         std::vector<Rad> begge = normal;
         begge.insert(begge.end(), retur.begin(), retur.end());
-        if (const QString k = kollisjon(begge, dagStart); !k.isEmpty())
+        if (const QString k = kollisjon(begge, dagStart, dag2Start); !k.isEmpty())
             return QStringLiteral("print list: ") + k;
         return {};
     }

@@ -135,6 +135,7 @@ private slots:
     void fixedMovesNeverCollide();
     void everyPoolOverTwoDays_data();
     void everyPoolOverTwoDays();
+    void aDayOfTwentyFourHoursIsRefused();
 };
 
 // Rows at or after the break time go to day 2 (a match at the break time
@@ -603,8 +604,8 @@ void TestToDager::everyPoolOverTwoDays_data()
 // plays twice and no court holds two matches at once (a court's or a team's
 // next match starts at least one interval later); day 2 begins at its start
 // time. Besides short days split in the middle, long days: intervals that
-// carry each court's continuous day past the next morning (some 30 hours
-// and more), with the break early on day 1.
+// carry each court's continuous day past midnight (some 20 hours), with the
+// break early on day 1, so that day 2 runs into the night.
 void TestToDager::everyPoolOverTwoDays()
 {
     QFETCH(int, lag);
@@ -626,7 +627,7 @@ void TestToDager::everyPoolOverTwoDays()
     const int kamper = lag == 2 ? 3 : lag * (lag - 1) / 2;
     const int perBane = (kamper + baner - 1) / baner;
     const int intervall = !lang ? (baner == 1 ? 5 : 10)
-                                : std::clamp(30 * 60 / std::max(perBane - 1, 1) / 5 * 5, 30, 15 * 60);
+                                : std::clamp(20 * 60 / std::max(perBane - 1, 1) / 5 * 5, 10, 15 * 60);
     inn.Intervall = QString::number(intervall);
     inn.PauseStart = QStringLiteral("1000");
     inn.PauseVarighet = QStringLiteral("20");
@@ -723,6 +724,57 @@ void TestToDager::everyPoolOverTwoDays()
         for (const auto& [h, b] : liste)
             kortListe.insert({h.left(28).trimmed(), b.left(28).trimmed()});
         QVERIFY(returKamper == kortListe);
+    }
+}
+
+// A day of a two-day schedule that would last 24 hours or more from its start
+// (15 teams on one court every 30 minutes, day 1 broken at 1500: 95 matches
+// on day 2) is refused before anything is written, in the interface
+// language; the schedule stored before stays as it was.
+void TestToDager::aDayOfTwentyFourHoursIsRefused()
+{
+    TempTournament t(1);
+    AppState& app = t.state;
+    leggInnLag(app.db(), 1, 15);
+    app.Utdata = QStringLiteral("Skjerm");
+    app.Sprak = QStringLiteral("English");
+    ScheduleSettings& inn = app.schedule.Innstillinger;
+    inn.Bane = QStringLiteral("1,2,3");
+    inn.ToDager = true;
+    inn.StartTid = 1000;
+    inn.Intervall = QStringLiteral("30");
+    inn.BruddDag2 = QStringLiteral("1500");
+    inn.StartTidDag2 = 1000;
+    inn.IntervallDag2 = QStringLiteral("30");
+    ScriptedMessages msg;
+    KampoppsettOpptak ut;
+    Generer_Kampoppsett_Pulje(app, msg, ut);
+    QVERIFY(msg.shown.empty());
+    QVERIFY(app.schedule.OppsettLaget);
+    const auto lagret = [&] {
+        QStringList rader;
+        for (const char* tabell : {"KampOppsett_FlereBaner", "KampOppsett1"}) {
+            for (const Row& r : app.db().query(QStringLiteral("SELECT * FROM ") + QLatin1String(tabell)))
+                rader << r.text(u"KampTid") + r.text(u"HLag");
+        }
+        return rader;
+    };
+    const QStringList for_ = lagret();
+    QVERIFY(!for_.isEmpty());
+
+    for (const QString& utdata : {QStringLiteral("Skjerm"), QStringLiteral("Printer")}) {
+        app.Utdata = utdata;
+        inn.Bane = QStringLiteral("1");
+        msg.shown.clear();
+        ut.nullstill();
+        Generer_Kampoppsett_Pulje(app, msg, ut);
+        QCOMPARE(msg.shown.size(), size_t(1));
+        QCOMPARE(msg.last().icon, MsgIcon::Critical);
+        QCOMPARE(msg.last().title, QStringLiteral("Competition setup not possible!"));
+        QVERIFY2(msg.last().text.startsWith(QStringLiteral("Day 2 lasts a day (24 hours) or more")),
+                 qPrintable(msg.last().text));
+        QVERIFY(!app.schedule.OppsettLaget);
+        QCOMPARE(lagret(), for_);
     }
 }
 

@@ -549,13 +549,25 @@ void TestGjennomgangKampdag::aMatchDayOnALaptop()
     bilde(*h, QStringLiteral("06-15-lag-en-bane-avvist"));
     msg.clear();
 
-    // 7. Over two days, as the message proposes: day 1 breaks at the default
-    //    time, every match is listed once, no team twice at one time on
-    //    either day, each court's day runs forward.
+    // 7. Over two days, as the message proposes: on the one court day 2
+    //    would still run past a whole day (95 matches from 1000) and is
+    //    refused the same way, nothing stored; on three courts day 1 breaks
+    //    at the default time, every match is listed once, no team twice at
+    //    one time on either day, each court's day runs forward.
     QTest::mouseClick(oppsett->SSOption2, Qt::LeftButton, {}, QPoint(6, oppsett->SSOption2->height() / 2));
     QVERIFY(oppsett->SSOption2->isChecked());
     QVERIFY(oppsett->Text8->isEnabled());
     QCOMPARE(oppsett->Text8->text(), QStringLiteral("1500"));
+    QTest::mouseClick(oppsett->SSCommand1, Qt::LeftButton);
+    QCOMPARE(int(msg.shown.size()), 1);
+    QCOMPARE(msg.last().icon, MsgIcon::Critical);
+    QCOMPARE(msg.last().title, QStringLiteral("Kampoppsett ikke mulig!"));
+    QVERIFY2(msg.last().text.startsWith(QStringLiteral("Dag 2 varer ett døgn (24 timer)")), qPrintable(msg.last().text));
+    QVERIFY(tekster(oppsett->List1).isEmpty());
+    for (const char* t : {"KampOppsett", "KampOppsett1"})
+        QCOMPARE(state.db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t)).toInt(), 0);
+    msg.clear();
+    skriv(oppsett->Bane, QStringLiteral("1,2,3"));
     QTest::mouseClick(oppsett->SSCommand1, Qt::LeftButton);
     QVERIFY2(msg.shown.empty(), qPrintable(meldinger(msg)));
     const QStringList todager = tekster(oppsett->List1);
