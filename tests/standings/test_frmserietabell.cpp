@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -139,6 +140,7 @@ private slots:
     void typedScoresMustBeWholeNumbers();
     void pickListsWorkByKeysAndAssistiveTechnology();
     void storedResultRefreshesAndResets();
+    void everyNumberShowsWholeInItsColumn();
     void aPairWithAResultAsksFirst_data();
     void aPairWithAResultAsksFirst();
     void refereeLookupsAndSorting();
@@ -506,6 +508,44 @@ void TestFrmSerieTabell::storedResultRefreshesAndResets()
     QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater WHERE HLag='Gamma'"), 2);
     QCOMPARE(kolonne(w.MSFlexGrid3, 2), (QStringList{"1", "0", "1"}));
     QCOMPARE(w.MSFlexGrid3->item(0, 1)->text(), QStringLiteral("Dommer (BOCCIA, 3 stk)"));
+}
+
+// Scores of three digits and a goal difference below -9 show whole in the
+// standings grid, when the window opens and when a result refills it, at the
+// window's design size and on a laptop screen's width.
+void TestFrmSerieTabell::everyNumberShowsWholeInItsColumn()
+{
+    Turnering tu;
+    QVERIFY(lagre(tu.t, "Alfa", "Beta", "0", "110", 0, QStringLiteral("12")));
+    frmSerieTabell w(tu.s, tu.msg);
+    w.show();
+    const auto kuttet = [&] {
+        QStringList ut;
+        const QTableWidget* g = w.MSFlexGrid1;
+        for (int r = 0; r < g->rowCount(); ++r) {
+            for (int c = 0; c < g->columnCount(); ++c) {
+                const QTableWidgetItem* i = g->item(r, c);
+                if (!i || i->text().isEmpty() || c == 1)
+                    continue;
+                const int trenger = QFontMetrics(i->font()).horizontalAdvance(i->text());
+                if (trenger + 2 * g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 2
+                    > g->columnWidth(c))
+                    ut << QStringLiteral("%1 in column %2 (%3 px wide)").arg(i->text()).arg(c).arg(g->columnWidth(c));
+            }
+        }
+        return ut;
+    };
+    for (const QSize storrelse : {w.size(), QSize(1366, 620)}) {
+        w.resize(storrelse);
+        QApplication::processEvents();
+        QVERIFY2(kuttet().isEmpty(), qPrintable(kuttet().join(QLatin1Char('\n'))));
+    }
+    angi(w, "Gamma", "Delta", "1", "120");
+    velg(w.MSFlexGrid3, 1);
+    w.C_Resultat->click();
+    QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater"), 2);
+    QVERIFY2(kuttet().isEmpty(), qPrintable(kuttet().join(QLatin1Char('\n'))));
+    bilde(w, QStringLiteral("frmSerieTabell-tresifrede-tall"));
 }
 
 void TestFrmSerieTabell::aPairWithAResultAsksFirst_data()

@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -91,6 +92,25 @@ void settBredde(QTableWidget* g, int kol, int bredde)
         bredde = std::max(bredde, fm.horizontalAdvance(o->text()) + 8);
     }
     g->setColumnWidth(kol, bredde);
+}
+
+// A number column is widened where a cell holds more than its width shows (a
+// score of three digits, a goal difference below -9), so that no number is
+// cut; the name column keeps its width.
+void visTallHele(QTableWidget* g)
+{
+    const int marg = 2 * g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 4;
+    for (int c = 0; c < g->columnCount(); ++c) {
+        if (c == 1)
+            continue;
+        int bredde = g->columnWidth(c);
+        for (int r = 0; r < g->rowCount(); ++r) {
+            if (const QTableWidgetItem* i = g->item(r, c); i && !i->text().isEmpty())
+                bredde = std::max(bredde, QFontMetrics(i->font()).horizontalAdvance(i->text()) + marg);
+        }
+        if (bredde != g->columnWidth(c))
+            g->setColumnWidth(c, bredde);
+    }
 }
 
 QString celle(const QTableWidget* g, int rad, int kol)
@@ -563,6 +583,7 @@ void frmSerieTabell::settTabell(bool aktivering)
     for (int r = 0; r < int(v.rader.size()); ++r)
         for (int c = 0; c < v.rader[r].size(); ++c)
             settCelle(g, r + 1, c, v.rader[r].at(c), just(c));
+    visTallHele(g);
     g->setUpdatesEnabled(true);
 
     List1->clear();
@@ -1106,6 +1127,7 @@ void frmSerieTabell::resizeEvent(QResizeEvent* e)
     const int kolonner = m_state.TieBreakAktiv ? 13 : 11;
     for (int c = 0; c < std::min(kolonner, MSFlexGrid1->columnCount()); ++c)
         settBredde(MSFlexGrid1, c, px(w / deler[c]));
+    visTallHele(MSFlexGrid1);
     const double dommer[] = {45, 5.75, 45};
     for (int c = 0; c < 3; ++c)
         settBredde(MSFlexGrid3, c, px(w / dommer[c]));
