@@ -98,16 +98,20 @@ void forberedRapportdata(Database& db, int antallPuljer, int forste, int siste)
     });
 }
 
-void byggKampoppsettForRapport(AppState& state, MessageService& msg, KampoppsettUtdata& ut, int forste, int siste)
+bool byggKampoppsettForRapport(AppState& state, MessageService& msg, KampoppsettUtdata& ut, int forste, int siste)
 {
     Database& db = state.db();
     const QString utdata = state.Utdata;
     state.Utdata = QStringLiteral("Lagre");
+    // A setup the driver refuses (it has said why) undoes the emptying too.
+    struct Avvist {};
     try {
         // One transaction: a failure leaves the schedule stored before.
         db.transaction([&] {
             Slett_Kampoppsett_Tabeller(db);
             Generer_Kampoppsett_Pulje(state, msg, ut);
+            if (!state.schedule.OppsettLaget)
+                throw Avvist{};
             // Stored without a listing, the grid still holds its waiting
             // matches and empty slots: it is completed as a listing completes
             // it, so that the print list holds every match.
@@ -122,11 +126,15 @@ void byggKampoppsettForRapport(AppState& state, MessageService& msg, Kampoppsett
             Oppdater_Kampoppsett(db, state.schedule, state.AktivPulje);
             Fyll_Kampoppsett1(db, state.schedule, forste, siste);
         });
+    } catch (const Avvist&) {
+        state.Utdata = utdata;
+        return false;
     } catch (...) {
         state.Utdata = utdata;
         throw;
     }
     state.Utdata = utdata;
+    return true;
 }
 
 std::vector<RapportLinje> lesRapportLinjer(const Database& db, int pulje)

@@ -55,7 +55,9 @@ void forberedRapportdata(Database& db, int antallPuljer, int forste, int siste);
 // (the target the program had is put back afterwards), its grid completed
 // as a listing completes it (waiting matches placed, empty slots gone), the
 // match list stored and the print list filled for pools forste to siste.
-void byggKampoppsettForRapport(AppState& state, MessageService& msg, KampoppsettUtdata& ut, int forste, int siste);
+// False when the driver refuses the setup (with its message): the tables then
+// hold the schedule stored before, and there is nothing to report.
+bool byggKampoppsettForRapport(AppState& state, MessageService& msg, KampoppsettUtdata& ut, int forste, int siste);
 
 // One line of the report.
 struct RapportLinje {

@@ -89,6 +89,7 @@ private slots:
     void reportDataAndRebuildThatNeverPrints();
     void reportFormats();
     void reportMissingFolder();
+    void reportOfARefusedScheduleIsNotWritten();
 };
 
 void TestKampoppsettUtskrift::printButtonStoresFreeTextAndPrints()
@@ -305,6 +306,64 @@ void TestKampoppsettUtskrift::reportMissingFolder()
     const QImage bilde = r.grab().toImage();
     if (const QByteArray ut = qgetenv("KV_BILDER"); !ut.isEmpty())
         bilde.save(QString::fromLocal8Bit(ut) + QStringLiteral("/rapport_kampoppsett.png"));
+}
+
+// A schedule that the driver refuses (here a day of two days that would last
+// 24 hours or more: 15 teams on one court every 30 minutes) gives no report:
+// the refusal is the only message, the report written before stays, and so
+// does the schedule stored for the reports.
+void TestKampoppsettUtskrift::reportOfARefusedScheduleIsNotWritten()
+{
+    TempTournament t(1);
+    AppState& s = t.state;
+    s.Sprak = QStringLiteral("Norsk");
+    s.dataFolder = t.dir.path();
+    s.TurneringNavn = QStringLiteral("Vintercup");
+    QVERIFY(QDir(t.dir.path()).mkdir(QStringLiteral("Kampoppsett")));
+    QStringList lag;
+    for (int i = 1; i <= 15; ++i)
+        lag << QStringLiteral("Lag %1").arg(i);
+    kvtest::Bygger(t).lag(1, lag);
+    s.AktivPulje = 1;
+    ScheduleSettings& inn = s.schedule.Innstillinger;
+    inn.Bane = QStringLiteral("1,2,3");
+    inn.ToDager = true;
+    inn.StartTid = 1000;
+    inn.Intervall = QStringLiteral("30");
+    inn.BruddDag2 = QStringLiteral("1500");
+    inn.StartTidDag2 = 1000;
+
+    Rapport_Kampoppsett r(s, t.messages);
+    kvtest::vis(r);
+    r.SSOption2->setChecked(true);
+    r.SSCommand1->click();
+    QCOMPARE(t.messages.shown.size(), size_t(1));
+    QVERIFY(t.messages.last().text.startsWith(QStringLiteral("Rapporten(e) er klare")));
+    const QString fil = kampoppsettRapportFil(s, 1, QStringLiteral("html"));
+    const auto innhold = [&] {
+        QFile f(fil);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto lagret = [&] {
+        QStringList rader;
+        for (const char* tabell : {"KampOppsett", "KampOppsett1", "KampOppsett_FlereBaner"}) {
+            for (const Row& rad : s.db().query(QStringLiteral("SELECT KampNr, HLag, KampTid FROM ")
+                                              + QLatin1String(tabell) + QStringLiteral(" ORDER BY rowid")))
+                rader << QLatin1String(tabell) + rad.text(u"KampNr") + rad.text(u"HLag") + rad.text(u"KampTid");
+        }
+        return rader;
+    };
+    const QByteArray side = innhold();
+    QVERIFY(side.contains("Lag 15"));
+    const QStringList for_ = lagret();
+
+    t.messages.clear();
+    inn.Bane = QStringLiteral("1");
+    r.SSCommand1->click();
+    QCOMPARE(t.messages.shown.size(), size_t(1));
+    QCOMPARE(t.messages.last().title, QStringLiteral("Kampoppsett ikke mulig!"));
+    QCOMPARE(innhold(), side);
+    QCOMPARE(lagret(), for_);
 }
 
 QTEST_MAIN(TestKampoppsettUtskrift)

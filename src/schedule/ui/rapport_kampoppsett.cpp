@@ -131,7 +131,9 @@ void Rapport_Kampoppsett::SSCommand1_Click()
     const int forste = static_cast<int>(std::lround(Text1->text().toDouble()));
     const int siste = static_cast<int>(std::lround(Text2->text().toDouble()));
     forberedRapportdata(m_state.db(), m_state.AntallPuljer, forste, siste);
-    byggKampoppsettForRapport(m_state, m_meldinger, *this, forste, siste);
+    // A refused setup has been told; no report is written of it.
+    if (!byggKampoppsettForRapport(m_state, m_meldinger, *this, forste, siste))
+        return;
 
     const Rapportformat_KO format = SSOption2->isChecked()   ? Rapportformat_KO::Html
                                     : SSOption3->isChecked() ? Rapportformat_KO::Skjerm
