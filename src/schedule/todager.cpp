@@ -531,7 +531,8 @@ std::optional<DagMelding> toDagerForLang(const std::vector<Kampoppsett1Rad>& rad
             continue;
         const int start = 60 * (hhmm / 100) + hhmm % 100;
         for (const Kampoppsett1Rad& r : rader) {
-            if (r.Dag == dag && hhmmMinutter(r.KampTid).value_or(0) >= start + 24 * 60)
+            // An empty slot is no match: it lengthens no day.
+            if (r.Dag == dag && !erTomRute(r.HLag) && hhmmMinutter(r.KampTid).value_or(0) >= start + 24 * 60)
                 return DagMelding{kampoppsettTekst(sprak, ForLangDagTittel),
                                   kampoppsettTekst(sprak, ForLangDagTekst).arg(dag)};
         }

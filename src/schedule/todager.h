@@ -59,7 +59,7 @@ std::optional<DagMelding> toDagerAvvisning(int lag, int baner, const QString& sp
 // The refusal of a two-day schedule of which a day lasts 24 hours or more from
 // its start time (StartTid for day 1, StartTidDag2 for day 2), so that the same
 // clock time would come again on a court; none when both days are shorter.
-// rader: the schedule's rows with their day and time.
+// rader: the schedule's rows with their day and time; empty slots count not.
 std::optional<DagMelding> toDagerForLang(const std::vector<Kampoppsett1Rad>& rader, const ScheduleSettings& inn,
                                         const QString& sprak);
 

@@ -136,6 +136,7 @@ private slots:
     void everyPoolOverTwoDays_data();
     void everyPoolOverTwoDays();
     void aDayOfTwentyFourHoursIsRefused();
+    void anEmptySlotDoesNotLengthenTheDay();
 };
 
 // Rows at or after the break time go to day 2 (a match at the break time
@@ -775,6 +776,37 @@ void TestToDager::aDayOfTwentyFourHoursIsRefused()
                  qPrintable(msg.last().text));
         QVERIFY(!app.schedule.OppsettLaget);
         QCOMPARE(lagret(), for_);
+    }
+}
+
+// Only matches make a day long: 11 teams on two courts every 60 minutes from
+// 1000, broken at 1500, play day 2 from 1000 to 3300 (23 hours); the empty
+// slots the placement leaves behind them (up to 3400) are no match. The
+// schedule is made for the listing, the printer and the stored setup alike.
+void TestToDager::anEmptySlotDoesNotLengthenTheDay()
+{
+    TempTournament t(1);
+    AppState& app = t.state;
+    leggInnLag(app.db(), 1, 11);
+    app.Sprak = QStringLiteral("English");
+    ScheduleSettings& inn = app.schedule.Innstillinger;
+    inn.Bane = QStringLiteral("1,2");
+    inn.ToDager = true;
+    inn.StartTid = 1000;
+    inn.Intervall = QStringLiteral("60");
+    inn.BruddDag2 = QStringLiteral("1500");
+    inn.StartTidDag2 = 1000;
+    for (const QString& utdata : {QStringLiteral("Skjerm"), QStringLiteral("Printer"), QStringLiteral("Lagre")}) {
+        app.Utdata = utdata;
+        ScriptedMessages msg;
+        KampoppsettOpptak ut;
+        Slett_Kampoppsett_Tabeller(app.db());
+        Generer_Kampoppsett_Pulje(app, msg, ut);
+        QVERIFY2(msg.shown.empty(), qPrintable(utdata + QStringLiteral(": ") + msg.texts().join(QLatin1Char(' '))));
+        QVERIFY2(app.schedule.OppsettLaget, qPrintable(utdata));
+        QCOMPARE(app.db().scalar(QStringLiteral("SELECT MAX(KampTid) FROM KampOppsett1 WHERE HLag NOT LIKE '-%'"))
+                     .toString(),
+                 QStringLiteral("3300"));
     }
 }
 
