@@ -201,6 +201,9 @@ void plasserVentendeKamper(KampOppsettGrid& g, const ScheduleState& s, std::opti
         }
         if (!siste)
             return; // no court has a slot: the rest wait and are listed as such
+        // Over two days the match plays on the day of the slot it follows.
+        if (dag)
+            g[w].Dag = g[*siste].Dag;
         QString tid = g[*siste].KampTid;
         if (const std::optional<int> m = hhmmMinutter(tid)) {
             int minutter = *m + intervall;

@@ -587,8 +587,16 @@ bool Generer_Kampoppsett_ToDager(AppState& app, MessageService& msg, Kampoppsett
             ut.leggTilLinje(linje);
         return true;
     }
+    // Printed or stored, the schedule is judged as its listing would show it
+    // (the waiting matches at the ends of the courts), so that every road
+    // refuses what the listing refuses.
     if (forLang(kopi))
         return false;
+    {
+        KampOppsettGrid prove = grid;
+        if (forLang(Vis_Kampoppsett_ToDager(prove, s, pulje, s.AntallLag, app.Sprak).kampoppsett1))
+            return false;
+    }
     db.transaction([&] {
         Skriv_KampOppsett_FlereBaner(db, grid);
         skrivKampoppsett1(db, kopi);

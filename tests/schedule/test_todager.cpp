@@ -11,6 +11,7 @@
 #include "schedule/flyttkamper.h"
 #include "schedule/kampoppsettlagring.h"
 #include "schedule/kampoppsettpulje.h"
+#include "schedule/kampoppsettrapport.h"
 #include "schedule/plasseringsgrid.h"
 #include "schedule/tidsrutenett.h"
 #include "schedule/todager.h"
@@ -137,6 +138,8 @@ private slots:
     void everyPoolOverTwoDays();
     void aDayOfTwentyFourHoursIsRefused();
     void anEmptySlotDoesNotLengthenTheDay();
+    void everyRoadJudgesTheDayAlike_data();
+    void everyRoadJudgesTheDayAlike();
 };
 
 // Rows at or after the break time go to day 2 (a match at the break time
@@ -811,4 +814,77 @@ void TestToDager::anEmptySlotDoesNotLengthenTheDay()
 }
 
 QTEST_GUILESS_MAIN(TestToDager)
+// Long two-day schedules on each road: the listing ("Vis Kampoppsett"), the
+// printed match order and the stored setup a report builds. On each road the
+// schedule is either refused, leaving nothing stored, or every match it
+// stores (the grid and the print list) lies within 24 hours of its day's
+// start; and every road gives the same verdict as the listing.
+void TestToDager::everyRoadJudgesTheDayAlike_data()
+{
+    QTest::addColumn<int>("lag");
+    QTest::addColumn<QString>("baner");
+    QTest::addColumn<int>("intervall");
+    QTest::addColumn<QString>("brudd");
+    QTest::addColumn<int>("start2");
+    QTest::newRow("14 teams on 5 courts every 90") << 14 << "1,2,3,4,5" << 90 << "1500" << 1000;
+    QTest::newRow("11 teams on 2 courts every 60") << 11 << "1,2" << 60 << "1500" << 1000;
+    QTest::newRow("12 teams on 4 courts every 90, break 1200") << 12 << "1,2,3,4" << 90 << "1200" << 1000;
+    QTest::newRow("14 teams on 6 courts every 90, day 2 from 2200") << 14 << "1,2,3,4,5,6" << 90 << "1500" << 2200;
+    QTest::newRow("15 teams on 1 court every 30") << 15 << "1" << 30 << "1500" << 1000;
+    QTest::newRow("13 teams on 4 courts every 30") << 13 << "1,2,3,4" << 30 << "1500" << 1000;
+}
+
+void TestToDager::everyRoadJudgesTheDayAlike()
+{
+    QFETCH(int, lag);
+    QFETCH(QString, baner);
+    QFETCH(int, intervall);
+    QFETCH(QString, brudd);
+    QFETCH(int, start2);
+    std::optional<bool> listingen;
+    for (const QString& vei : {QStringLiteral("Skjerm"), QStringLiteral("Printer"), QStringLiteral("Lagre")}) {
+        TempTournament t(1);
+        AppState& app = t.state;
+        leggInnLag(app.db(), 1, lag);
+        app.Sprak = QStringLiteral("English");
+        ScheduleSettings& inn = app.schedule.Innstillinger;
+        inn.Bane = baner;
+        inn.ToDager = true;
+        inn.StartTid = 1000;
+        inn.Intervall = QString::number(intervall);
+        inn.BruddDag2 = brudd;
+        inn.StartTidDag2 = start2;
+        ScriptedMessages msg;
+        KampoppsettOpptak ut;
+        if (vei == QLatin1String("Lagre")) {
+            app.Utdata = QStringLiteral("Skjerm");
+            byggKampoppsettForRapport(app, msg, ut, 1, 1);
+        } else {
+            app.Utdata = vei;
+            Generer_Kampoppsett_Pulje(app, msg, ut);
+        }
+        const bool laget = app.schedule.OppsettLaget;
+        QVERIFY2(laget || msg.shown.size() == 1, qPrintable(vei));
+        if (!listingen)
+            listingen = laget;
+        QVERIFY2(laget == *listingen, qPrintable(vei + QStringLiteral(" judges otherwise than the listing")));
+        if (!laget)
+            continue;
+        const auto innenfor = [&](const QString& tid, int dag, const QString& hvor) {
+            const int hhmm = dag == 2 ? start2 : 1000;
+            const int m = hhmmTilMinutter(tid);
+            QVERIFY2(m < 60 * (hhmm / 100) + hhmm % 100 + 24 * 60,
+                     qPrintable(QStringLiteral("%1: %2 at %3 on day %4").arg(vei, hvor, tid).arg(dag)));
+        };
+        for (const GridRad& r : Les_KampOppsett_FlereBaner(app.db()).rader()) {
+            if (r.rute() && r.Pos.value_or(0) > 0 && r.BaneNr >= 1 && r.BaneNr <= 6 && !r.tom())
+                innenfor(r.KampTid, r.Dag, QStringLiteral("grid"));
+        }
+        for (const Row& r : app.db().query(QStringLiteral("SELECT KampTid, Dag, HLag FROM KampOppsett1"))) {
+            if (!erTomRute(r.text(u"HLag")))
+                innenfor(r.text(u"KampTid"), r.toInt(u"Dag"), QStringLiteral("print list"));
+        }
+    }
+}
+
 #include "test_todager.moc"
