@@ -10,6 +10,7 @@
 #include "schedule/kampoppsettliste.h"
 #include "schedule/plasseringsgrid.h"
 #include "schedule/kampoppsettpulje.h"
+#include "schedule/todager.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,6 +106,7 @@ bool byggKampoppsettForRapport(AppState& state, MessageService& msg, Kampoppsett
     state.Utdata = QStringLiteral("Lagre");
     // A setup the driver refuses (it has said why) undoes the emptying too.
     struct Avvist {};
+    std::optional<DagMelding> avvisning;
     try {
         // One transaction: a failure leaves the schedule stored before.
         db.transaction([&] {
@@ -117,9 +119,16 @@ bool byggKampoppsettForRapport(AppState& state, MessageService& msg, Kampoppsett
             // it, so that the print list holds every match.
             if (!state.schedule.TiLagFemBaner) {
                 KampOppsettGrid grid = Les_KampOppsett_FlereBaner(db);
-                if (state.schedule.Innstillinger.ToDager)
+                if (state.schedule.Innstillinger.ToDager) {
                     Fullfor_Dag2(grid, state.schedule, state.AktivPulje);
-                else
+                    // The waiting matches may carry a day to 24 hours or more:
+                    // such a setup is refused as the driver refuses one.
+                    if (const std::optional<DagMelding> nei = toDagerForLang(
+                            grid, state.AktivPulje, state.schedule.Innstillinger, state.Sprak)) {
+                        avvisning = nei;
+                        throw Avvist{};
+                    }
+                } else
                     Fullfor_EnDag(grid, state.schedule, state.AktivPulje);
                 Skriv_KampOppsett_FlereBaner(db, grid);
             }
@@ -128,6 +137,9 @@ bool byggKampoppsettForRapport(AppState& state, MessageService& msg, Kampoppsett
         });
     } catch (const Avvist&) {
         state.Utdata = utdata;
+        state.schedule.OppsettLaget = false;
+        if (avvisning)
+            msg.show(MsgIcon::Critical, avvisning->tittel, avvisning->tekst);
         return false;
     } catch (...) {
         state.Utdata = utdata;

@@ -540,6 +540,17 @@ std::optional<DagMelding> toDagerForLang(const std::vector<Kampoppsett1Rad>& rad
     return std::nullopt;
 }
 
+std::optional<DagMelding> toDagerForLang(const KampOppsettGrid& g, int pulje, const ScheduleSettings& inn,
+                                        const QString& sprak)
+{
+    std::vector<Kampoppsett1Rad> rader;
+    for (int i : g.velg([&](const GridRad& r) {
+             return r.rute() && r.Pulje == pulje && r.Pos.value_or(0) > 0 && r.BaneNr >= 1 && r.BaneNr <= 6;
+         }))
+        rader.push_back(kampoppsett1Rad(g[i], pulje, QString()));
+    return toDagerForLang(rader, inn, sprak);
+}
+
 bool Generer_Kampoppsett_ToDager(AppState& app, MessageService& msg, KampoppsettUtdata& ut, KampOppsettGrid& grid,
                                  int pulje)
 {

@@ -62,6 +62,9 @@ std::optional<DagMelding> toDagerAvvisning(int lag, int baner, const QString& sp
 // rader: the schedule's rows with their day and time; empty slots count not.
 std::optional<DagMelding> toDagerForLang(const std::vector<Kampoppsett1Rad>& rader, const ScheduleSettings& inn,
                                         const QString& sprak);
+// The same for the matches of pool `pulje` placed on a court of a grid.
+std::optional<DagMelding> toDagerForLang(const KampOppsettGrid& g, int pulje, const ScheduleSettings& inn,
+                                        const QString& sprak);
 
 // Times after midnight with the hours 00 to 06 get the hours 24 to 30
 // ("0045" becomes "2445"); rows of pool `pulje` with a position only.

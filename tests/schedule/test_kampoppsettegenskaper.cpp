@@ -1,7 +1,7 @@
 // Schedules that hold at every size, hour and mode. Every pool size 2-15 on
 // court lists of 1-6 courts, one day and two days, normal, return and
 // "Normal + Retur", started in the morning, late in the evening and just
-// before midnight, at 10 and 30 minutes, is computed by the real engine and
+// before midnight, at 10, 30 and 90 minutes, is computed by the real engine and
 // followed down both roads: the screen road (the listing of "Vis
 // Kampoppsett", then the match list stored) and the stored road (the
 // schedule stored without a listing, as a report builds it). Each either is
@@ -377,7 +377,7 @@ void TestKampoppsettEgenskaper::everySizeHourAndMode()
                     if (toDager && modus == Modus::NormalOgRetur)
                         continue;
                     for (int start : {800, 1000, 2100, 2330}) {
-                        for (int intervall : {10, 30}) {
+                        for (int intervall : {10, 30, 90}) {
                             const Tilfelle c{lag, baner, toDager, modus, start, intervall};
                             for (Vei vei : {Vei::Skjerm, Vei::Lagret}) {
                                 const QString f = p.prov(c, vei);
