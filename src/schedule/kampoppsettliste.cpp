@@ -323,6 +323,15 @@ const LangText TommeBanerTekst{
 };
 const LangText BaneOrd{"Bane", "Bane", "Court", "Bana", "Kenttä"};
 
+// The refusal when the last match starts 24 hours or more after the start.
+std::optional<DagMelding> forLangFraStart(int sisteMinutt, const ScheduleSettings& inn, const QString& sprak)
+{
+    const int start = 60 * (inn.StartTid / 100) + inn.StartTid % 100;
+    if (sisteMinutt < start + 24 * 60)
+        return std::nullopt;
+    return DagMelding{kampoppsettTekst(sprak, ForLangTittel), kampoppsettTekst(sprak, ForLangTekst)};
+}
+
 } // namespace
 
 std::optional<DagMelding> tommeBanerUtenIntervall(const KampOppsettGrid& grid, const ScheduleState& s, int pulje,
@@ -361,10 +370,20 @@ std::optional<DagMelding> enDagForLang(const KampOppsettGrid& grid, const Schedu
     }
     for (const Kampoppsett1Rad& r : l.returRader)
         siste = std::max(siste, hhmmMinutter(r.KampTid).value_or(0));
-    const int start = 60 * (inn.StartTid / 100) + inn.StartTid % 100;
-    if (siste < start + 24 * 60)
+    return forLangFraStart(siste, inn, sprak);
+}
+
+std::optional<DagMelding> tiLagFemBanerForLang(const KampOppsettGrid& grid, const ScheduleState& s,
+                                             const QString& sprak)
+{
+    if (s.Innstillinger.StartTid <= 0)
         return std::nullopt;
-    return DagMelding{kampoppsettTekst(sprak, ForLangTittel), kampoppsettTekst(sprak, ForLangTekst)};
+    int siste = 0;
+    for (const GridRad& r : grid.rader()) {
+        if (r.kilde() && !r.tom())
+            siste = std::max(siste, hhmmMinutter(r.KampTid).value_or(0));
+    }
+    return forLangFraStart(siste, s.Innstillinger, sprak);
 }
 
 void Fullfor_Dag2(KampOppsettGrid& g, const ScheduleState& s, int pulje)

@@ -97,6 +97,11 @@ void Fullfor_Dag2(KampOppsettGrid& grid, const ScheduleState& s, int pulje);
 std::optional<DagMelding> enDagForLang(const KampOppsettGrid& grid, const ScheduleState& s, int pulje,
                                     const QString& sprak);
 
+// The same for the fixed layout of ten teams on five courts, whose times are
+// those of its slot rows.
+std::optional<DagMelding> tiLagFemBanerForLang(const KampOppsettGrid& grid, const ScheduleState& s,
+                                             const QString& sprak);
+
 // What an interval of 0 does to a one-day setup: the matches get no times,
 // and a pool that cannot play on every chosen court at once leaves courts
 // without a match. When the grid, completed on a copy, leaves such courts,

@@ -256,6 +256,14 @@ void Seriedriver::plasserOgVis(int lag)
         ut.tomListe();
         s.TiLagFemBaner = true;
         const bool plassert = Plasser_Kamper_FlereBaner(grid, s, pulje, app.Sprak, msg);
+        if (plassert) {
+            // A day of 24 hours or more is refused before anything is stored.
+            if (const std::optional<DagMelding> nei = tiLagFemBanerForLang(grid, s, app.Sprak)) {
+                s.OppsettLaget = false;
+                msg.show(MsgIcon::Critical, nei->tittel, nei->tekst);
+                return;
+            }
+        }
         Skriv_KampOppsett_FlereBaner(db, grid);
         if (!plassert) {
             s.OppsettLaget = false;

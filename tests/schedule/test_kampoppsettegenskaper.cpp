@@ -313,6 +313,7 @@ private slots:
     void casesPastMidnightAndWithReturn();
     void intervalZeroSaysWhichCourtsStayEmpty_data();
     void intervalZeroSaysWhichCourtsStayEmpty();
+    void theFixedLayoutOfTenTeamsKeepsToOneDay();
 };
 
 Q_DECLARE_METATYPE(Tilfelle)
@@ -446,6 +447,22 @@ void TestKampoppsettEgenskaper::intervalZeroSaysWhichCourtsStayEmpty()
     const Skjermliste l = Vis_Kampoppsett_FlereBaner(app.db(), app.schedule, 1, sprak);
     QVERIFY(!l.linjer.contains(QStringLiteral("Kamper som ikke er automatisk innplassert:")));
     QCOMPARE(l.melding, std::nullopt);
+}
+
+// The fixed layout of ten teams on five courts keeps to one day too: at the
+// longest interval (nine rounds of 200 minutes, 30 hours) it is refused with
+// the one-day message on both roads, and nothing is stored.
+void TestKampoppsettEgenskaper::theFixedLayoutOfTenTeamsKeepsToOneDay()
+{
+    for (const Vei vei : {Vei::Skjerm, Vei::Lagret}) {
+        Prover p;
+        QCOMPARE(p.prov(Tilfelle{10, 5, false, Modus::Normal, 1000, 200}, vei), QString());
+        QVERIFY(!p.t.state.schedule.OppsettLaget);
+        QCOMPARE(p.msg.shown.size(), size_t(1));
+        QVERIFY2(p.msg.last().text.startsWith(QStringLiteral("Kampoppsettet varer ett døgn (24 timer)")),
+                 qPrintable(p.msg.last().text));
+        QCOMPARE(p.t.state.db().scalar(QStringLiteral("SELECT COUNT(*) FROM KampOppsett_FlereBaner")).toInt(), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestKampoppsettEgenskaper)
