@@ -50,6 +50,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -519,6 +520,20 @@ void TestGjennomgangFeil::midwayTheFileIsHeldThenReadOnlyThenReleased()
     QCOMPARE(m_msg.tekster(), QStringList());
     QCOMPARE(lag->List1->count(), 4);
     bilde(*m_h, QStringLiteral("05-fylt-igjen"));
+    // A team picked while the file is held is told once; once the file is
+    // free the keys pick teams again.
+    {
+        AnnetProgram backup(m_fil, "BEGIN EXCLUSIVE");
+        enHandling(QStringLiteral("a team picked while the file is held"), IBruk, [lag] {
+            QTest::mouseClick(lag->List1->viewport(), Qt::LeftButton, {},
+                              lag->List1->visualItemRect(lag->List1->item(0)).center());
+        });
+        backup.slipp();
+    }
+    lag->List1->setFocus();
+    QTest::keyClick(lag->List1, Qt::Key_Down);
+    QCOMPARE(m_msg.tekster(), QStringList());
+    QVERIFY2(lag->Frame2->title().endsWith(lag->List1->item(1)->text().trimmed()), qPrintable(lag->Frame2->title()));
 
     // 3. A sync client is about to write: the file may be read, not written.
     {

@@ -24,8 +24,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace kv {
 
@@ -314,11 +317,20 @@ void DefLag::byggVindu()
     connect(C_OK, &QPushButton::clicked, this, vern([this] { leggTilLag(); }));
     connect(NyttLag, &QLineEdit::textChanged, this, [this] { m_sisteFelt = QStringLiteral("Lag"); });
     // A choice is a click or a move with the keys, not the focus coming to the list.
+    // A click that changes the choice has picked the team as the button went
+    // down; its end then picks it no second time (which would tell a failure
+    // twice). A click on the team already chosen picks it again.
     connect(List1, &QListWidget::itemSelectionChanged, this, vern([this] {
-        if (!m_laster && !List1->selectedItems().isEmpty())
+        if (!m_laster && !List1->selectedItems().isEmpty()) {
+            m_lagValgtVedTrykk = true;
             velgLag();
+        }
     }));
-    connect(List1, &QListWidget::itemClicked, this, vern([this] { velgLag(); }));
+    connect(List1, &QListWidget::itemClicked, this, vern([this] {
+        if (std::exchange(m_lagValgtVedTrykk, false))
+            return;
+        velgLag();
+    }));
     connect(Command1, &QPushButton::clicked, this, vern([this] { leggTilDeltaker(); }));
     connect(C_Reset, &QPushButton::clicked, Text2, &QLineEdit::clear);
     connect(List2, &QListWidget::itemSelectionChanged, this, [this] {
@@ -414,12 +426,13 @@ void DefLag::tegn()
 
 void DefLag::Fyll_Lagliste_Innlegging()
 {
-    m_laster = true;
+    // A load that fails (the file held by another program) still ends the
+    // loading, so that the lists answer clicks again.
+    const QScopedValueRollback<bool> laster(m_laster, true);
     List1->clear();
     if (m_state.tournamentOpen())
         for (const QString& l : lagIPulje(m_state.db(), m_state.AktivPulje))
             List1->addItem(QLatin1Char(' ') + l);
-    m_laster = false;
 }
 
 // ---- Teams and players ----
@@ -484,10 +497,9 @@ void DefLag::velgLag()
 
 void DefLag::visDeltakere()
 {
-    m_laster = true;
+    const QScopedValueRollback<bool> laster(m_laster, true);
     List2->clear();
     List2->addItems(deltakereFor(m_state.db(), m_state.AktivPulje, m_valgtLag));
-    m_laster = false;
 }
 
 void DefLag::leggTilDeltaker()
@@ -598,7 +610,7 @@ void DefLag::lastOpsjoner(bool somTypevalg)
 {
     if (!m_state.tournamentOpen() || m_state.Cupmodus)
         return;
-    m_laster = true;
+    const QScopedValueRollback<bool> laster(m_laster, true);
     const auto o = lesPuljeOpsjoner(m_state.db(), m_state.AktivPulje);
     if (!o || !o->lagret) {
         tomOpsjoner();
@@ -641,7 +653,6 @@ void DefLag::lastOpsjoner(bool somTypevalg)
         O_Lagspill->setChecked(true);
         lagspill();
     }
-    m_laster = false;
 }
 
 // Captions, subdivision and class list for a type of game, as choosing it does.
@@ -859,6 +870,8 @@ bool DefLag::eventFilter(QObject* o, QEvent* e)
     }
     case QEvent::MouseButtonPress:
     case QEvent::FocusIn:
+        if (e->type() == QEvent::MouseButtonPress && o == List1->viewport())
+            m_lagValgtVedTrykk = false;
         if (o == Text2)
             m_sisteFelt = QStringLiteral("Deltaker");
         else if (o == Text1)

@@ -126,6 +126,7 @@ private:
     QString m_sisteFelt;
     QString m_spilleform; // the play option the window shows
     bool m_laster = false;
+    bool m_lagValgtVedTrykk = false; // the team list's choice changed since the button went down
     Aktivering m_aktivering;
 };
 
