@@ -8,6 +8,7 @@
 #include "app/tournament.h"
 #include "database/database.h"
 #include "schedule/plasseringsgrid.h"
+#include "schedule/tidsrutenett.h"
 
 #include <map>
 
@@ -109,7 +110,7 @@ std::vector<QString> lagredeKamptider(const ScheduleState& s)
         while (tid < siste)
             tid += 24 * 60;
         if (tid != *m)
-            tider[static_cast<size_t>(i)] = hhmm(tid);
+            tider[static_cast<size_t>(i)] = minutterTilHhmm(tid);
         siste = tid;
     }
     return tider;

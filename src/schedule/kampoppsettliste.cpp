@@ -13,6 +13,7 @@
 #include "schedule/plasseringsgrid.h"
 #include "schedule/puljefelt.h"
 #include "schedule/sprakvalg.h"
+#include "schedule/tidsrutenett.h"
 
 #include <algorithm>
 #include <map>
@@ -207,12 +208,12 @@ void plasserVentendeKamper(KampOppsettGrid& g, const ScheduleState& s, std::opti
         QString tid = g[*siste].KampTid;
         if (const std::optional<int> m = hhmmMinutter(tid)) {
             int minutter = *m + intervall;
-            tid = hhmm(minutter);
+            tid = minutterTilHhmm(minutter);
             // At most one day of steps: an interval of a day or more cannot
             // find another time anyway.
             for (int steg = 0; intervall > 0 && steg * intervall < 24 * 60 && opptatt(w, bane, tid); ++steg) {
                 minutter += intervall;
-                tid = hhmm(minutter);
+                tid = minutterTilHhmm(minutter);
             }
         }
         GridRad& r = g[w];
@@ -272,7 +273,7 @@ void Fortsett_Over_Midnatt(KampOppsettGrid& g, int pulje)
             while (tid < forrige)
                 tid += 24 * 60;
             if (tid != *m)
-                g[i].KampTid = hhmm(tid);
+                g[i].KampTid = minutterTilHhmm(tid);
             forrige = tid;
         }
     }
@@ -307,6 +308,19 @@ const LangText ForLangTekst{
     "toistuisivat kentillä.\rKokeile 2 päivää, useampia kenttiä tai lyhyempää väliä!",
 };
 
+const LangText ForLangDagTekst{
+    "Dag %1 varer ett døgn (24 timer) eller mer fra starttiden, så samme klokkeslett ville gått igjen på banene."
+    "\rPrøv et annet tidspunkt for å bryte for dag 2, flere baner eller kortere intervall!",
+    "Dag %1 varer et døgn (24 timer) eller mere fra starttiden, så samme klokkeslæt ville gå igen på banerne."
+    "\rPrøv et andet tidspunkt for at bryde til dag 2, flere baner eller kortere interval!",
+    "Day %1 lasts a day (24 hours) or more from its start time, so the same times would come again on the courts."
+    "\rTry another time to break for day 2, more courts or a shorter interval!",
+    "Dag %1 varar ett dygn (24 timmar) eller mer från starttiden, så samma klockslag skulle komma igen på banorna."
+    "\rProva ett annat klockslag för att bryta till dag 2, fler banor eller kortare intervall!",
+    "Päivä %1 kestää vuorokauden (24 tuntia) tai kauemmin alkuajasta, joten samat kellonajat toistuisivat kentillä."
+    "\rKokeile toista päivän 2 katkaisuaikaa, useampia kenttiä tai lyhyempää väliä!",
+};
+
 const LangText TommeBanerTittel{"Kampoppsett", "Kampprogram", "Competition setup", "Matchuppställning",
                                 "Ottelun kokoonpano"};
 const LangText TommeBanerTekst{
@@ -323,16 +337,16 @@ const LangText TommeBanerTekst{
 };
 const LangText BaneOrd{"Bane", "Bane", "Court", "Bana", "Kenttä"};
 
-// The refusal when the last match starts 24 hours or more after the start.
-std::optional<DagMelding> forLangFraStart(int sisteMinutt, const ScheduleSettings& inn, const QString& sprak)
+} // namespace
+
+std::optional<DagMelding> dognForLang(int sisteMinutt, int startHhmm, std::optional<int> dag, const QString& sprak)
 {
-    const int start = 60 * (inn.StartTid / 100) + inn.StartTid % 100;
-    if (sisteMinutt < start + 24 * 60)
+    if (startHhmm <= 0 || sisteMinutt < hhmmTallTilMinutter(startHhmm) + 24 * 60)
         return std::nullopt;
+    if (dag)
+        return DagMelding{kampoppsettTekst(sprak, ForLangTittel), kampoppsettTekst(sprak, ForLangDagTekst).arg(*dag)};
     return DagMelding{kampoppsettTekst(sprak, ForLangTittel), kampoppsettTekst(sprak, ForLangTekst)};
 }
-
-} // namespace
 
 std::optional<DagMelding> tommeBanerUtenIntervall(const KampOppsettGrid& grid, const ScheduleState& s, int pulje,
                                                const QString& sprak)
@@ -370,20 +384,18 @@ std::optional<DagMelding> enDagForLang(const KampOppsettGrid& grid, const Schedu
     }
     for (const Kampoppsett1Rad& r : l.returRader)
         siste = std::max(siste, hhmmMinutter(r.KampTid).value_or(0));
-    return forLangFraStart(siste, inn, sprak);
+    return dognForLang(siste, inn.StartTid, std::nullopt, sprak);
 }
 
 std::optional<DagMelding> tiLagFemBanerForLang(const KampOppsettGrid& grid, const ScheduleState& s,
                                              const QString& sprak)
 {
-    if (s.Innstillinger.StartTid <= 0)
-        return std::nullopt;
     int siste = 0;
     for (const GridRad& r : grid.rader()) {
         if (r.kilde() && !r.tom())
             siste = std::max(siste, hhmmMinutter(r.KampTid).value_or(0));
     }
-    return forLangFraStart(siste, s.Innstillinger, sprak);
+    return dognForLang(siste, s.Innstillinger.StartTid, std::nullopt, sprak);
 }
 
 void Fullfor_Dag2(KampOppsettGrid& g, const ScheduleState& s, int pulje)

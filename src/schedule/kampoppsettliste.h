@@ -88,6 +88,13 @@ void Fullfor_EnDag(KampOppsettGrid& grid, const ScheduleState& s, int pulje);
 // (as above, keeping their own day), the fixed move of 13 teams is made, the
 // slots numbered and the empty slots deleted. No midnight rewrite.
 void Fullfor_Dag2(KampOppsettGrid& grid, const ScheduleState& s, int pulje);
+// The refusal of a day that lasts 24 hours or more, so that the same clock
+// time would come again on a court: the last match, at sisteMinutt minutes
+// of the carried day, starts 24 hours or more after startHhmm (a time as the
+// number hhmm; 0 or less: no start, no refusal). dag: none for a one-day
+// setup (its text proposes two days), else the day of a two-day setup that
+// the text names. In the interface language; none when the day holds.
+std::optional<DagMelding> dognForLang(int sisteMinutt, int startHhmm, std::optional<int> dag, const QString& sprak);
 // The refusal of a one-day setup that would run a full day past its start:
 // the grid is completed on a copy as the listing completes it, and when a
 // match (or, with "Normal + Retur", a return match) would start 24 hours or

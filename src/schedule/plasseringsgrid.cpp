@@ -20,13 +20,6 @@ std::optional<int> hhmmMinutter(const QString& tid)
     return 60 * (n / 100) + n % 100;
 }
 
-QString hhmm(int minutter)
-{
-    const int h = minutter / 60;
-    const int m = minutter - 60 * h;
-    return QStringLiteral("%1%2").arg(h, 2, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
-}
-
 bool kolliderer(const QString& hlag, const QString& blag, const GridRad& x)
 {
     if (erTomRute(hlag) || x.tom())

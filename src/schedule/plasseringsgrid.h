@@ -67,9 +67,6 @@ struct GridRad {
 // minutes, the digits before them the hours (which may run past 23); none
 // when the text is not a time.
 std::optional<int> hhmmMinutter(const QString& tid);
-// "hhmm" of a count of minutes; the hours go on past midnight ("2345" + 30
-// is "2415"), so that a day's times keep increasing.
-QString hhmm(int minutter);
 
 // Two matches collide when they share a team: any of home or away against any
 // of home or away, compared exactly as stored. An empty slot never collides.

@@ -16,12 +16,12 @@ namespace {
 
 constexpr int MinutterPerDogn = 24 * 60;
 
+} // namespace
+
 int hhmmTallTilMinutter(long long hhmm)
 {
     return static_cast<int>(60 * (hhmm / 100) + hhmm % 100);
 }
-
-} // namespace
 
 int hhmmTilMinutter(QStringView tid)
 {

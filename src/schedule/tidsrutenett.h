@@ -15,6 +15,8 @@ class KampOppsettGrid;
 // Minutes from midnight of a time text "hhmm". A text that is not a whole
 // number (the empty text included) is a type mismatch.
 int hhmmTilMinutter(QStringView tid);
+// Minutes from midnight of a time held as the number hhmm (930 is 09:30).
+int hhmmTallTilMinutter(long long hhmm);
 // "hhmm" of a count of minutes, each part with at least two digits.
 QString minutterTilHhmm(int minutter);
 

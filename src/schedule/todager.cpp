@@ -503,39 +503,18 @@ void skrivKampoppsett1(Database& db, const std::vector<Kampoppsett1Rad>& rader)
         db.exec(sql, {r.PuljeNr, r.KampNr, r.BaneNavn1, r.HLag, r.BLag, r.BaneNr, r.KampTid, r.Dag});
 }
 
-namespace {
-
-const LangText ForLangDagTittel{"Kampoppsett ikke mulig!", "Kampprogram ikke muligt!", "Competition setup not possible!",
-                                "Matchuppställning ej möjlig!", "Ottelun asetus ei ole mahdollista!"};
-const LangText ForLangDagTekst{
-    "Dag %1 varer ett døgn (24 timer) eller mer fra starttiden, så samme klokkeslett ville gått igjen på banene."
-    "\rPrøv et annet tidspunkt for å bryte for dag 2, flere baner eller kortere intervall!",
-    "Dag %1 varer et døgn (24 timer) eller mere fra starttiden, så samme klokkeslæt ville gå igen på banerne."
-    "\rPrøv et andet tidspunkt for at bryde til dag 2, flere baner eller kortere interval!",
-    "Day %1 lasts a day (24 hours) or more from its start time, so the same times would come again on the courts."
-    "\rTry another time to break for day 2, more courts or a shorter interval!",
-    "Dag %1 varar ett dygn (24 timmar) eller mer från starttiden, så samma klockslag skulle komma igen på banorna."
-    "\rProva ett annat klockslag för att bryta till dag 2, fler banor eller kortare intervall!",
-    "Päivä %1 kestää vuorokauden (24 tuntia) tai kauemmin alkuajasta, joten samat kellonajat toistuisivat kentillä."
-    "\rKokeile toista päivän 2 katkaisuaikaa, useampia kenttiä tai lyhyempää väliä!",
-};
-
-} // namespace
-
 std::optional<DagMelding> toDagerForLang(const std::vector<Kampoppsett1Rad>& rader, const ScheduleSettings& inn,
                                         const QString& sprak)
 {
     for (int dag = 1; dag <= 2; ++dag) {
-        const int hhmm = dag == 1 ? inn.StartTid : inn.StartTidDag2;
-        if (hhmm <= 0)
-            continue;
-        const int start = 60 * (hhmm / 100) + hhmm % 100;
+        int siste = 0;
         for (const Kampoppsett1Rad& r : rader) {
             // An empty slot is no match: it lengthens no day.
-            if (r.Dag == dag && !erTomRute(r.HLag) && hhmmMinutter(r.KampTid).value_or(0) >= start + 24 * 60)
-                return DagMelding{kampoppsettTekst(sprak, ForLangDagTittel),
-                                  kampoppsettTekst(sprak, ForLangDagTekst).arg(dag)};
+            if (r.Dag == dag && !erTomRute(r.HLag))
+                siste = std::max(siste, hhmmMinutter(r.KampTid).value_or(0));
         }
+        if (auto nei = dognForLang(siste, dag == 1 ? inn.StartTid : inn.StartTidDag2, dag, sprak))
+            return nei;
     }
     return std::nullopt;
 }
