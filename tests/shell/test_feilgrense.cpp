@@ -296,22 +296,6 @@ private:
     bool m_stottet = true;
 };
 
-// Every row of every table, and the file's own check.
-QStringList innhold(const QString& sti)
-{
-    auto db = Database::open(sti, Database::Mode::ReadOnly);
-    QStringList ut;
-    for (const TableDef& t : tournamentSchema())
-        for (const Row& r : db->query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(QLatin1String(t.name)))) {
-            QStringList celler;
-            for (const QVariant& v : r.values())
-                celler.append(v.toString());
-            ut.append(QLatin1String(t.name) + QStringLiteral(": ") + celler.join(QLatin1Char('|')));
-        }
-    ut.append(QStringLiteral("integrity: ") + db->scalar(QStringLiteral("PRAGMA integrity_check")).toString());
-    return ut;
-}
-
 // An error that reached the event loop: the application object caught it, but
 // no handler should have let it through.
 int unnslapp = 0;
@@ -775,7 +759,7 @@ void TestFeilgrense::mainEditsWithTheFileFailing()
     const std::function<void()> gjor = r.forbered(tu);
     QVERIFY(!QTest::currentTestFailed());
     QVERIFY2(tu.msg.shown.empty(), qPrintable(tu.msg.texts().join(" / ")));
-    const QStringList for_ = innhold(tu.s.Databasefil);
+    const QStringList for_ = kvtest::innhold(tu.s.Databasefil);
 
     Feil feil(Svikt(svikt), tu.s);
     if (!feil.stottet())
@@ -796,7 +780,7 @@ void TestFeilgrense::mainEditsWithTheFileFailing()
     if (!r.egenMelding)
         QVERIFY2(tekster.first().contains(tu.s.Databasefil), qPrintable(tekster.first()));
     QCOMPARE(unnslapp, 0);
-    QCOMPARE(innhold(tu.s.Databasefil), for_);
+    QCOMPARE(kvtest::innhold(tu.s.Databasefil), for_);
     QVERIFY(for_.last().endsWith(QLatin1String(": ok")));
     if (r.etterpa)
         r.etterpa(tu);
@@ -815,7 +799,7 @@ void TestFeilgrense::everyCommandWithTheFileFailing()
     QFETCH(int, svikt);
     Turnering tu;
     kvtest::ModalLukker lukker;
-    const QStringList for_ = innhold(tu.s.Databasefil);
+    const QStringList for_ = kvtest::innhold(tu.s.Databasefil);
     // The commands that read the tournament: they fail even when it is only locked.
     const QStringList leser{"TdataGrunndata", "TdataInnleggingLag", "TdataInnleggRes", "Res", "G_Res"};
 
@@ -850,7 +834,7 @@ void TestFeilgrense::everyCommandWithTheFileFailing()
     if (tu.s.Cupmodus)
         tu.h->kommando("ReturSeriespill")->trigger();
 
-    QCOMPARE(innhold(tu.s.Databasefil), for_);
+    QCOMPARE(kvtest::innhold(tu.s.Databasefil), for_);
     skriverIgjen(tu.s);
     // The program works on: the result window shows the pool.
     frmSerieTabell* w = tu.resultatvindu();

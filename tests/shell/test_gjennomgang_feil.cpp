@@ -75,6 +75,7 @@
 using namespace kv;
 using kvtest::aktiver;
 using kvtest::bilde;
+using kvtest::innhold;
 using kvtest::naarModal;
 using kvtest::skriv;
 using kvtest::skrivOgEnter;
@@ -165,22 +166,6 @@ void skrivUtenFokus(QLineEdit* boks, const QString& tekst)
     boks->selectAll();
     QTest::keyClick(boks, Qt::Key_Delete);
     QTest::keyClicks(boks, tekst);
-}
-
-// Every row of every table, and the file's own check.
-QStringList innhold(const QString& sti)
-{
-    auto db = Database::open(sti, Database::Mode::ReadOnly);
-    QStringList ut;
-    for (const TableDef& t : tournamentSchema())
-        for (const Row& r : db->query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(QLatin1String(t.name)))) {
-            QStringList celler;
-            for (const QVariant& v : r.values())
-                celler.append(v.toString());
-            ut.append(QLatin1String(t.name) + QStringLiteral(": ") + celler.join(QLatin1Char('|')));
-        }
-    ut.append(QStringLiteral("integrity: ") + db->scalar(QStringLiteral("PRAGMA integrity_check")).toString());
-    return ut;
 }
 
 QStringList sporring(const QString& sti, const char* sql)

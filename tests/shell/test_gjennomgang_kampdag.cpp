@@ -68,9 +68,9 @@ using kvtest::tekster;
 
 namespace {
 
-// A title bar and a panel as an ordinary window manager draws them.
-constexpr int Tittellinje = 30;
-constexpr int Panel = 32;
+using kvtest::Panel;
+using kvtest::Tittellinje;
+using kvtest::passerIkke;
 
 QString meldinger(const ScriptedMessages& m) { return m.texts().join(QLatin1Char('\n')); }
 
@@ -91,50 +91,6 @@ void meny(Hovedmeny2& h, const char* kommando)
     QVERIFY2(skjerm.contains(m->geometry()), kommando);
     QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
     QApplication::processEvents();
-}
-
-// The main window's work area on the screen: where its work windows stand.
-QRect arbeidsflate(Hovedmeny2& h)
-{
-    QWidget* v = h.mdiArea()->viewport();
-    return QRect(v->mapToGlobal(QPoint(0, 0)), v->size());
-}
-
-// What is wrong with a window's place and controls, one line each: a work
-// window outside the work area, a window of its own that with its title bar
-// does not fit the work area, a control outside what the window shows, a
-// list or grid that cuts what it shows or scrolls sideways, and unless
-// `rullerOk` a scroll area that must scroll to show its controls.
-QStringList passerIkke(Hovedmeny2& h, QWidget& w, bool rullerOk = false)
-{
-    QStringList out;
-    const QRect flate = arbeidsflate(h);
-    if (auto* sw = qobject_cast<QMdiSubWindow*>(w.parentWidget())) {
-        if (!h.mdiArea()->viewport()->rect().contains(sw->geometry()))
-            out << QStringLiteral("frame at %1,%2 %3x%4 outside the work area %5x%6")
-                       .arg(sw->x()).arg(sw->y()).arg(sw->width()).arg(sw->height())
-                       .arg(flate.width()).arg(flate.height());
-    } else if (w.frameGeometry().height() + Tittellinje > flate.height() || w.frameGeometry().width() > flate.width()) {
-        out << QStringLiteral("window %1x%2 with its title bar larger than the work area %3x%4")
-                   .arg(w.frameGeometry().width()).arg(w.frameGeometry().height())
-                   .arg(flate.width()).arg(flate.height());
-    }
-    const QSize min = w.minimumSizeHint();
-    if (w.width() < min.width() || w.height() < min.height())
-        out << QStringLiteral("%1x%2 is below its layout's %3x%4")
-                   .arg(w.width()).arg(w.height()).arg(min.width()).arg(min.height());
-    out << kvtest::utenforSynlig(w) << kvtest::kuttedeLister(w) << kvtest::kuttedeTall(w);
-    for (QAbstractItemView* v : w.findChildren<QAbstractItemView*>())
-        if (v->isVisibleTo(&w) && v->horizontalScrollBar()->maximum() > 0)
-            out << QStringLiteral("%1 scrolls sideways by %2 px")
-                       .arg(v->objectName())
-                       .arg(v->horizontalScrollBar()->maximum());
-    for (QScrollArea* a : w.findChildren<QScrollArea*>())
-        if (!rullerOk && a->isVisibleTo(&w) && (a->horizontalScrollBar()->maximum() > 0 || a->verticalScrollBar()->maximum() > 0))
-            out << QStringLiteral("%1 scrolls").arg(a->objectName());
-    for (QString& l : out)
-        l.prepend(w.objectName() + QStringLiteral(": "));
-    return out;
 }
 
 // The window's controls on each of its tab pages, the page shown in turn. A

@@ -70,9 +70,10 @@ using namespace kv;
 
 namespace {
 
-// A title bar and a panel as an ordinary window manager draws them.
-constexpr int Tittellinje = 30;
-constexpr int Panel = 32;
+using kvtest::Panel;
+using kvtest::Tittellinje;
+using kvtest::arbeidsflate;
+using kvtest::skrollerSidelengs;
 
 // The longest name a team or player may have.
 const QString LangtNavn = QStringLiteral("Kvelmora Boccia- og Curlingklu");
@@ -95,25 +96,6 @@ void fyll(kvtest::TempTournament& t)
     t.state.db().exec(QStringLiteral("UPDATE CupPuljeData SET A_Cuplag=8 WHERE PuljeNr=1"));
 }
 
-// The main window's work area on the screen: where its work windows stand.
-QRect arbeidsflate(Hovedmeny2& h)
-{
-    QWidget* v = h.mdiArea()->viewport();
-    return QRect(v->mapToGlobal(QPoint(0, 0)), v->size());
-}
-
-// The grids of a window that scroll sideways, one line each.
-QStringList skrollerSidelengs(QWidget& w)
-{
-    QStringList out;
-    for (QAbstractItemView* v : w.findChildren<QAbstractItemView*>())
-        if (v->isVisibleTo(&w) && v->horizontalScrollBar()->maximum() > 0)
-            out << QStringLiteral("%1: %2 scrolls sideways by %3 px")
-                       .arg(w.objectName(), v->objectName())
-                       .arg(v->horizontalScrollBar()->maximum());
-    return out;
-}
-
 // The names a grid's column cuts, one line each.
 QStringList kuttedeNavn(const QTableWidget* g, int kolonne)
 {
@@ -130,61 +112,6 @@ QStringList kuttedeNavn(const QTableWidget* g, int kolonne)
     return out;
 }
 
-
-// What is wrong with a window's place and controls, one line each.
-QStringList feil(Hovedmeny2& h, QWidget& w)
-{
-    QStringList out;
-    const QRect flate = arbeidsflate(h);
-    if (auto* sw = qobject_cast<QMdiSubWindow*>(w.parentWidget())) {
-        if (!h.mdiArea()->viewport()->rect().contains(sw->geometry()))
-            out << QStringLiteral("frame at %1,%2 %3x%4 outside the work area %5x%6")
-                       .arg(sw->x()).arg(sw->y()).arg(sw->width()).arg(sw->height())
-                       .arg(flate.width()).arg(flate.height());
-    } else if (w.testAttribute(Qt::WA_Moved)) {
-        // Where the program put it the window manager puts the title bar,
-        // the window below it.
-        const QRect g(w.pos(), w.size() + QSize(0, Tittellinje));
-        if (!flate.contains(g))
-            out << QStringLiteral("window at %1,%2 %3x%4 with its title bar outside the work area at %5,%6 %7x%8")
-                       .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
-                       .arg(flate.x()).arg(flate.y()).arg(flate.width()).arg(flate.height());
-    } else if (w.frameGeometry().height() + Tittellinje > flate.height() || w.frameGeometry().width() > flate.width()) {
-        // A window the window manager places needs room for its title bar.
-        out << QStringLiteral("window %1x%2 with its title bar larger than the work area %3x%4")
-                   .arg(w.frameGeometry().width()).arg(w.frameGeometry().height())
-                   .arg(flate.width()).arg(flate.height());
-    }
-    const QSize min = w.minimumSizeHint();
-    if (w.width() < min.width() || w.height() < min.height())
-        out << QStringLiteral("%1x%2 is below its layout's %3x%4")
-                   .arg(w.width()).arg(w.height()).arg(min.width()).arg(min.height());
-    out << kvtest::utenforSynlig(w) << kvtest::kuttedeLister(w) << kvtest::kuttedeTall(w) << skrollerSidelengs(w);
-    // What the window shows when it opens needs no scrolling on this screen.
-    for (QScrollArea* a : w.findChildren<QScrollArea*>())
-        if (a->isVisibleTo(&w) && (a->horizontalScrollBar()->maximum() > 0 || a->verticalScrollBar()->maximum() > 0))
-            out << QStringLiteral("%1 scrolls: shows %2x%3 of %4x%5")
-                       .arg(a->objectName())
-                       .arg(a->viewport()->width()).arg(a->viewport()->height())
-                       .arg(a->widget() ? a->widget()->width() : 0).arg(a->widget() ? a->widget()->height() : 0);
-    // The controls of the other tab pages, each page shown in turn.
-    for (QTabWidget* f : w.findChildren<QTabWidget*>()) {
-        if (!f->isVisibleTo(&w))
-            continue;
-        const int var = f->currentIndex();
-        for (int i = 0; i < f->count(); ++i) {
-            if (i == var || !f->isTabEnabled(i) || !f->isTabVisible(i))
-                continue;
-            f->setCurrentIndex(i);
-            QApplication::processEvents();
-            out << kvtest::utenforSynlig(w);
-        }
-        f->setCurrentIndex(var);
-    }
-    for (QString& l : out)
-        l.prepend(w.objectName() + QStringLiteral(": "));
-    return out;
-}
 
 // The screen as the user sees it: the main window, and a window standing on
 // its own under a title bar where the window manager would draw one.
@@ -378,7 +305,7 @@ void TestLaptopskjerm::everyWindowFitsTheWorkArea()
     // The pictures first, so that a window that does not fit can be seen.
     const QString navn = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-"));
     kvtest::bilde(skjermbilde(h, *w), navn);
-    const QStringList f = feil(h, *w);
+    const QStringList f = kvtest::passerIkke(h, *w);
     QVERIFY2(f.isEmpty(), qPrintable(f.join(QLatin1Char('\n'))));
 }
 

@@ -1,6 +1,8 @@
 #include "support/fixtures.h"
 
 #include "app/tournamentfile.h"
+#include "database/database.h"
+#include "database/schema.h"
 
 #include <QDir>
 #include <QTest>
@@ -71,6 +73,21 @@ void brukEgetHjem(const QTemporaryDir& hjem)
     qputenv("XDG_CONFIG_HOME", d.filePath(QStringLiteral(".config")).toUtf8());
     qputenv("XDG_DATA_HOME", d.filePath(QStringLiteral(".local/share")).toUtf8());
     qputenv("XDG_DOCUMENTS_DIR", d.filePath(QStringLiteral("Dokumenter")).toUtf8());
+}
+
+QStringList innhold(const QString& sti)
+{
+    auto db = kv::Database::open(sti, kv::Database::Mode::ReadOnly);
+    QStringList ut;
+    for (const kv::TableDef& t : kv::tournamentSchema())
+        for (const kv::Row& r : db->query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(QLatin1String(t.name)))) {
+            QStringList celler;
+            for (const QVariant& v : r.values())
+                celler.append(v.toString());
+            ut.append(QLatin1String(t.name) + QStringLiteral(": ") + celler.join(QLatin1Char('|')));
+        }
+    ut.append(QStringLiteral("integrity: ") + db->scalar(QStringLiteral("PRAGMA integrity_check")).toString());
+    return ut;
 }
 
 } // namespace kvtest

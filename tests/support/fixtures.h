@@ -58,4 +58,8 @@ public:
     ScriptedMessages messages;
 };
 
+// Every row of every table of the tournament file at sti, and the file's own
+// check: what a failed edit must leave as it was.
+QStringList innhold(const QString& sti);
+
 } // namespace kvtest

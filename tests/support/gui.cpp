@@ -3,16 +3,20 @@
 #include "shell/ui/hovedmeny2.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QPixmap>
@@ -349,6 +353,78 @@ void bilde(const QPixmap& pm, const QString& navn)
     QVERIFY2(QDir().mkpath(mappe), qPrintable(mappe));
     const QString fil = QDir(mappe).filePath(navn + QStringLiteral(".png"));
     QVERIFY2(pm.save(fil), qPrintable(fil));
+}
+
+// The main window's work area on the screen: where its work windows stand.
+QRect arbeidsflate(kv::Hovedmeny2& h)
+{
+    QWidget* v = h.mdiArea()->viewport();
+    return QRect(v->mapToGlobal(QPoint(0, 0)), v->size());
+}
+
+QStringList skrollerSidelengs(QWidget& w)
+{
+    QStringList out;
+    for (QAbstractItemView* v : w.findChildren<QAbstractItemView*>())
+        if (v->isVisibleTo(&w) && v->horizontalScrollBar()->maximum() > 0)
+            out << QStringLiteral("%1: %2 scrolls sideways by %3 px")
+                       .arg(w.objectName(), v->objectName())
+                       .arg(v->horizontalScrollBar()->maximum());
+    return out;
+}
+
+QStringList passerIkke(kv::Hovedmeny2& h, QWidget& w, bool rullerOk)
+{
+    QStringList out;
+    const QRect flate = arbeidsflate(h);
+    if (auto* sw = qobject_cast<QMdiSubWindow*>(w.parentWidget())) {
+        if (!h.mdiArea()->viewport()->rect().contains(sw->geometry()))
+            out << QStringLiteral("frame at %1,%2 %3x%4 outside the work area %5x%6")
+                       .arg(sw->x()).arg(sw->y()).arg(sw->width()).arg(sw->height())
+                       .arg(flate.width()).arg(flate.height());
+    } else if (w.testAttribute(Qt::WA_Moved)) {
+        // Where the program put it the window manager puts the title bar,
+        // the window below it.
+        const QRect g(w.pos(), w.size() + QSize(0, Tittellinje));
+        if (!flate.contains(g))
+            out << QStringLiteral("window at %1,%2 %3x%4 with its title bar outside the work area at %5,%6 %7x%8")
+                       .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                       .arg(flate.x()).arg(flate.y()).arg(flate.width()).arg(flate.height());
+    } else if (w.frameGeometry().height() + Tittellinje > flate.height() || w.frameGeometry().width() > flate.width()) {
+        // A window the window manager places needs room for its title bar.
+        out << QStringLiteral("window %1x%2 with its title bar larger than the work area %3x%4")
+                   .arg(w.frameGeometry().width()).arg(w.frameGeometry().height())
+                   .arg(flate.width()).arg(flate.height());
+    }
+    const QSize min = w.minimumSizeHint();
+    if (w.width() < min.width() || w.height() < min.height())
+        out << QStringLiteral("%1x%2 is below its layout's %3x%4")
+                   .arg(w.width()).arg(w.height()).arg(min.width()).arg(min.height());
+    out << utenforSynlig(w) << kuttedeLister(w) << kuttedeTall(w) << skrollerSidelengs(w);
+    // What the window shows when it opens needs no scrolling on this screen.
+    for (QScrollArea* a : w.findChildren<QScrollArea*>())
+        if (!rullerOk && a->isVisibleTo(&w) && (a->horizontalScrollBar()->maximum() > 0 || a->verticalScrollBar()->maximum() > 0))
+            out << QStringLiteral("%1 scrolls: shows %2x%3 of %4x%5")
+                       .arg(a->objectName())
+                       .arg(a->viewport()->width()).arg(a->viewport()->height())
+                       .arg(a->widget() ? a->widget()->width() : 0).arg(a->widget() ? a->widget()->height() : 0);
+    // The controls of the other tab pages, each page shown in turn.
+    for (QTabWidget* f : w.findChildren<QTabWidget*>()) {
+        if (!f->isVisibleTo(&w))
+            continue;
+        const int var = f->currentIndex();
+        for (int i = 0; i < f->count(); ++i) {
+            if (i == var || !f->isTabEnabled(i) || !f->isTabVisible(i))
+                continue;
+            f->setCurrentIndex(i);
+            QApplication::processEvents();
+            out << utenforSynlig(w);
+        }
+        f->setCurrentIndex(var);
+    }
+    for (QString& l : out)
+        l.prepend(w.objectName() + QStringLiteral(": "));
+    return out;
 }
 
 } // namespace kvtest

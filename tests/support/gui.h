@@ -10,6 +10,7 @@
 // QTest::currentTestFailed().
 
 #include <QApplication>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -114,6 +115,26 @@ QStringList kuttedeLister(const QWidget& vindu);
 // a column too narrow for it. One line each: "name row r column c: "text"
 // needs W, has W".
 QStringList kuttedeTall(const QWidget& vindu);
+
+// A title bar and a panel as an ordinary window manager draws them, on the
+// laptop screen the window tests use.
+inline constexpr int Tittellinje = 30;
+inline constexpr int Panel = 32;
+
+// The main window's work area on the screen: where its work windows stand.
+QRect arbeidsflate(kv::Hovedmeny2& h);
+
+// The grids of a window that scroll sideways, one line each.
+QStringList skrollerSidelengs(QWidget& w);
+
+// What is wrong with a window's place and controls in the main window on the
+// screen, one line each, each led by the window's name: a work window outside
+// the work area, a window of its own that with its title bar does not fit the
+// work area, a window below its layout's size, a control outside what the
+// window shows (on every tab page), a list or grid that cuts what it shows or
+// scrolls sideways, and, unless rullerOk, a scroll area that must scroll to
+// show what the window shows when it opens.
+QStringList passerIkke(kv::Hovedmeny2& h, QWidget& w, bool rullerOk = false);
 
 // Writes a picture of the window to <folder>/<test>/<navn>.png, <test> being
 // the test program's name, when the environment variable KV_SKJERMBILDER
