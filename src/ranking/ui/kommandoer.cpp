@@ -34,8 +34,7 @@ Ranking* visRanking(Hovedmeny2& h)
         // proposed, named by the list the window shows.
         w->utskriftsdialog = [&h, w](QPrinter&) {
             const auto dialog = [&h, w](QPrinter& p) { return h.skrivere().choose(p, w); };
-            const QString navn = QStringLiteral("Rankingliste nr %1").arg(w->Text5->text().trimmed());
-            if (!velgSkriver(h, navn.trimmed(), dialog))
+            if (!velgSkriver(h, w->utskriftsnavn(), dialog))
                 return false;
             const Utskriftsspor foer = utskriftsspor(h);
             w->etterUtskrift = [&h, foer] { utskriftFerdig(h, foer); };

@@ -924,6 +924,11 @@ void Ranking::slett()
     Fyll_Rankingliste(m_state.AktivRankingKlasse);
 }
 
+QString Ranking::utskriftsnavn() const
+{
+    return QStringLiteral("Rankingliste nr %1").arg(Text5->text().trimmed()).trimmed();
+}
+
 void Ranking::skrivUt()
 {
     if (!skriver) {

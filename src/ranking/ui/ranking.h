@@ -85,6 +85,9 @@ public:
     // The print button: the print dialog (a printer, or a PDF file), then the
     // ranking list of the class shown.
     void skrivUt();
+    // The name of the printout of the list shown, for its PDF file:
+    // "Rankingliste nr 3", so that the lists of two classes keep files apart.
+    QString utskriftsnavn() const;
     // The printer the printout goes to: the main window's; the window's own
     // when none is set. The dialog that chooses it; tests replace it.
     QPrinter* skriver = nullptr;
