@@ -10,6 +10,22 @@ namespace kv {
 
 namespace {
 
+// A text of the table in the interface language; English for a language the
+// table has no text for.
+QString iSpraket(const QString& sprak, const LangText& t)
+{
+    return langOf(sprak, Chinese::None) == Lang::Other ? QString::fromUtf8(t.en) : tekst(sprak, t, Chinese::None);
+}
+
+// The name of cup round r (1 the round of 32 teams, 6 the bronze final) in a
+// file name; empty for no round.
+QString rundenavn(int r)
+{
+    static const char* runder[] = {"16-delsfinale", "8-delsfinale", "kvartfinale",
+                                   "semifinale",    "finale",       "bronsefinale"};
+    return r >= 1 && r <= 6 ? QLatin1String(runder[r - 1]) : QString();
+}
+
 // A part of a file name: every character a file name cannot hold, or a
 // control character, becomes "_"; blanks at the ends and dots in front go.
 QString renDel(const QString& tekst)
@@ -41,19 +57,21 @@ QString utskriftspulje(const AppState& state)
 {
     if (!state.Cupmodus)
         return QStringLiteral("pulje %1").arg(state.AktivPulje);
-    static const char* runder[] = {"16-delsfinale", "8-delsfinale", "kvartfinale",
-                                   "semifinale",    "finale",       "bronsefinale"};
-    const int r = state.cup.CupRunde;
     const QString pulje = QStringLiteral("cuppulje %1").arg(state.AktivCupPulje);
-    return r >= 1 && r <= 6 ? pulje + QLatin1Char(' ') + QLatin1String(runder[r - 1]) : pulje;
+    const QString runde = rundenavn(state.cup.CupRunde);
+    return runde.isEmpty() ? pulje : pulje + QLatin1Char(' ') + runde;
+}
+
+QString puljeomrade(int fra, int til)
+{
+    return fra == til ? QString::number(fra) : QStringLiteral("%1-%2").arg(fra).arg(til);
 }
 
 QString serietabellnavn(bool medKampresultater, int fra, int til)
 {
-    const QString omraade = fra == til ? QString::number(fra) : QStringLiteral("%1-%2").arg(fra).arg(til);
     return (medKampresultater ? QStringLiteral("Serietabell med kampresultater pulje ")
                               : QStringLiteral("Serietabell pulje "))
-        + omraade;
+        + puljeomrade(fra, til);
 }
 
 QString cuptabellnavn(const AppState& state)
@@ -61,15 +79,19 @@ QString cuptabellnavn(const AppState& state)
     const QString navn = QStringLiteral("Cuptabell pulje %1").arg(state.AktivCupPulje);
     if (state.cup.Sluttabellvisning)
         return navn + QStringLiteral(" sluttabell");
+    // The table shows a round by its matches: 32 the first round, 1 the bronze final.
+    int r = 0;
     switch (state.cup.runde) {
-    case 32: return navn + QStringLiteral(" 16-delsfinale");
-    case 16: return navn + QStringLiteral(" 8-delsfinale");
-    case 8: return navn + QStringLiteral(" kvartfinale");
-    case 4: return navn + QStringLiteral(" semifinale");
-    case 2: return navn + QStringLiteral(" finale");
-    case 1: return navn + QStringLiteral(" bronsefinale");
-    default: return navn;
+    case 32: r = 1; break;
+    case 16: r = 2; break;
+    case 8: r = 3; break;
+    case 4: r = 4; break;
+    case 2: r = 5; break;
+    case 1: r = 6; break;
+    default: break;
     }
+    const QString runde = rundenavn(r);
+    return runde.isEmpty() ? navn : navn + QLatin1Char(' ') + runde;
 }
 
 QString foreslattUtskriftsfil(const AppState& state, const QString& utskrift)
@@ -87,30 +109,19 @@ QString brukbarSkriver(const QString& valgt, const QStringList& installert, cons
 
 QString erstattFilSporsmal(const QString& sprak, const QString& fil)
 {
-    const QString f = QDir::toNativeSeparators(fil);
-    if (sprak == SprakDansk)
-        return QStringLiteral("Filen %1 findes allerede. Vil du erstatte den?").arg(f);
-    if (sprak == SprakSvensk)
-        return QStringLiteral("Filen %1 finns redan. Vill du ersätta den?").arg(f);
-    if (sprak == SprakFinnish)
-        return QStringLiteral("Tiedosto %1 on jo olemassa. Korvataanko se?").arg(f);
-    if (sprak == SprakNorsk)
-        return QStringLiteral("Filen %1 finnes fra før. Vil du erstatte den?").arg(f);
-    return QStringLiteral("The file %1 already exists. Do you want to replace it?").arg(f);
+    static const LangText t{"Filen %1 finnes fra før. Vil du erstatte den?",
+                            "Filen %1 findes allerede. Vil du erstatte den?",
+                            "The file %1 already exists. Do you want to replace it?",
+                            "Filen %1 finns redan. Vill du ersätta den?",
+                            "Tiedosto %1 on jo olemassa. Korvataanko se?"};
+    return iSpraket(sprak, t).arg(QDir::toNativeSeparators(fil));
 }
 
 QString utskriftSkrevetTekst(const QString& sprak, const QString& fil)
 {
-    const QString f = QDir::toNativeSeparators(fil);
-    if (sprak == SprakDansk)
-        return QStringLiteral("Udskriften er gemt i %1").arg(f);
-    if (sprak == SprakSvensk)
-        return QStringLiteral("Utskriften är sparad i %1").arg(f);
-    if (sprak == SprakFinnish)
-        return QStringLiteral("Tuloste on tallennettu tiedostoon %1").arg(f);
-    if (sprak == SprakNorsk)
-        return QStringLiteral("Utskriften er lagret i %1").arg(f);
-    return QStringLiteral("The printout was saved in %1").arg(f);
+    static const LangText t{"Utskriften er lagret i %1", "Udskriften er gemt i %1", "The printout was saved in %1",
+                            "Utskriften är sparad i %1", "Tuloste on tallennettu tiedostoon %1"};
+    return iSpraket(sprak, t).arg(QDir::toNativeSeparators(fil));
 }
 
 } // namespace kv

@@ -20,6 +20,9 @@ QString utskriftsfilnavn(const QString& turnering, const QString& utskrift);
 // bronsefinale", so that the sheets of two rounds keep files of their own.
 QString utskriftspulje(const AppState& state);
 
+// A range of pools in a file name: "3", or "1-3".
+QString puljeomrade(int fra, int til);
+
 // The name of printed standings over pools fra to til: "Serietabell pulje
 // 1-3", and "Serietabell med kampresultater pulje 1-3" when each table is
 // followed by its results, so that the two printouts keep files of their own.

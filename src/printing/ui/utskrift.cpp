@@ -380,8 +380,7 @@ void UTSKRIFT::skrivUt()
     const bool enPuljePerArk = SSOption1->isChecked();
     // The printer is chosen here, a PDF file among them; the main window's
     // print buttons then print on the same printer.
-    const QString omraade = fra == til ? QString::number(fra) : QStringLiteral("%1-%2").arg(fra).arg(til);
-    const QString navn = resultater ? QStringLiteral("Kampresultater pulje ") + omraade
+    const QString navn = resultater ? QStringLiteral("Kampresultater pulje ") + puljeomrade(fra, til)
                                     : serietabellnavn(m_state.MedKampresultater, fra, til);
     if (!velgSkriver(m_h, navn, skrivervalg))
         return;
