@@ -110,7 +110,6 @@ struct AppState {
     // windows call it ForrigeTypeSpill); emptied by the results buttons.
     QString DommerlisteTypeSpill;
     bool ResultaterFinnes = false;
-    int LagretPulje = 0;
     int ForrigePulje = 0;
     int AntallCuplag = 16;
     int AktivRankingKlasse = 1;

@@ -58,6 +58,17 @@ QString rapportMappe()
     return path;
 }
 
+QString visningssti(const QString& mappe)
+{
+    const QString hjem = QDir::cleanPath(QDir::homePath());
+    const QString sti = QDir::cleanPath(mappe);
+    if (sti == hjem)
+        return QStringLiteral("~");
+    if (hjem != QLatin1String("/") && sti.startsWith(hjem + QLatin1Char('/')))
+        return QStringLiteral("~") + sti.mid(hjem.size());
+    return QDir::toNativeSeparators(sti);
+}
+
 QString konfigMappe()
 {
     QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);

@@ -33,6 +33,10 @@ QString dataMappe();
 // folder, made when missing.
 QString rapportMappe();
 
+// A folder as the user reads it in a menu: the home folder shown as "~"
+// ("/home/kari/Kvelmora7" gives "~/Kvelmora7"); another path as it stands.
+QString visningssti(const QString& mappe);
+
 // The user's config folder, where the settings file lives, made when missing.
 QString konfigMappe();
 

@@ -621,8 +621,10 @@ ToPuljerUtfall C_Utskrift1_Click(AppState& state, MessageService& msg, Kampoppse
 {
     ToPuljerUtfall ut;
     ScheduleState& sch = state.schedule;
-    const int lagret = state.LagretPulje;
-    // The current pool is given back on every way out.
+    // Building makes each of the two pools current in turn; the pool that was
+    // current when the command started (the one the main window's pool list
+    // and the setup window show) is current again on every way out.
+    const int lagret = state.AktivPulje;
     struct Tilbake {
         AppState& s;
         int pulje;

@@ -242,6 +242,9 @@ void Print_Baneliste_ToPuljer(AppState& state, Canvas& c, int d)
 void Print_Kamprekkefolge_ToPuljer(AppState& state, MessageService& msg, const std::function<Canvas&(int d)>& dokument)
 {
     const int puljer[2] = {state.schedule.ToPuljer.ForstePulje23, state.schedule.ToPuljer.AndrePulje23};
+    // Each document makes its pool current while it is drawn; the pool that
+    // was current before the printout is current again at the end.
+    const int aktiv = state.AktivPulje;
     Canvas* c = nullptr;
     try {
         for (int d = 1; d <= 2; ++d) {
@@ -261,7 +264,7 @@ void Print_Kamprekkefolge_ToPuljer(AppState& state, MessageService& msg, const s
         }
         msg.show(MsgIcon::None, QString(), skriverfeilTekst(state.Sprak));
     }
-    state.AktivPulje = state.LagretPulje;
+    state.AktivPulje = aktiv;
 }
 
 } // namespace kv

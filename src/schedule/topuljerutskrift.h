@@ -18,7 +18,7 @@ class MessageService;
 // listing that reaches the bottom of the printable area goes on on a new page
 // below the repeated column headings. A fault (printer or database) stops the
 // printout with the printer message and ends the document being drawn.
-// `AktivPulje` is `LagretPulje` again at the end.
+// The pool current before the printout is current again at the end.
 void Print_Kamprekkefolge_ToPuljer(AppState& state, MessageService& msg, const std::function<Canvas&(int d)>& dokument);
 
 // The body of pool d's document: its match lines court by court, its free

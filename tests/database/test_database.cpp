@@ -750,6 +750,12 @@ void TestDatabase::textConventions()
         {"Vinter.bca", "Vinter.bca.bcd"}, {"Vinter.bcd.bcd", "Vinter.bcd.bcd"}, {"bcd", "bcd.bcd"}};
     for (const auto& [inn, ut] : filer)
         QCOMPARE(bcdFilnavn(QString::fromUtf8(inn)), QString::fromUtf8(ut));
+    // A folder in a menu: the home folder as "~", a look-alike beside it as it stands.
+    const QString hjem = QDir::homePath();
+    QCOMPARE(visningssti(hjem + QStringLiteral("/Kvelmora7")), QStringLiteral("~/Kvelmora7"));
+    QCOMPARE(visningssti(hjem + QStringLiteral("/")), QStringLiteral("~"));
+    QCOMPARE(visningssti(hjem + QStringLiteral("x/Kvelmora7")), hjem + QStringLiteral("x/Kvelmora7"));
+    QCOMPARE(visningssti(QStringLiteral("/srv/rapporter")), QStringLiteral("/srv/rapporter"));
 }
 
 void TestDatabase::fileAnswersAnySqliteTool_data()

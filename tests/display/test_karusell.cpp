@@ -94,7 +94,6 @@ void TestKarusell::forsteOgAndreSide()
     AppState& s = o.t.state;
     velgAlle(s.display);
     s.AktivPulje = 4;
-    s.LagretPulje = 9;
     s.ForrigePulje = 8;
     VisResultater* r = o.vinduer->visResultater();
     kvtest::aktiverVindu(*r);
@@ -121,7 +120,6 @@ void TestKarusell::forsteOgAndreSide()
 
     // The display keeps its pages to itself.
     QCOMPARE(s.AktivPulje, 4);
-    QCOMPARE(s.LagretPulje, 9);
     QCOMPARE(s.ForrigePulje, 8);
 }
 

@@ -60,7 +60,6 @@ struct Fixtur {
         s.TurneringNavn = QString::fromUtf8(" Vårcup ");
         s.TurneringDato = QStringLiteral("12.06.2026 ");
         s.TurneringSted = QStringLiteral("Bergen");
-        s.LagretPulje = 1;
         QVERIFY(C_Utskrift1_Click(s, t.messages, nullptr, {}).laget);
     }
 

@@ -39,7 +39,6 @@ void standardFelt(AppState& s, const QString& kamper1 = QStringLiteral("2"))
     inn.PauseStart = QStringLiteral("1200");
     inn.PauseVarighet = QStringLiteral("0");
     inn.Dommerkort23 = false;
-    s.LagretPulje = 7;
     s.AktivPulje = 7;
 }
 

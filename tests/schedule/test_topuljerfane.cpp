@@ -57,7 +57,6 @@ void TestToPuljerFane::byggOgSkrivUt()
     w.toPuljerFlate = [c](int) { return c; };
     kvtest::vis(w);
     w.SSTab2->setCurrentIndex(3);
-    t.state.LagretPulje = t.state.AktivPulje;
     const int lagret = t.state.AktivPulje;
     kvtest::skriv(w.Kamper1, QStringLiteral("3"));
     kvtest::skriv(w.T_PuljeValg, QStringLiteral("1, 2"));

@@ -42,7 +42,6 @@ void bygg(TempTournament& t, int n1, int n2, int kamper1)
     inn.Intervall = QStringLiteral("20");
     inn.TypeSpill = QStringLiteral("BOCCIA");
     inn.Klasse = QStringLiteral("Senior");
-    s.LagretPulje = 1;
     s.AktivPulje = 1;
     QVERIFY(C_Utskrift1_Click(s, t.messages, nullptr, {}).laget);
 }
@@ -91,7 +90,7 @@ void TestToPuljerUtskrift::toDokumenter()
 {
     TempTournament t(4);
     bygg(t, 4, 4, 2);
-    t.state.LagretPulje = 3;
+    t.state.AktivPulje = 3;
     RecordingCanvas c;
     const QStringList linjer = skriv(t.state, t.messages, c);
     const QStringList forste{
@@ -303,7 +302,7 @@ void TestToPuljerUtskrift::skriverfeil()
 {
     TempTournament t(4);
     bygg(t, 3, 3, 1);
-    t.state.LagretPulje = 3;
+    t.state.AktivPulje = 3;
     t.state.Sprak = QStringLiteral("Norsk");
     RecordingCanvas c;
     c.failAt(10);

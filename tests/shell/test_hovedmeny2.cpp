@@ -100,7 +100,7 @@ void TestHovedmeny2::captionsPlacesAndTips_data()
         {"FilImporter", "Importèr data fra annen Turnering", "mnuFil", true},
         {"FilLagreFilSom", "Lagre Turnering Som", "mnuFil", true},
         {"LagreDommerfilSom", "Lagre Turneringsrapport Som", "mnuFil", true},
-        {"LagreTurneringsrapportDesktop", "Lagre Turneringsrapport på C:\\Kvelmora7", "mnuFil", true},
+        {"LagreTurneringsrapportDesktop", "Lagre Turneringsrapport på ~/Kvelmora7", "mnuFil", true},
         {"FilAvsluttCup", "Avslutt &Cup", "mnuFil", true},
         {"SkriverFontOppsett", "Skriver&FontOppsett", "mnuFil", true},
         {"SkriverOppsett", "Skriver&Oppsett", "mnuFil", true},

@@ -1,6 +1,7 @@
 #include "shell/ui/kommandoer.h"
 
 #include "app/appstate.h"
+#include "app/filenames.h"
 #include "files/ui/filvinduer.h"
 #include "files/ui/frafil.h"
 #include "printing/ui/skriverjobb.h"
@@ -137,6 +138,9 @@ void kobleDommerKommandoer(Hovedmeny2& h)
                          guarded(h.state(), h.meldinger(), [&h, handling = handling] { handling(h); }));
         a->setEnabled(true);
     }
+    // The menu names the folder the report is saved in, as the user finds it.
+    h.kommando(QStringLiteral("LagreTurneringsrapportDesktop"))
+        ->setText(QString::fromUtf8("Lagre Turneringsrapport på ") + visningssti(rapportmappe(h.state(), 3)));
     // The register window, each time it becomes the active work window,
     // closes the result and ranking windows and shows the date of the
     // referee list.

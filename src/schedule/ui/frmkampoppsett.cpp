@@ -569,6 +569,7 @@ void frmKampOppsett::lastInn()
     settTekster();
     // The time boxes are set for one day until the pool says otherwise.
     enDag();
+    m_pulje = m_state.AktivPulje;
 
     if (m_state.Cupmodus) {
         const std::optional<Row> r = m_state.db().first(
@@ -580,7 +581,7 @@ void frmKampOppsett::lastInn()
             if (!r->isNull(u"CupKlasse"))
                 Klasse->setText(r->text(u"CupKlasse"));
         }
-    } else if (const std::optional<Puljerad> p = lesPuljerad(m_state.db(), m_state.AktivPulje)) {
+    } else if (const std::optional<Puljerad> p = lesPuljerad(m_state.db(), m_pulje)) {
         T_TypeSpill->setEditText(p->TypeSpill.value_or(QString()));
         if (p->Klasse)
             Klasse->setText(*p->Klasse);
@@ -683,8 +684,11 @@ void frmKampOppsett::aktiver()
     settHovedkontroller({"VPIL", "HPil", "G_VPIL", "G_HPIL", "G_Combo1", "Combo2", "FSize"}, true);
     settHovedkontroller({"Combo1"}, false);
     settTittel(QString::number(m_state.AktivPulje));
+    // The window shows the current pool, whatever changed it meanwhile.
+    if (!m_state.Cupmodus && m_pulje != m_state.AktivPulje)
+        visPulje();
     if (!m_state.Cupmodus) {
-        const std::optional<Puljerad> p = lesPuljerad(m_state.db(), m_state.AktivPulje);
+        const std::optional<Puljerad> p = lesPuljerad(m_state.db(), m_pulje);
         visKlassevalg(m_state.AktivTypeSpill, true);
         const Klassevalg v = klassevalg(m_state.AktivTypeSpill, p ? p->Klasse_T : std::nullopt);
         if (v.option > 0)
@@ -700,7 +704,6 @@ void frmKampOppsett::aktiver()
     inn().Returoppsett = false;
     T_PuljeValg->setText(QString::number(m_state.AktivPulje) + QStringLiteral(", ")
                          + QString::number(m_state.AktivPulje + 1));
-    m_state.LagretPulje = m_state.AktivPulje;
     Laster_PuljeData();
     SSCommand1_Click();
 }
@@ -752,7 +755,7 @@ void frmKampOppsett::fyllTommeTider(Standardtider standard)
 void frmKampOppsett::Laster_PuljeData()
 {
     Database& db = m_state.db();
-    const std::optional<Puljerad> p = lesPuljerad(db, m_state.AktivPulje);
+    const std::optional<Puljerad> p = lesPuljerad(db, m_pulje);
     T_FriTekst->clear();
     if (p && p->FriTekst)
         T_FriTekst->setPlainText(*p->FriTekst);
@@ -760,14 +763,14 @@ void frmKampOppsett::Laster_PuljeData()
     // told which, of either setup, once as the pool is loaded.
     std::vector<ErstattetTid> erstattet;
     const Oppsettvalg vist = vistOppsett();
-    if (const std::optional<LesteTidsfelt> t = lesTidsfelt(db, m_state.AktivPulje, vist, &erstattet))
+    if (const std::optional<LesteTidsfelt> t = lesTidsfelt(db, m_pulje, vist, &erstattet))
         settTider(*t);
     fyllTommeTider(Standardtider::Lasting);
-    lesTidsfelt(db, m_state.AktivPulje, vist == Oppsettvalg::Normal ? Oppsettvalg::Retur : Oppsettvalg::Normal,
+    lesTidsfelt(db, m_pulje, vist == Oppsettvalg::Normal ? Oppsettvalg::Retur : Oppsettvalg::Normal,
                 &erstattet);
     if (!erstattet.empty())
         m_meldinger.show(MsgIcon::Warning, tidsfeltTittel(m_state.Sprak),
-                         erstattetTekst(m_state.Sprak, m_state.AktivPulje, erstattet));
+                         erstattetTekst(m_state.Sprak, m_pulje, erstattet));
     // The number of ends on the referee sheets follows the sport and the play
     // option: team play has six ends in Boccia and four in Curling.
     const QString type = p && p->TypeSpill ? *p->TypeSpill : QString();
@@ -851,7 +854,7 @@ void frmKampOppsett::byttOppsett(Oppsettvalg til)
     };
     Lagring l = Lagring::IngenRad;
     try {
-        l = lagreTidsfelt(m_state, m_meldinger, m_state.AktivPulje, fra, tider());
+        l = lagreTidsfelt(m_state, m_meldinger, m_pulje, fra, tider());
     } catch (...) {
         tilbake();
         throw;
@@ -860,7 +863,7 @@ void frmKampOppsett::byttOppsett(Oppsettvalg til)
         tilbake();
         return;
     }
-    if (const std::optional<LesteTidsfelt> t = lesTidsfelt(m_state.db(), m_state.AktivPulje, til))
+    if (const std::optional<LesteTidsfelt> t = lesTidsfelt(m_state.db(), m_pulje, til))
         settTider(*t);
     const bool retur = til == Oppsettvalg::Retur;
     inn().Returoppsett = retur;
@@ -1052,13 +1055,13 @@ void frmKampOppsett::tabByttet(int tab)
 void frmKampOppsett::typeSpillValgt()
 {
     const QString type = T_TypeSpill->currentText();
-    velgTypeSpill(m_state, m_state.AktivPulje, type, Klasse->text());
+    velgTypeSpill(m_state, m_pulje, type, Klasse->text());
     if (Hovedmeny2* h = hovedmeny())
         h->visTypeSpill();
-    Beregn_Poeng(m_state, m_state.AktivPulje);
+    Beregn_Poeng(m_state, m_pulje);
     if (SSTab2->currentIndex() != 1)
         return;
-    const std::optional<Puljerad> p = lesPuljerad(m_state.db(), m_state.AktivPulje);
+    const std::optional<Puljerad> p = lesPuljerad(m_state.db(), m_pulje);
     const Lagfarger f = lagfarger(p && p->TypeSpill ? *p->TypeSpill : type, inn().CurlingGulBla, m_state.Sprak);
     inn().Hjemmefarge = f.hjemme;
     inn().Bortefarge = f.borte;
@@ -1095,14 +1098,14 @@ void frmKampOppsett::lagrePuljedata()
     ryddBoksMedFokus();
     Puljefelt f = puljefelt();
     f.KO_Opsjon1 = Check1->isChecked();
-    lagrePuljefelt(m_state, m_meldinger, m_state.AktivPulje, vistOppsett(), f, true);
+    lagrePuljefelt(m_state, m_meldinger, m_pulje, vistOppsett(), f, true);
 }
 
 // What closing and the pool change store: all but "Normal + Retur".
 bool frmKampOppsett::lagreVedLukking()
 {
     ryddBoksMedFokus();
-    return lagrePuljefelt(m_state, m_meldinger, m_state.AktivPulje, vistOppsett(), puljefelt(), false)
+    return lagrePuljefelt(m_state, m_meldinger, m_pulje, vistOppsett(), puljefelt(), false)
            == Lagring::Lagret;
 }
 
@@ -1123,37 +1126,39 @@ void frmKampOppsett::puljeByttet()
     if (m_state.Cupmodus || !m_state.tournamentOpen())
         return;
     runGuarded(m_state, m_meldinger, [this] {
-        Database& db = m_state.db();
-        Slett_Kampoppsett_Tabeller(db);
+        Slett_Kampoppsett_Tabeller(m_state.db());
         settTittel(Str(m_state.AktivPulje));
-        const std::optional<Puljerad> p = lesPuljerad(db, m_state.AktivPulje);
-        if (p) {
-            if (p->Klasse)
-                Klasse->setText(*p->Klasse);
-            if (p->TypeSpill)
-                T_TypeSpill->setEditText(*p->TypeSpill);
-            if (p->Baner1)
-                Bane->setText(*p->Baner1);
-            if (p->KO_Opsjon1)
-                Check1->setChecked(*p->KO_Opsjon1);
-            if (p->Lag1Dag2)
-                Text8->setText(Val(*p->Lag1Dag2) < 1000 ? QStringLiteral("1500") : *p->Lag1Dag2);
-            if (p->Dag2Angitt)
-                (*p->Dag2Angitt ? SSOption2 : SSOption1)->setChecked(true);
-        }
-        visKlassevalg(m_state.AktivTypeSpill, true);
-        const Klassevalg v = klassevalg(m_state.AktivTypeSpill, p ? p->Klasse_T : std::nullopt);
-        if (v.option > 0)
-            Option[v.option - 1]->setChecked(true);
+        visPulje();
         Laster_PuljeData();
-        if (!SSOption2->isChecked()) {
-            if (SSOption1->isChecked())
-                enDag();
-            else
-                SSOption1->setChecked(true);
-        }
+        if (SSOption1->isChecked())
+            enDag();
         SSCommand1_Click();
     });
+}
+
+// The current pool's class, type of game, courts and days in place of those
+// shown (its times and free text are `Laster_PuljeData`'s): a column without a
+// value shows what a new window shows, never the value of the pool shown
+// before. From here on every store writes to this pool.
+void frmKampOppsett::visPulje()
+{
+    const int pulje = m_state.AktivPulje;
+    const std::optional<Puljerad> p = lesPuljerad(m_state.db(), pulje);
+    m_pulje = pulje;
+    const auto verdi = [&p](const std::optional<QString> Puljerad::*felt) {
+        return p && (*p).*felt ? *((*p).*felt) : QString();
+    };
+    Klasse->setText(verdi(&Puljerad::Klasse));
+    T_TypeSpill->setEditText(verdi(&Puljerad::TypeSpill));
+    Bane->setText(verdi(&Puljerad::Baner1));
+    Check1->setChecked(p && p->KO_Opsjon1.value_or(false));
+    const QString brudd = verdi(&Puljerad::Lag1Dag2);
+    Text8->setText(Val(brudd) < 1000 ? QStringLiteral("1500") : brudd);
+    (p && p->Dag2Angitt.value_or(false) ? SSOption2 : SSOption1)->setChecked(true);
+    visKlassevalg(m_state.AktivTypeSpill, true);
+    const Klassevalg v = klassevalg(m_state.AktivTypeSpill, p ? p->Klasse_T : std::nullopt);
+    if (v.option > 0)
+        Option[v.option - 1]->setChecked(true);
 }
 
 void frmKampOppsett::tomListe()

@@ -10,6 +10,8 @@
 // becomes the active work window: the normal setup of the pool is loaded
 // again and the schedule computed ("Vis Kampoppsett"). The main window's pool
 // change stores the fields of the pool being left and loads the new pool.
+// The window keeps the pool its fields were loaded from and stores them there
+// and nowhere else.
 
 #include "schedule/kampoppsettutdata.h"
 #include "schedule/puljefelt.h"
@@ -343,6 +345,7 @@ private:
     Puljefelt puljefelt() const;
     void settTider(const LesteTidsfelt& verdier);
     void fyllTommeTider(Standardtider standard);
+    void visPulje();
     QLineEdit* boks(int i) const { return m_bokser[i]; }
     void tidEndret(int i);
     void tidSteg(int i, bool opp);
@@ -398,6 +401,9 @@ private:
     bool m_byttLaast = false;    // the shown setup is chosen by code: no switch
     bool m_lukkes = false;       // closing stores nothing more
     bool m_ikkeLastet = false;   // the load as the window was made failed: activation loads
+    // The pool whose fields the window shows: set where they are loaded, and
+    // the one pool every store of the window writes to.
+    int m_pulje = 0;
     Aktivering m_aktivering;
     std::optional<int> m_forhandsvistKamp;
 };

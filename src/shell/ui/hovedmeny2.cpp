@@ -159,7 +159,7 @@ void Hovedmeny2::lagMenyer()
     fil->addAction(lagKommando(QStringLiteral("FilLagreFilSom"), QStringLiteral("Lagre Turnering Som")));
     fil->addAction(lagKommando(QStringLiteral("LagreDommerfilSom"), QStringLiteral("Lagre Turneringsrapport Som")));
     fil->addAction(lagKommando(QStringLiteral("LagreTurneringsrapportDesktop"),
-                               QStringLiteral("Lagre Turneringsrapport på C:\\Kvelmora7")));
+                               QStringLiteral("Lagre Turneringsrapport på ~/Kvelmora7")));
     fil->addSeparator();
     fil->addAction(lagKommando(QStringLiteral("FilAvsluttCup"), QStringLiteral("Avslutt &Cup")));
     fil->addSeparator();

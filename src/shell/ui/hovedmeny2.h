@@ -11,7 +11,7 @@
 //   FilNyTurnering "&Ny Turnering"            FilHentFil "&Hent Fil / Turnering (egen PC)" (hidden)
 //   FilImporter "Importèr data fra annen Turnering"
 //   FilLagreFilSom "Lagre Turnering Som"      LagreDommerfilSom "Lagre Turneringsrapport Som"
-//   LagreTurneringsrapportDesktop "Lagre Turneringsrapport på C:\Kvelmora7"
+//   LagreTurneringsrapportDesktop "Lagre Turneringsrapport på ~/Kvelmora7"
 //   HentServerdatabase "Hent Fil/Turnering"   FilAvsluttCup "Avslutt &Cup" (cup mode only)
 //   SkriverFontOppsett "Skriver&FontOppsett"  SkriverOppsett "Skriver&Oppsett"
 //   FilAvslutt "&Avslutt"                     (the shell's own)
