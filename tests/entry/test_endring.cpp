@@ -792,6 +792,8 @@ void TestEndring::poolSwitchAndPlacement()
     Pulje p;
     Bygger(p.t).lag(2, {"Delta", "Epsilon"}).pulje(2, {.typeSpill = "CURLING", .klasse = "Junior"});
     Hovedmeny2 h(p.s, p.t.messages);
+    // Room for the window at the place it is given below.
+    h.resize(1280, 800);
     h.show();
     h.turneringApnet();
     h.kommando("EndringTurneringsdata")->trigger();

@@ -60,6 +60,13 @@ DefCupLag::DefCupLag(AppState& state, MessageService& meldinger, QWidget* parent
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     settTilgjengeligNavn(List1, QStringLiteral("Cup-lag"));
+    // A name of full length shows whole after the widest of the numbers
+    // (up to 32 teams) that the entries begin with.
+    {
+        const QFontMetrics fm = List1->fontMetrics();
+        const QString en = cupLagLinje(8, QString()), to = cupLagLinje(32, QString());
+        List1->setMinimumWidth(navnelisteBredde(List1, fm.horizontalAdvance(en) > fm.horizontalAdvance(to) ? en : to));
+    }
     C_Avbryt = lagKnapp(QStringLiteral("C_Avbryt"), QStringLiteral("Avbryt"), this);
     C_Oppdater = lagKnapp(QStringLiteral("C_Oppdater"), QStringLiteral("Oppdater CupTabell"), this);
     C_Oppdater->hide();
@@ -296,6 +303,7 @@ Cup_Endringer::Cup_Endringer(AppState& state, MessageService& meldinger, QWidget
     fet.setBold(true);
     List1->setFont(fet);
     settTilgjengeligNavn(List1, QStringLiteral("Cup-lag"));
+    List1->setMinimumWidth(navnelisteBredde(List1));
     Text1 = lagTekst(QStringLiteral("Text1"), QStringLiteral("Nytt navn"), Frame1);
     C_Endring = lagKnapp(QStringLiteral("C_Endring"), QString::fromUtf8("Utfør Endring"), Frame1);
     auto* f1 = new QVBoxLayout(Frame1);

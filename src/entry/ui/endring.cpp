@@ -490,6 +490,9 @@ void Endring::Endring_Language()
     Label3->setText(overskrift(o));
     MSFlexGrid2->setHorizontalHeaderLabels({QStringLiteral("Nr."), u8(o.lagOrd), QString(), QString(),
                                             u8(o.resultatOrd), QString(), u8(o.dommerOrd)});
+    // The two team columns share what the others leave (the result word
+    // among them), each wide enough for a team name of full length.
+    MSFlexGrid2->setMinimumWidth(navnegridBredde(MSFlexGrid2, {1, 2}));
     Text1->clear();
     Label2->setVisible(individuelt());
     Text4->clear();
