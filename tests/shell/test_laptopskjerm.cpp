@@ -541,7 +541,7 @@ void TestLaptopskjerm::teamPicksShowTheWidestNameWhole_data()
 
 // A list or grid column in which a team is picked shows the widest name of 30
 // capitals whole, measured in its own font, with no sideways scroll, and the
-// window still fits the laptop screen.
+// window still fits the laptop screen with its texts whole.
 void TestLaptopskjerm::teamPicksShowTheWidestNameWhole()
 {
     QFETCH(QString, sprak);
@@ -576,7 +576,8 @@ void TestLaptopskjerm::teamPicksShowTheWidestNameWhole()
         const QStringList del = k.split(QLatin1Char(':'));
         f << ikkeHele(*w, del[0], del.size() > 1 ? del[1].toInt() : 0);
     }
-    f << kvtest::passerIkke(h, *w);
+    // The wider lists leave the window's other texts whole.
+    f << kvtest::passerIkke(h, *w) << kvtest::klippetTekst(*w);
     QVERIFY2(f.isEmpty(), qPrintable(f.join(QLatin1Char('\n'))));
 }
 

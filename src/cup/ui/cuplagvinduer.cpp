@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -86,7 +88,11 @@ DefCupLag::DefCupLag(AppState& state, MessageService& meldinger, QWidget* parent
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(venstre, 1);
     layout->addLayout(hoyre, 1);
-    resize(8160 / Twips, 4830 / Twips);
+    // The notes beside the list are as wide as the list, which shows a name of
+    // full length: wider than designed where the font needs it.
+    const QMargins m = layout->contentsMargins();
+    resize(std::max(8160 / Twips, 2 * List1->minimumWidth() + layout->spacing() + m.left() + m.right()),
+           4830 / Twips);
 
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
