@@ -102,16 +102,24 @@ Melding slettKamperSporsmal(const QString& sprak, int pulje)
             MsgButtons::YesNo};
 }
 
-// The question before one result is taken back: the match and its score.
-Melding slettKampSporsmal(const QString& sprak, const Resultat& r)
+// The question before one result is taken back: the match, its score, and
+// which of equal results it is: its number in the pool's results (the number
+// the results grid shows) and its referee, when it has one.
+Melding slettKampSporsmal(const QString& sprak, const Resultat& r, int nummer)
 {
     static const LangText tittel{"Sletting av kamp", "Sletning af kamp", "Delete a match", "Radering av match",
                                  "Ottelun poistaminen"};
     static const LangText tekst{"Vil du virkelig slette kampen %1?", "Ønsker du virkelig at slette kampen %1?",
                                 "Do you really want to delete the match %1?", "Vill du verkligen radera matchen %1?",
                                 "Haluatko varmasti poistaa ottelun %1?"};
+    static const LangText kampNr{"kamp nr %1", "kamp nr %1", "match no %1", "match nr %1", "ottelu nro %1"};
+    static const LangText dommer{"dommer %1", "dommer %1", "referee %1", "domare %1", "tuomari %1"};
+    QString hvilken = kv::tekst(sprak, kampNr).arg(nummer);
+    if (const QString d = r.dommerNr.isNull() ? QString() : r.dommerNr.toString().trimmed(); !d.isEmpty())
+        hvilken += QStringLiteral(", ") + kv::tekst(sprak, dommer).arg(d);
     const QString kamp = r.hLag.trimmed() + QStringLiteral(" - ") + r.bLag.trimmed() + QStringLiteral("  ")
-        + QString::number(r.hPoeng) + QStringLiteral(" - ") + QString::number(r.bPoeng);
+        + QString::number(r.hPoeng) + QStringLiteral(" - ") + QString::number(r.bPoeng) + QStringLiteral(" (")
+        + hvilken + QLatin1Char(')');
     return {MsgIcon::Question, kv::tekst(sprak, tittel), kv::tekst(sprak, tekst).arg(kamp), MsgButtons::YesNoDefaultNo};
 }
 
@@ -251,12 +259,15 @@ Endringsutfall slettKamp(AppState& state, MessageService& msg, const Endringsval
     // The result is the row picked, by its identity: of two equal results
     // (the same teams and score by different referees) the one chosen goes.
     std::optional<Resultat> valgt;
+    int nummer = 0;
     if (v.resultatId != 0)
-        for (const Resultat& r : resultaterIPulje(db, pulje))
+        for (const Resultat& r : resultaterIPulje(db, pulje)) {
+            ++nummer;
             if (r.id == v.resultatId) {
                 valgt = r;
                 break;
             }
+        }
     if (!valgt) {
         ut.avsluttet = true;
         ut.tomTekst = true;
@@ -264,7 +275,7 @@ Endringsutfall slettKamp(AppState& state, MessageService& msg, const Endringsval
         return ut;
     }
     // No leaves everything as it is, the row still picked.
-    if (vis(msg, slettKampSporsmal(state.Sprak, *valgt)) != MsgAnswer::Yes)
+    if (vis(msg, slettKampSporsmal(state.Sprak, *valgt, nummer)) != MsgAnswer::Yes)
         return ut;
     ut.avsluttet = true;
     ut.tomTekst = true;

@@ -354,8 +354,8 @@ void TestEndring::takingBackResultsLeavesTheStandingsOfTheRest()
     QVERIFY(ut.avsluttet && ut.tomTekst && ut.resultater && ut.markering);
     full.messages.answer(MsgAnswer::Yes);
     ut = utforEndring(full.state, full.messages, kamp(full.state.db(), " B ", "A", 4, 0));
-    QCOMPARE(full.messages.texts(), (QStringList{"Vil du virkelig slette kampen A - B  1 - 1?",
-                                                 "Vil du virkelig slette kampen B - A  4 - 0?"}));
+    QCOMPARE(full.messages.texts(), (QStringList{"Vil du virkelig slette kampen A - B  1 - 1 (kamp nr 1)?",
+                                                 "Vil du virkelig slette kampen B - A  4 - 0 (kamp nr 4)?"}));
     QCOMPARE(tabell(full.state.db()), tabell(bare.state.db()));
     QCOMPARE(rader(full.state.db(), "SELECT HLag, BLag, HPoeng, BPoeng, TieBreak FROM Resultater ORDER BY rowid"),
              rader(bare.state.db(), "SELECT HLag, BLag, HPoeng, BPoeng, TieBreak FROM Resultater ORDER BY rowid"));
@@ -364,31 +364,58 @@ void TestEndring::takingBackResultsLeavesTheStandingsOfTheRest()
 void TestEndring::takingBackTheChosenOfTwoEqualResults_data()
 {
     QTest::addColumn<QString>("sprak");
-    QTest::addColumn<int>("rad");
-    QTest::addColumn<bool>("pil"); // the arrow key moves the grid's current row after the pick
+    // How the row is marked: "click" rows with the mouse, "up"/"down" the
+    // arrow keys and "space" after them, "keys" the window driven by keys
+    // alone: the grid takes the focus with its first row current, unmarked.
+    QTest::addColumn<QStringList>("markering");
     QTest::addColumn<bool>("ja");
     QTest::addColumn<QString>("sporsmal");
     QTest::addColumn<QStringList>("igjen"); // the referees of the results left
-    const QString norsk = "Vil du virkelig slette kampen Alfa - Beta  2 - 1?";
-    QTest::newRow("second row, Yes") << "Norsk" << 1 << false << true << norsk << QStringList{"null", "801"};
-    QTest::newRow("first row, Yes") << "Norsk" << 0 << false << true << norsk << QStringList{"null", "802"};
-    QTest::newRow("second row, No") << "Norsk" << 1 << false << false << norsk << QStringList{"null", "801", "802"};
-    QTest::newRow("second row, then the arrow up")
-        << "Norsk" << 1 << true << true << norsk << QStringList{"null", "801"};
-    QTest::newRow("English") << "English" << 1 << false << true
-                             << "Do you really want to delete the match Alfa - Beta  2 - 1?" << QStringList{"null", "801"};
-    QTest::newRow("Finnish") << "Finnish" << 1 << false << false
-                             << "Haluatko varmasti poistaa ottelun Alfa - Beta  2 - 1?"
-                             << QStringList{"null", "801", "802"};
+    // The grid's rows: 1 the pool's own result without a referee, 2 by 801, 3 by 802.
+    const QString nr2 = "Vil du virkelig slette kampen Alfa - Beta  2 - 1 (kamp nr 2, dommer 801)?";
+    const QString nr3 = "Vil du virkelig slette kampen Alfa - Beta  2 - 1 (kamp nr 3, dommer 802)?";
+    const QStringList uten801{"null", "802"}, uten802{"null", "801"}, alle{"null", "801", "802"};
+    QTest::newRow("802 clicked, Yes") << "Norsk" << QStringList{"click 3"} << true << nr3 << uten802;
+    QTest::newRow("801 clicked, Yes") << "Norsk" << QStringList{"click 2"} << true << nr2 << uten801;
+    QTest::newRow("802 clicked, No") << "Norsk" << QStringList{"click 3"} << false << nr3 << alle;
+    QTest::newRow("802 clicked, then 801") << "Norsk" << QStringList{"click 3", "click 2"} << true << nr2 << uten801;
+    QTest::newRow("802 clicked, the arrow up to 801")
+        << "Norsk" << QStringList{"click 3", "up"} << true << nr2 << uten801;
+    QTest::newRow("801 clicked, the arrow down to 802")
+        << "Norsk" << QStringList{"click 2", "down"} << true << nr3 << uten802;
+    QTest::newRow("keys alone: down to 802, up to 801")
+        << "Norsk" << QStringList{"keys", "down", "down", "down", "up"} << true << nr2 << uten801;
+    QTest::newRow("keys alone: down to 802") << "Norsk" << QStringList{"keys", "down", "down", "down"} << true << nr3
+                                            << uten802;
+    QTest::newRow("without a referee") << "Norsk" << QStringList{"click 1"} << true
+                                       << "Vil du virkelig slette kampen Alfa - Beta  2 - 1 (kamp nr 1)?"
+                                       << QStringList{"801", "802"};
+    QTest::newRow("Dansk") << "Dansk" << QStringList{"click 3", "up"} << true
+                           << "Ønsker du virkelig at slette kampen Alfa - Beta  2 - 1 (kamp nr 2, dommer 801)?"
+                           << uten801;
+    QTest::newRow("English") << "English" << QStringList{"click 3"} << true
+                             << "Do you really want to delete the match Alfa - Beta  2 - 1 (match no 3, referee 802)?"
+                             << uten802;
+    QTest::newRow("keys alone: space marks the first row")
+        << "Norsk" << QStringList{"keys", "space"} << true
+        << "Vil du virkelig slette kampen Alfa - Beta  2 - 1 (kamp nr 1)?" << QStringList{"801", "802"};
+    QTest::newRow("Svensk") << "Svensk" << QStringList{"keys", "down"} << true
+                            << "Vill du verkligen radera matchen Alfa - Beta  2 - 1 (match nr 2, domare 801)?"
+                            << uten801;
+    QTest::newRow("Finnish") << "Finnish" << QStringList{"click 3"} << false
+                             << "Haluatko varmasti poistaa ottelun Alfa - Beta  2 - 1 (ottelu nro 3, tuomari 802)?"
+                             << alle;
 }
 
-// Two equal results by different referees: the row clicked is the one taken
-// back, after a question naming the match and score, No the default.
+// Two equal results by different referees: the row the grid marks when the
+// change is carried out is the one taken back, however it was marked (a
+// click, the arrow keys, or the keys alone, the change button pressed by its
+// key), after a question naming the match's number, teams, score and referee,
+// No the default.
 void TestEndring::takingBackTheChosenOfTwoEqualResults()
 {
     QFETCH(QString, sprak);
-    QFETCH(int, rad);
-    QFETCH(bool, pil);
+    QFETCH(QStringList, markering);
     QFETCH(bool, ja);
     QFETCH(QString, sporsmal);
     QFETCH(QStringList, igjen);
@@ -397,17 +424,41 @@ void TestEndring::takingBackTheChosenOfTwoEqualResults()
     const QStringList tabellFor = tabell(p.db);
     Endring w(p.s, p.t.messages);
     kvtest::vis(w);
-    w.Option4->click();
-    QCOMPARE(kvtest::rad(w.MSFlexGrid2, rad + 1).last(), rad == 0 ? "801" : "802");
-    kvtest::velg(w.MSFlexGrid2, rad + 1, 1);
-    kvtest::bilde(w, QStringLiteral("Endring-valgt-rad-") + QTest::currentDataTag());
-    if (pil) {
-        QTest::keyClick(w.MSFlexGrid2, Qt::Key_Up);
-        QCOMPARE(w.MSFlexGrid2->currentRow(), rad);
+    const bool taster = markering.first() == "keys";
+    if (taster) {
+        // The kind by its button's key, which leaves the focus in the grid.
+        w.Option4->setFocus();
+        QTest::keyClick(w.Option4, Qt::Key_Space);
+        QVERIFY(w.Option4->isChecked());
+        QVERIFY(w.MSFlexGrid2->hasFocus());
+    } else {
+        w.Option4->click();
     }
+    QCOMPARE(kvtest::rad(w.MSFlexGrid2, 1).last(), "801");
+    QCOMPARE(kvtest::rad(w.MSFlexGrid2, 2).last(), "802");
+    for (const QString& steg : markering) {
+        if (steg.startsWith("click"))
+            kvtest::velg(w.MSFlexGrid2, steg.section(' ', 1).toInt() - 1, 1);
+        else if (steg != "keys")
+            QTest::keyClick(w.MSFlexGrid2, steg == "up" ? Qt::Key_Up : steg == "down" ? Qt::Key_Down : Qt::Key_Space);
+    }
+    // The marked row is what the name field describes.
+    const QList<QModelIndex> markert = w.MSFlexGrid2->selectionModel()->selectedRows();
+    QCOMPARE(markert.size(), 1);
+    QCOMPARE(w.Text1->text(), "Alfa - Beta    2 - 1");
+    QVERIFY(w.C_Endring->isEnabled());
+    kvtest::bilde(w, QStringLiteral("Endring-markert-") + QTest::currentDataTag());
     p.t.messages.clear();
     p.t.messages.answer(ja ? MsgAnswer::Yes : MsgAnswer::No);
-    w.C_Endring->click();
+    if (taster) {
+        // Tab on to the change button and press it.
+        for (int i = 0; i < 20 && !w.C_Endring->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(w.C_Endring->hasFocus());
+        QTest::keyClick(w.C_Endring, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(w.C_Endring, Qt::LeftButton);
+    }
     QCOMPARE(p.t.messages.texts(), QStringList{sporsmal});
     QCOMPARE(int(p.t.messages.last().buttons), int(MsgButtons::YesNoDefaultNo));
     QCOMPARE(rader(p.db, "SELECT Dommer_Nr FROM Resultater ORDER BY rowid"), igjen);
@@ -513,7 +564,7 @@ void TestEndring::namesWithApostrophesAreNamesLikeAnyOther()
     utforEndring(t.state, t.messages, valg(Endringstype::NyttNavn, "Obrien", 2, "O'Brien"));
     QCOMPARE(rader(t.state.db(), "SELECT HLag, BLag FROM Resultater"), QStringList({"Beta|Obrien"}));
     QCOMPARE(rader(t.state.db(), "SELECT Lag FROM Deltakere"), QStringList({"Obrien"}));
-    QCOMPARE(t.messages.texts(), QStringList{"Vil du virkelig slette kampen O'Brien - Beta  3 - 0?"});
+    QCOMPARE(t.messages.texts(), QStringList{"Vil du virkelig slette kampen O'Brien - Beta  3 - 0 (kamp nr 1)?"});
 }
 
 void TestEndring::aFailureLeavesThePoolAsItWas()
@@ -626,7 +677,7 @@ void TestEndring::windowFromItsCommandWithDragAndDrop()
     QVERIFY(!h.kommando("HPil")->isVisible());
     p.t.messages.answer(MsgAnswer::Yes);
     slipp(w->AniButton1, w->MSFlexGrid2);
-    QCOMPARE(p.t.messages.texts(), QStringList{"Vil du virkelig slette kampen Alfa - Beta  2 - 1?"});
+    QCOMPARE(p.t.messages.texts(), QStringList{"Vil du virkelig slette kampen Alfa - Beta  2 - 1 (kamp nr 1)?"});
     p.t.messages.clear();
     QCOMPARE(rader(p.db, "SELECT count(*) FROM Resultater"), QStringList({"0"}));
     QCOMPARE(w->MSFlexGrid2->rowCount(), 0);
@@ -792,6 +843,8 @@ void TestEndring::poolSwitchAndPlacement()
     Pulje p;
     Bygger(p.t).lag(2, {"Delta", "Epsilon"}).pulje(2, {.typeSpill = "CURLING", .klasse = "Junior"});
     Hovedmeny2 h(p.s, p.t.messages);
+    // Room for the window at the place it is given below.
+    h.resize(1280, 800);
     h.show();
     h.turneringApnet();
     h.kommando("EndringTurneringsdata")->trigger();

@@ -618,7 +618,7 @@ void TestGjennomgangFeil::aSecondResultAndATakeBack()
         (celler.last() == QLatin1String("801") ? rad801 : rad802) = r;
     }
     QVERIFY(rad801 >= 0 && rad802 >= 0);
-    const QString slett = QString::fromUtf8("Vil du virkelig slette kampen Ås BK - Bøler  2 - 1?");
+    const QString slett = QString::fromUtf8("Vil du virkelig slette kampen Ås BK - Bøler  2 - 1 (kamp nr 4, dommer 802)?");
     velg(endring->MSFlexGrid2, rad802, 1);
     QTest::mouseClick(endring->C_Endring, Qt::LeftButton);
     QCOMPARE(m_msg.tekster(), QStringList{slett});

@@ -3,12 +3,15 @@
 // main window's work area, is not squeezed below what its layout needs, shows
 // every control it holds (on each of its tab pages) without scrolling, its
 // lists show a name of full length whole and its grids their numbers whole.
+// Every list and grid column in which a team is picked shows the widest team
+// name a user can type, 30 capitals, whole, in each interface language.
 //
 // The offscreen platform has no window manager: the main window is given the
 // geometry a maximised window gets under one, the screen less a panel at the
 // bottom and a title bar at the top. A window standing on its own keeps room
 // for its own title bar, inside the work area.
 
+#include "cup/cupbracket.h"
 #include "cup/ui/cuplagvinduer.h"
 #include "cup/ui/cuptabellvindu.h"
 #include "cup/ui/lagvalgvinduer.h"
@@ -56,9 +59,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -112,6 +117,90 @@ QStringList kuttedeNavn(const QTableWidget* g, int kolonne)
     return out;
 }
 
+
+// Team names of the longest length a team name is stored with, in capitals:
+// the widest (W is the widest capital of the fonts in use), two that differ
+// in their last character only, and club names as they are typed.
+const QString Bredest = QString(30, QLatin1Char('W'));
+const QStringList Storenavn = {Bredest,
+                               QString(29, QLatin1Char('W')) + QLatin1Char('1'),
+                               QString(29, QLatin1Char('W')) + QLatin1Char('2'),
+                               QString(30, QLatin1Char('M')),
+                               QStringLiteral("DRAMMEN BOCCIA- OG CURLINGKLUB"),
+                               QStringLiteral("SANDEFJORD BOCCIA- OG CURLINGK")};
+
+// Two series pools and a cup pool of such names, two equal results among them.
+void fyllStoreNavn(kvtest::TempTournament& t)
+{
+    kvtest::Bygger(t)
+        .pulje(1, {.typeSpill = "BOCCIA", .klasse = "Senior", .spilleform = Lagspill})
+        .lag(1, Storenavn)
+        .pulje(2, {.typeSpill = "BOCCIA", .klasse = "Senior", .spilleform = Lagspill})
+        .lag(2, {QString(29, QLatin1Char('W')) + QLatin1Char('3'), QString(29, QLatin1Char('M')) + QLatin1Char('1'),
+                 QStringLiteral("KVELMORA BOCCIA- OG CURLINGKLU"), QStringLiteral("ASKER BK")})
+        .resultat(1, Storenavn[0], Storenavn[3], 5, 1, kvtest::TieBreak::Ingen, 801)
+        .resultat(1, Storenavn[1], Storenavn[2], 2, 2, kvtest::TieBreak::Ingen, 801)
+        .resultat(1, Storenavn[1], Storenavn[2], 2, 2, kvtest::TieBreak::Ingen, 802);
+    AppState& s = t.state;
+    Database& db = s.db();
+    const QStringList cuplag = Storenavn + QStringList{QString(29, QLatin1Char('W')) + QLatin1Char('3'),
+                                                       QString(29, QLatin1Char('M')) + QLatin1Char('1')};
+    for (int i = 0; i < cuplag.size(); ++i)
+        db.exec(QStringLiteral("INSERT INTO CupLag (Nr, Lag, CupPulje) VALUES (?, ?, 1)"), {i + 1, cuplag[i]});
+    db.exec(QStringLiteral("UPDATE CupPuljeData SET A_Cuplag=8 WHERE PuljeNr=1"));
+    s.AktivCupPulje = 1;
+    s.AntallCuplag = 8;
+    QVERIFY(Fyll_Forste_Cuprunde(s, false));
+}
+
+// The font an entry of a list or a grid is drawn in.
+QFont skriftAv(const QVariant& egen, const QWidget* w)
+{
+    return egen.isValid() ? egen.value<QFont>() : w->font();
+}
+
+// What keeps a team name of the control from showing whole, one line each:
+// each entry that holds a name of the fixture is measured in its own font with
+// the widest name in its place, within the margins the item view draws its
+// text in, against the width the list's viewport or the grid's column gives
+// it; a grid column must also end inside the grid's viewport. A control that
+// holds no such name says so.
+QStringList ikkeHele(QWidget& vindu, const QString& navn, int kolonne)
+{
+    auto* v = vindu.findChild<QAbstractItemView*>(navn);
+    if (!v || !v->isVisibleTo(&vindu))
+        return {navn + QStringLiteral(": not shown")};
+    const int marg = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+    QStringList out;
+    int maalt = 0, kuttet = 0;
+    auto mal = [&](const QString& tekst, const QFont& skrift, int har) {
+        for (const QString& n : Storenavn) {
+            if (!tekst.contains(n))
+                continue;
+            ++maalt;
+            const QString verst = QString(tekst).replace(n, Bredest);
+            const int trenger = QFontMetrics(skrift).horizontalAdvance(verst) + marg;
+            if (trenger > har && kuttet++ == 0)
+                out << QStringLiteral("%1: \"%2\" needs %3, has %4").arg(navn, verst).arg(trenger).arg(har);
+            return;
+        }
+    };
+    if (auto* l = qobject_cast<QListWidget*>(v)) {
+        for (int i = 0; i < l->count(); ++i)
+            mal(l->item(i)->text(), skriftAv(l->item(i)->data(Qt::FontRole), l), l->viewport()->width());
+    } else if (auto* g = qobject_cast<QTableWidget*>(v)) {
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (const QTableWidgetItem* i = g->item(r, kolonne))
+                mal(i->text(), skriftAv(i->data(Qt::FontRole), g), g->columnWidth(kolonne));
+        const int slutt = g->columnViewportPosition(kolonne) + g->columnWidth(kolonne);
+        if (slutt > g->viewport()->width())
+            out << QStringLiteral("%1 column %2 ends at %3, its viewport at %4")
+                       .arg(navn).arg(kolonne).arg(slutt).arg(g->viewport()->width());
+    }
+    if (maalt == 0)
+        out << QStringLiteral("%1 column %2: no team name of 30 characters shown").arg(navn).arg(kolonne);
+    return out;
+}
 
 // The screen as the user sees it: the main window, and a window standing on
 // its own under a title bar where the window manager would draw one.
@@ -175,6 +264,8 @@ private slots:
     void everyWindowFitsTheWorkArea();
     void cupTeamGridsShowTheirNumbers_data();
     void cupTeamGridsShowTheirNumbers();
+    void teamPicksShowTheWidestNameWhole_data();
+    void teamPicksShowTheWidestNameWhole();
 };
 
 void TestLaptopskjerm::everyWindowFitsTheWorkArea_data()
@@ -393,6 +484,100 @@ void TestLaptopskjerm::cupTeamGridsShowTheirNumbers()
     kvtest::bilde(skjermbilde(h, *w), navn);
     const QStringList f = kvtest::kuttedeTall(*w) + skrollerSidelengs(*w) + kuttedeNavn(w->Grid1, 1)
                           + kuttedeNavn(w->Grid2, 2);
+    QVERIFY2(f.isEmpty(), qPrintable(f.join(QLatin1Char('\n'))));
+}
+
+void TestLaptopskjerm::teamPicksShowTheWidestNameWhole_data()
+{
+    QTest::addColumn<QString>("sprak");
+    QTest::addColumn<bool>("cup");
+    QTest::addColumn<Apner>("apne");
+    // The lists and grid columns the team is picked in: "name" for a list,
+    // "name:column" for a grid.
+    QTest::addColumn<QStringList>("kontroller");
+    const QList<std::tuple<const char*, bool, Apner, QStringList>> vinduer = {
+        {"Endring", false,
+         [](Hovedmeny2& h) -> QWidget* {
+             auto* w = static_cast<Endring*>(kommando<Endring>("EndringTurneringsdata")(h));
+             // Taking back one result shows the pool's results.
+             w->Option4->click();
+             return w;
+         },
+         {"List1", "MSFlexGrid2:1", "MSFlexGrid2:2"}},
+        {"frmSerieTabell", false,
+         [](Hovedmeny2& h) -> QWidget* {
+             auto* w = static_cast<frmSerieTabell*>(kommando<frmSerieTabell>("TdataInnleggRes")(h));
+             // After a stored result the list's font is the largest.
+             w->Fyll_SerieTabell();
+             return w;
+         },
+         {"List1"}},
+        {"DefLag", false, kommando<DefLag>("TdataInnleggingLag"), {"List1"}},
+        {"MellomSpill", false,
+         [](Hovedmeny2& h) -> QWidget* {
+             auto* v = static_cast<ValgMellomSpill*>(kommando<ValgMellomSpill>("Mellom_Spill")(h));
+             emit v->start(true);
+             auto* w = h.findChild<MellomSpill*>();
+             kvtest::skriv(w->T_PuljerGSpill, QStringLiteral("1,2"));
+             w->C_Oppfrisk->click();
+             return w;
+         },
+         {"Grid1:1", "Grid2:3"}},
+        {"DefCupLag", true, kommando<DefCupLag>("TdataInnleggingLag"), {"List1"}},
+        {"Cup_Endringer", true, kommando<Cup_Endringer>("EndringTurneringsdata"), {"List1"}},
+        {"CupTabell", true, kommando<CupTabell>("Cup_Res"), {"MSFlexGrid1:1", "MSFlexGrid1:2"}},
+        {"HCupLag", true,
+         [](Hovedmeny2& h) -> QWidget* {
+             auto* w = static_cast<HCupLag*>(kommando<HCupLag>("HentCupLag")(h));
+             w->C_Oppfrisk->click();
+             return w;
+         },
+         {"Grid1:1", "Grid2:2"}},
+    };
+    for (const auto& [navn, cup, apne, kontroller] : vinduer)
+        for (const char* sprak : {"Norsk", "Dansk", "English", "Svensk", "Finnish"})
+            QTest::addRow("%s-%s", navn, sprak) << QString::fromLatin1(sprak) << cup << apne << kontroller;
+}
+
+// A list or grid column in which a team is picked shows the widest name of 30
+// capitals whole, measured in its own font, with no sideways scroll, and the
+// window still fits the laptop screen with its texts whole.
+void TestLaptopskjerm::teamPicksShowTheWidestNameWhole()
+{
+    QFETCH(QString, sprak);
+    QFETCH(bool, cup);
+    QFETCH(Apner, apne);
+    QFETCH(QStringList, kontroller);
+    kvtest::TempTournament t(3);
+    fyllStoreNavn(t);
+    AppState& s = t.state;
+    s.dataFolder = t.dir.path();
+    s.konfig.cupspill = true;
+    s.Sprak = sprak;
+
+    Hovedmeny2 h(s, t.messages);
+    h.settInnstillingsfil(t.path(QStringLiteral("Kvelmora.$_$")));
+    h.show();
+    h.setGeometry(QGuiApplication::primaryScreen()->geometry().adjusted(0, Tittellinje, 0, -Panel));
+    QVERIFY(QTest::qWaitForWindowExposed(&h));
+    h.turneringApnet();
+    if (cup)
+        h.kommando(QStringLiteral("Cupspill"))->trigger();
+    QApplication::processEvents();
+
+    kvtest::ModalLukker lukker;
+    QWidget* w = apne(h);
+    QVERIFY2(w, qPrintable(t.messages.texts().join(QLatin1Char('\n'))));
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QApplication::processEvents();
+    kvtest::bilde(skjermbilde(h, *w), QStringLiteral("lagnavn-") + QString::fromLatin1(QTest::currentDataTag()));
+    QStringList f;
+    for (const QString& k : kontroller) {
+        const QStringList del = k.split(QLatin1Char(':'));
+        f << ikkeHele(*w, del[0], del.size() > 1 ? del[1].toInt() : 0);
+    }
+    // The wider lists leave the window's other texts whole.
+    f << kvtest::passerIkke(h, *w) << kvtest::klippetTekst(*w);
     QVERIFY2(f.isEmpty(), qPrintable(f.join(QLatin1Char('\n'))));
 }
 

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -60,6 +62,13 @@ DefCupLag::DefCupLag(AppState& state, MessageService& meldinger, QWidget* parent
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     settTilgjengeligNavn(List1, QStringLiteral("Cup-lag"));
+    // A name of full length shows whole after the widest of the numbers
+    // (up to 32 teams) that the entries begin with.
+    {
+        const QFontMetrics fm = List1->fontMetrics();
+        const QString en = cupLagLinje(8, QString()), to = cupLagLinje(32, QString());
+        List1->setMinimumWidth(navnelisteBredde(List1, fm.horizontalAdvance(en) > fm.horizontalAdvance(to) ? en : to));
+    }
     C_Avbryt = lagKnapp(QStringLiteral("C_Avbryt"), QStringLiteral("Avbryt"), this);
     C_Oppdater = lagKnapp(QStringLiteral("C_Oppdater"), QStringLiteral("Oppdater CupTabell"), this);
     C_Oppdater->hide();
@@ -79,7 +88,11 @@ DefCupLag::DefCupLag(AppState& state, MessageService& meldinger, QWidget* parent
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(venstre, 1);
     layout->addLayout(hoyre, 1);
-    resize(8160 / Twips, 4830 / Twips);
+    // The notes beside the list are as wide as the list, which shows a name of
+    // full length: wider than designed where the font needs it.
+    const QMargins m = layout->contentsMargins();
+    resize(std::max(8160 / Twips, 2 * List1->minimumWidth() + layout->spacing() + m.left() + m.right()),
+           4830 / Twips);
 
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
@@ -296,6 +309,7 @@ Cup_Endringer::Cup_Endringer(AppState& state, MessageService& meldinger, QWidget
     fet.setBold(true);
     List1->setFont(fet);
     settTilgjengeligNavn(List1, QStringLiteral("Cup-lag"));
+    List1->setMinimumWidth(navnelisteBredde(List1));
     Text1 = lagTekst(QStringLiteral("Text1"), QStringLiteral("Nytt navn"), Frame1);
     C_Endring = lagKnapp(QStringLiteral("C_Endring"), QString::fromUtf8("Utfør Endring"), Frame1);
     auto* f1 = new QVBoxLayout(Frame1);

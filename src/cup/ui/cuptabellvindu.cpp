@@ -243,12 +243,14 @@ void CupTabell::aktiver()
     MSFlexGrid1->setRowCount(0);
     // The match number (up to two digits) whole; the team columns share what
     // the number and score columns leave of the grid, which never scrolls
-    // sideways, whether or not its rows need a scroll bar.
+    // sideways, whether or not its rows need a scroll bar, and is wide enough
+    // that each shows a team name of full length whole.
     MSFlexGrid1->setColumnWidth(0, tallkolonneBredde(MSFlexGrid1, QStringLiteral("99"), 300 / Twips));
     MSFlexGrid1->setColumnWidth(3, 700 / Twips);
     MSFlexGrid1->setColumnWidth(4, 700 / Twips);
     for (int k : {1, 2})
         MSFlexGrid1->horizontalHeader()->setSectionResizeMode(k, QHeaderView::Stretch);
+    MSFlexGrid1->setMinimumWidth(navnegridBredde(MSFlexGrid1, {1, 2}));
     MSFlexGrid2->setRowCount(0);
     for (int k = 0; k < 4; ++k)
         MSFlexGrid2->setColumnWidth(k, (k % 2 ? 2500 : 500) / Twips);

@@ -190,6 +190,8 @@ void DefLag::byggVindu()
 {
     // Left: the team list and the participants of the chosen team.
     List1 = lag<QListWidget>(this, "List1");
+    // Its entries begin with a blank; a name of full length shows whole after it.
+    List1->setMinimumWidth(navnelisteBredde(List1, QStringLiteral(" ")));
     Label1 = lag<QLabel>(this, "Label1");
     Label1->setWordWrap(true);
     L_Deltakere = lag<QLabel>(this, "L_Deltakere");

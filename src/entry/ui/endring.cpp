@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +27,7 @@
 #include <QMimeData>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
@@ -411,6 +413,9 @@ void Endring::byggVindu()
     MSFlexGrid2->horizontalHeader()->setSectionResizeMode(4, QHeaderView::ResizeToContents);
     connect(MSFlexGrid2, &QTableWidget::cellPressed, this,
             guarded(m_state, m_meldinger, [this](int rad, int) { gridValg(rad); }));
+    // The arrow keys move the mark as a click does, and pick the row they mark.
+    connect(MSFlexGrid2->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            guarded(m_state, m_meldinger, [this] { markeringEndret(); }));
 
     auto* hoyre = new QVBoxLayout;
     hoyre->addWidget(Label1);
@@ -490,6 +495,9 @@ void Endring::Endring_Language()
     Label3->setText(overskrift(o));
     MSFlexGrid2->setHorizontalHeaderLabels({QStringLiteral("Nr."), u8(o.lagOrd), QString(), QString(),
                                             u8(o.resultatOrd), QString(), u8(o.dommerOrd)});
+    // The two team columns share what the others leave (the result word
+    // among them), each wide enough for a team name of full length.
+    MSFlexGrid2->setMinimumWidth(navnegridBredde(MSFlexGrid2, {1, 2}));
     Text1->clear();
     Label2->setVisible(individuelt());
     Text4->clear();
@@ -544,7 +552,9 @@ void Endring::Fyll_Lagliste_Endring()
 void Endring::Fyll_Resultater_Pulje()
 {
     const auto linjer = kv::Fyll_Resultater_Pulje(m_state.db(), m_state.AktivPulje);
-    m_valgtResultat = 0;
+    // No row of the new content is marked before the user marks it.
+    const QScopedValueRollback<bool> vakt(m_markerer, true);
+    MSFlexGrid2->selectionModel()->clear();
     MSFlexGrid2->clearContents();
     MSFlexGrid2->setRowCount(int(linjer.size()));
     for (int r = 0; r < int(linjer.size()); ++r)
@@ -560,9 +570,10 @@ void Endring::Fyll_Resultater_Pulje()
 
 void Endring::tomResultatgrid()
 {
-    // The cells are cleared; the rows stay.
+    // The cells are cleared; the rows stay, none of them marked.
+    const QScopedValueRollback<bool> vakt(m_markerer, true);
+    MSFlexGrid2->selectionModel()->clear();
     MSFlexGrid2->clearContents();
-    m_valgtResultat = 0;
 }
 
 void Endring::settLedetekst(Endringstype type)
@@ -706,12 +717,26 @@ void Endring::gridValg(int rad)
         vis(m_meldinger, velgSlettKampMelding());
         return;
     }
+    velgResultat(rad);
+}
+
+void Endring::markeringEndret()
+{
+    if (m_markerer || valgtType() != Endringstype::SlettKamp)
+        return;
+    const QModelIndexList rader = MSFlexGrid2->selectionModel()->selectedRows();
+    if (rader.size() == 1)
+        velgResultat(rader.first().row());
+}
+
+void Endring::velgResultat(int rad)
+{
     if (rad < 0 || rad >= MSFlexGrid2->rowCount())
         return;
-    MSFlexGrid2->setCurrentCell(rad, 5);
-    // The row picked is the result taken back, wherever the current row moves.
-    const QTableWidgetItem* nr = MSFlexGrid2->item(rad, 0);
-    m_valgtResultat = nr ? nr->data(Qt::UserRole).toLongLong() : 0;
+    {
+        const QScopedValueRollback<bool> vakt(m_markerer, true);
+        MSFlexGrid2->setCurrentCell(rad, 5);
+    }
     emit endringForberedt(true);
     C_Avbryt->setEnabled(true);
     C_Endring->setEnabled(true);
@@ -735,7 +760,9 @@ void Endring::utforEndring()
     v.gammeltNavn = m_gammeltNavn;
     if (const QListWidgetItem* item = List1->item(m_valgtIndeks))
         v.lagNr = item->data(Qt::UserRole).toInt();
-    v.resultatId = m_valgtResultat;
+    // The result taken back is the one in the row the grid marks now,
+    // however the mark got there.
+    v.resultatId = markertResultat();
     const Endringsutfall ut = kv::utforEndring(m_state, m_meldinger, v);
     if (ut.tomTekst)
         Text1->clear();
@@ -754,6 +781,15 @@ void Endring::utforEndring()
         C_Ferdig->setEnabled(true);
         emit endringAvsluttet();
     }
+}
+
+qint64 Endring::markertResultat() const
+{
+    const QModelIndexList rader = MSFlexGrid2->selectionModel()->selectedRows();
+    if (rader.size() != 1)
+        return 0;
+    const QTableWidgetItem* nr = MSFlexGrid2->item(rader.first().row(), 0);
+    return nr ? nr->data(Qt::UserRole).toLongLong() : 0;
 }
 
 void Endring::giMarkering()

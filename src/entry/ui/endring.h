@@ -126,7 +126,14 @@ private:
     void velgType(Endringstype type);
     void settLedetekst(Endringstype type);
     void listeValg(QListWidgetItem* item);
+    // A click on a row of the results grid.
     void gridValg(int rad);
+    // The grid's mark moved to another row, by a click or the keys.
+    void markeringEndret();
+    // The row the grid marks is the result picked.
+    void velgResultat(int rad);
+    // The identity of the result in the row the grid marks, 0 for none.
+    qint64 markertResultat() const;
     void avbryt();
     void ferdig();
     void velgTypeSpill();
@@ -139,7 +146,8 @@ private:
     Aktivering m_aktivering;
     int m_valgtIndeks = 0;
     QString m_gammeltNavn;
-    qint64 m_valgtResultat = 0; // the identity of the result picked in the grid, 0 for none
+    // The grid's mark is being set or cleared by the window itself.
+    bool m_markerer = false;
     bool m_lukket = false;
     // A change is being carried out: it stores the type of game and class
     // itself, so the focus leaving them (to a message box) stores nothing more.

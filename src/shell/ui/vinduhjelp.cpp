@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -134,18 +135,59 @@ QPoint arbeidsflatensHjorne(const QWidget* hovedvindu)
 }
 
 namespace {
+
+// The longest team name stored.
 constexpr int LengsteNavn = 30;
+
+// The margin an item view leaves on each side of an entry's text.
+int tekstmarg(const QWidget* w)
+{
+    return w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
 }
 
-int navnelisteBredde(const QListWidget* liste)
+} // namespace
+
+int bredesteNavnBredde(const QFontMetrics& fm)
 {
-    return LengsteNavn * liste->fontMetrics().averageCharWidth() + 2 * liste->frameWidth() + 8
-           + liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste);
+    // The capitals a name is typed in; which is widest depends on the font.
+    static const QString store = QString::fromUtf8("ABCDEFGHIJKLMNOPQRSTUVWXYZÆØÅÄÖÜ");
+    QChar bredest = QLatin1Char('W');
+    for (const QChar c : store)
+        if (fm.horizontalAdvance(c) > fm.horizontalAdvance(bredest))
+            bredest = c;
+    return fm.horizontalAdvance(QString(LengsteNavn, bredest));
+}
+
+int navnelisteBredde(const QListWidget* liste, const QString& foran)
+{
+    const QFontMetrics fm = liste->fontMetrics();
+    return bredesteNavnBredde(fm) + fm.horizontalAdvance(foran) + 2 * tekstmarg(liste) + 2 * liste->spacing()
+           + 2 * liste->frameWidth() + liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste);
 }
 
 int navnekolonneBredde(const QTableWidget* grid)
 {
-    return LengsteNavn * grid->fontMetrics().averageCharWidth() + 8;
+    // The grid line takes a pixel of the cell.
+    return bredesteNavnBredde(grid->fontMetrics()) + 2 * tekstmarg(grid) + (grid->showGrid() ? 1 : 0);
+}
+
+int navnegridBredde(const QTableWidget* grid, std::initializer_list<int> navnekolonner)
+{
+    const QHeaderView* h = grid->horizontalHeader();
+    int bredde = 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    if (!grid->verticalHeader()->isHidden())
+        bredde += grid->verticalHeader()->sizeHint().width();
+    for (int k = 0; k < grid->columnCount(); ++k) {
+        if (grid->isColumnHidden(k))
+            continue;
+        if (std::find(navnekolonner.begin(), navnekolonner.end(), k) != navnekolonner.end())
+            bredde += navnekolonneBredde(grid);
+        else if (h->sectionResizeMode(k) == QHeaderView::ResizeToContents)
+            bredde += std::max(grid->columnWidth(k), h->sectionSizeHint(k));
+        else
+            bredde += grid->columnWidth(k);
+    }
+    return bredde;
 }
 
 int tallkolonneBredde(const QTableWidget* grid, const QString& bredest, int design)

@@ -4,10 +4,13 @@
 
 #include <QPointer>
 #include <QScrollArea>
+#include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class QCheckBox;
+class QFontMetrics;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -16,7 +19,6 @@ class QMdiSubWindow;
 class QPoint;
 class QPushButton;
 class QRadioButton;
-class QString;
 class QTableWidget;
 class QWidget;
 
@@ -63,13 +65,23 @@ void holdInnenforArbeidsflaten(QMdiSubWindow* sw);
 // stands there so as not to cover them. Without a work area: the screen's.
 QPoint arbeidsflatensHjorne(const QWidget* hovedvindu);
 
-// The width a list of team or player names needs to show a name of the
-// longest length stored (30 characters) whole, with its frame and scroll bar.
-int navnelisteBredde(const QListWidget* liste);
+// The width of the widest team name of the longest length stored (30
+// characters) in capitals, in a font: the font's widest capital 30 times.
+int bredesteNavnBredde(const QFontMetrics& fm);
 
-// The width a grid's name column needs to show a name of that length whole,
-// within the cell's margins.
+// The width a list of team or player names needs to show that name whole in
+// its own font, after the text foran that its entries begin with, with its
+// frame and scroll bar.
+int navnelisteBredde(const QListWidget* liste, const QString& foran = QString());
+
+// The width a grid's name column needs to show that name whole, within the
+// cell's margins.
 int navnekolonneBredde(const QTableWidget* grid);
+
+// The width a grid needs so that each of its name columns, which share what
+// the other columns leave, shows that name whole beside the other columns as
+// wide as they are now, with its frame and vertical scroll bar.
+int navnegridBredde(const QTableWidget* grid, std::initializer_list<int> navnekolonner);
 
 // The width of a grid's number column: the design's, or more where the font
 // needs it to show the column's widest number whole within the cell's margins.

@@ -378,7 +378,12 @@ void frmSerieTabell::lagKontroller()
     venstre->addWidget(MSFlexGrid1, 3);
     venstre->addLayout(bunn, 2);
     venstre->addLayout(knapperad);
-    auto* hoved = new QHBoxLayout(this);
+    // Where the work area is smaller than the window needs (the team list
+    // shows a name of full length whole), its content scrolls as a whole.
+    // The scrolling itself is no stop of the Tab key.
+    auto* hoved = new QHBoxLayout(rullbartInnhold(this));
+    if (auto* rulle = findChild<QScrollArea*>(QStringLiteral("InnholdRulle")))
+        rulle->setFocusPolicy(Qt::NoFocus);
     hoved->setContentsMargins(4, 4, 4, 4);
     hoved->setSpacing(4);
     dommer->setSpacing(4);
