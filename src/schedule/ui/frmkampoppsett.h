@@ -334,6 +334,8 @@ private:
 
     void lagKontroller();
     void kobleKontroller();
+    // Tab goes through the window in the order it is read.
+    void ordneTabRekke();
     void innstillingerFraKontroller();
     void lastInn();
     void settTekster();
