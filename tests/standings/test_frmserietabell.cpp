@@ -834,12 +834,13 @@ void TestFrmSerieTabell::tabFollowsTheReadingOrder_data()
     QTest::addColumn<int>("pulje");
     QTest::addColumn<QStringList>("rekke");
     // The standings, the entry row by row, the referee beside it, then the
-    // window's buttons below.
+    // row at the bottom from left to right: the window's buttons and the
+    // referee buttons that stand on that row.
     QTest::newRow("tie-break pool")
         << 1
         << QStringList{"MSFlexGrid1", "List1", "Option1",    "Text1",      "Text3",      "Text2",      "Text4",
-                       "C_Resultat",  "Text6", "Text5",      "MSFlexGrid3", "SSCommand2", "SSCommand3", "SSCommand4",
-                       "SSCommand5",  "C_KampRes(0)", "SSCommand1"};
+                       "C_Resultat",  "Text6", "Text5",      "MSFlexGrid3", "SSCommand2", "SSCommand3", "C_KampRes(0)",
+                       "SSCommand1",  "SSCommand4", "SSCommand5"};
     // The set frame lies over the entry: Tab runs through the sets, home row
     // before away row, and passes over the entry under the frame.
     QTest::newRow("volleyball pool")
@@ -847,8 +848,8 @@ void TestFrmSerieTabell::tabFollowsTheReadingOrder_data()
         << QStringList{"MSFlexGrid1", "List1",      "H_Set(0)",   "H_Set(1)",    "H_Set(2)",     "H_Set(3)",
                        "H_Set(4)",    "T_HSum",     "B_Set(0)",   "B_Set(1)",    "B_Set(2)",     "B_Set(3)",
                        "B_Set(4)",    "T_BSum",     "C_LagSetRes", "C_VisKampres", "Text6",      "Text5",
-                       "MSFlexGrid3", "SSCommand2", "SSCommand3", "SSCommand4",  "SSCommand5",   "C_KampRes(0)",
-                       "SSCommand1"};
+                       "MSFlexGrid3", "SSCommand2", "SSCommand3", "C_KampRes(0)", "SSCommand1",  "SSCommand4",
+                       "SSCommand5"};
 }
 
 // Tab moves from control to control in reading order, leaving each grid at

@@ -151,6 +151,10 @@ CupTabell::CupTabell(AppState& state, MessageService& meldinger, QWidget* parent
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(Frame1, 1);
     layout->addWidget(panel);
+    // Tab goes in the order the window is read: the table, then the column
+    // beside it, the entry row by row (team and score).
+    tabRekke({MSFlexGrid1, MSFlexGrid2, Option[1], Option[2], Option[3], Option[4], Option[5], Option[6], C_Sluttabell,
+              Check1, Text1, Text3, Text2, Text4, C_LeggInn, C_Reset, C_Print, C_SorterLag, C_Ferdig});
     // The widget fonts need more room than the window's measures in twips give.
     resize(880, 6135 / Twips + 40);
 

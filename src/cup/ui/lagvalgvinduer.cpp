@@ -5,6 +5,7 @@
 #include "app/numtext.h"
 #include "cup/lagvalg.h"
 #include "shell/ui/guarded.h"
+#include "shell/ui/vinduhjelp.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -130,17 +131,6 @@ void settKolonner(QTableWidget* g, const std::vector<std::pair<int, int>>& tall)
 void navnFyller(QTableWidget* g, int kolonne)
 {
     g->horizontalHeader()->setSectionResizeMode(kolonne, QHeaderView::Stretch);
-}
-
-// Tab visits the controls in this order.
-void tabRekke(std::initializer_list<QWidget*> rekke)
-{
-    QWidget* forrige = nullptr;
-    for (QWidget* w : rekke) {
-        if (forrige)
-            QWidget::setTabOrder(forrige, w);
-        forrige = w;
-    }
 }
 
 // A key that types a character into the position column: not Tab, Enter or

@@ -7,6 +7,7 @@
 #include "app/messageservice.h"
 #include "display/ui/visningsvinduer.h"
 #include "display/visningsside.h"
+#include "shell/ui/vinduhjelp.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -93,6 +94,8 @@ VisReklame_Admin::VisReklame_Admin(Visningsvinduer& vinduer, QWidget* eier)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAccessibleName(QStringLiteral("Info-tekst"));
     Text1->setAcceptRichText(false);
+    // Tab moves on to the next control: the text is lines, not a table.
+    Text1->setTabChangesFocus(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont f(QStringLiteral("Comic Sans MS"));
     f.setPointSize(36);
@@ -165,6 +168,12 @@ VisReklame_Admin::VisReklame_Admin(Visningsvinduer& vinduer, QWidget* eier)
     bunnHoyre->addWidget(SSCommand2);
     bunn->addLayout(bunnHoyre);
     hoved->addLayout(bunn);
+    // Tab goes in the order the window is read: the text, the buttons beside
+    // it from top to bottom, then along the bottom the sizes and intervals
+    // row by row and the buttons.
+    tabRekke({Text1, Hent[0], Hent[1], Hent[2], Lagre[0], Lagre[1], Lagre[2], Skrift[0], Skrift[3], Skrift[1],
+              Skrift[4], Skrift[2], Skrift[5], Intervall[0], Intervall[3], Intervall[1], Intervall[2], SSCommand10,
+              SSCommand1, SSCommand9, SSCommand2});
     hoved->setSizeConstraint(QLayout::SetMinimumSize);
 
     Skrift[std::size_t(valg.skrift - 1)]->setChecked(true);

@@ -228,6 +228,11 @@ VisResultat_Admin::VisResultat_Admin(Visningsvinduer& vinduer, QWidget* eier)
     bunn->addWidget(SSCommand1, 1);
     bunn->addWidget(SSCommand7);
     hoved->addLayout(bunn);
+    // Tab goes in the order the window is read: the first option and the stop
+    // button beside it, the second option, then the frame of the choices with
+    // its intervals row by row, and the row at the bottom.
+    tabRekke({SSCommand3, Option5, Option6, SSCommand6, SSCommand2, Option7, Option8, Option[0], Option[2], Option[1],
+              Option[3], Check1, Text1, SSCommand5, SSCommand1, SSCommand7});
 
     // The choices, as the design has them.
     Option[std::size_t(valgene.intervall - 1)]->setChecked(true);

@@ -8,6 +8,7 @@
 #include "display/ui/visningsvindu.h"
 #include "display/ui/visningsvinduer.h"
 #include "display/visningsside.h"
+#include "shell/ui/vinduhjelp.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -129,6 +130,9 @@ VisTabell::VisTabell(Visningsvinduer& vinduer, QWidget* eier) : QWidget(eier, Qt
     bunn->addWidget(SSCommand3, 1);
     bunn->addWidget(Command1);
     hoved->addLayout(bunn);
+    // Tab goes in the order the window is read: the intervals row by row,
+    // the pools and their button, then the row at the bottom.
+    tabRekke({Option[0], Option[2], Option[1], Option[3], Text1, SSCommand5, SSCommand3, Command1});
 
     Option[std::size_t(m_vinduer.state().display.visTabell.intervall - 1)]->setChecked(true);
     for (int i = 0; i < 4; ++i)

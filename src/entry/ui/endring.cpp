@@ -447,6 +447,12 @@ void Endring::byggVindu()
     hele->addWidget(Text2);
     hele->addWidget(Label3);
     hele->addWidget(MSFlexGrid2, 2);
+
+    // Tab goes through the window in the order it is read: the kinds, the
+    // list, the boxes and the row of buttons beside it, the check mark where
+    // it stands between them, then the results below.
+    tabRekke({Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, List1, Text1, Text4,
+              T_TypeSpill, T_Klasse, C_Endring, C_Avbryt, AniButton1, C_Ferdig, MSFlexGrid2});
 }
 
 bool Endring::individuelt() const

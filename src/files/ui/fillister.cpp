@@ -1,6 +1,7 @@
 #include "files/ui/fillister.h"
 
 #include "app/messageservice.h"
+#include "shell/ui/vinduhjelp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -268,6 +269,9 @@ QGridLayout* leggFilvelger(QWidget* owner, const Filvelger& f)
     grid->addWidget(f.DriveDropDown, 2, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
+    // Tab goes in the order the window is read, row by row: the name, the
+    // files and folders, the buttons and the drives below them.
+    tabRekke({f.TextBox, f.FileListBox, f.DirsBox, f.SSCommand1[0], f.SSCommand1[1], f.DriveDropDown});
     return grid;
 }
 

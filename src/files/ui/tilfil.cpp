@@ -4,6 +4,7 @@
 #include "files/ui/fillister.h"
 #include "files/ui/frafil.h"
 #include "shell/ui/guarded.h"
+#include "shell/ui/vinduhjelp.h"
 #include "app/appstate.h"
 #include "app/filenames.h"
 #include "app/language.h"
@@ -79,6 +80,9 @@ TilFil::TilFil(AppState& state, MessageService& meldinger, QWidget* parent)
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     resize(600, 400);
+    // Tab goes in the order the window is read, row by row.
+    tabRekke({TextBox, FileListBox, DirsBox, SSCommand3, DriveDropDown, Text1, SSCommand2, SSCommand1[0],
+              SSCommand1[1]});
 
     connect(DirsBox, &Mappeliste::mappeEndret, this, [this](const QString& m) { m_state.Katalog = m; });
     connect(DriveDropDown, &Stasjonsliste::stasjonValgt, this, &TilFil::stasjonValgt);

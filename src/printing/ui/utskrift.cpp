@@ -10,6 +10,7 @@
 #include "printing/ui/skriverjobb.h"
 #include "shell/ui/guarded.h"
 #include "shell/ui/hovedmeny2.h"
+#include "shell/ui/vinduhjelp.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -146,6 +147,11 @@ UTSKRIFT::UTSKRIFT(Hovedmeny2& h)
     auto* lay = new QHBoxLayout(this);
     lay->addLayout(venstre, 1);
     lay->addLayout(hoyre);
+    // Tab goes in the order the window is read: the left column (the pools,
+    // then what is printed) before the right (the printer's choices, the
+    // options, the buttons).
+    tabRekke({Text1, Text2, SSCommand1, Option1, Option2, Option3, O_Portrett, Text3, O_Landskap, Text4, SSOption1,
+              SSOption2, C_Print, C_Avbryt});
 
     // The choices it is made with: portrait, one pool per sheet, the standings
     // each followed by its results.

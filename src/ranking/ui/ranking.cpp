@@ -355,6 +355,15 @@ void Ranking::lagKontroller()
     hele->addWidget(Text9);
     hele->addLayout(topp);
     hele->addLayout(bunn, 1);
+    // Tab goes in the order the window is read: above the grids the class
+    // column, the player column and the modes column, each from top to bottom
+    // (of the two frames that take turns at one place, both where it stands);
+    // below them the class grid with its buttons row by row, then the
+    // transfer panel.
+    tabRekke({Combo2, Option9, Option10, Option12, Option13, Option14, Combo1[0], Combo1[1], Combo1[2], Combo1[3],
+              Combo1[4], Combo3, Text5, Text6, Text1, Text2, Text3, Text4, Text10, SSCommand4, SSCommand5, Option1,
+              Option2, Option4, Option3, Option6, Option5, Option11, Option7, Option8, Check1, SSCommand11, MSFlexGrid1,
+              SSCommand6, SSCommand1, SSCommand9, SSCommand2, MSFlexGrid2, SSCommand7, SSCommand10, Text8, SSCommand8});
 
     // ---- events
     auto medVern = [this](auto fn) { return [this, fn](auto&&...) { vern(fn); }; };

@@ -254,6 +254,12 @@ void Dommer::lagKontroller()
     hoved->addLayout(venstre, 3);
     hoved->addLayout(midt, 2);
     hoved->addLayout(hoyre);
+    // Tab goes in the order the window is read, column by column: the entry
+    // with its buttons beside it, the printouts, the matches and the buttons
+    // below them; the register with its rows of buttons; the counters.
+    tabRekke({Text4, Text1, Text2, SSCheck1, SSCheck2, SSCheck4, SSCheck3, SSCommand2, SSCommand3, SSCommand4,
+              SSCommand7, MSFlexGrid1, SSCommand12, Lagre_DommerFil, SSCommand5, MSFlexGrid2, SSCommand6,
+              SSCommand10, SSCommand11, SSCommand9, SSCommand8, Text3, SSCommand1, Text7, Text5, Text6});
 
     auto vern = [this](auto fn) { return guarded(m_state, m_meldinger, std::move(fn)); };
     connect(MSFlexGrid2, &QTableWidget::cellClicked, this, vern([this](int rad, int) { MSFlexGrid2_Click(rad); }));

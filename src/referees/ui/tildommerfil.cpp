@@ -7,6 +7,7 @@
 #include "files/ui/fillister.h"
 #include "referees/turneringsrapport.h"
 #include "shell/ui/guarded.h"
+#include "shell/ui/vinduhjelp.h"
 #include "shell/ui/ventepeker.h"
 
 #include <QDir>
@@ -104,6 +105,9 @@ TilDommerFil::TilDommerFil(AppState& state, MessageService& meldinger, Utskrift 
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     resize(640, 400);
+    // Tab goes in the order the window is read: the folders, the new folder
+    // beside them, then the drives and the buttons below.
+    tabRekke({DirsBox, Text1, SSCommand2, DriveDropDown, SSCommand1[0], SSCommand1[1]});
 
     // The folder list starts in the data folder; Katalog changes only when the
     // user changes the folder.

@@ -41,6 +41,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -136,6 +137,7 @@ frmKampOppsett::frmKampOppsett(AppState& state, MessageService& meldinger, QWidg
     lagKontroller();
     kobleKontroller();
     lagToPuljerFane();
+    ordneTabRekke();
     innstillingerFraKontroller();
     // A load that fails here (the file locked, say) is left to the activation
     // that follows as the window is shown: it loads again and tells why when
@@ -390,6 +392,8 @@ void frmKampOppsett::lagKontroller()
     T_FriTekst = new QPlainTextEdit(F_FriTekst);
     T_FriTekst->setObjectName(QStringLiteral("T_FriTekst"));
     T_FriTekst->setAccessibleName(QStringLiteral("Fri tekst"));
+    // Tab moves on to the next control; the text is lines, not a table.
+    T_FriTekst->setTabChangesFocus(true);
     (new QVBoxLayout(F_FriTekst))->addWidget(T_FriTekst);
     Check2 = lagAvkryss("Check2", QString::fromUtf8("Fritekst skal skrives ut også på dommerskjema"), tab2);
     F_baner = lagRamme("F_baner", QStringLiteral("Valg blant tilgjengelige Baner"), tab2);
@@ -542,6 +546,35 @@ void frmKampOppsett::kobleKontroller()
     for (QWidget* w : std::initializer_list<QWidget*>{Text8, T_TypeSpill, Bane})
         w->installEventFilter(this);
     T_TypeSpill->lineEdit()->installEventFilter(this);
+}
+
+// The band above the pages column by column, the tab strip, the controls of
+// each page (of two frames that take turns at one place, both where it
+// stands), then the command column beside the pages.
+void frmKampOppsett::ordneTabRekke()
+{
+    tabRekke({Text1, Spin1->opp, Spin1->ned, Text2, Spin2->opp, Spin2->ned, Text5, Spin3->opp, Spin3->ned, Text6,
+              Spin4->opp, Spin4->ned, T_TypeSpill, Bane, O_Normaloppsett, O_Returoppsett, Check1, Klasse, Option[0],
+              Option[1], Option[2], Option[3], Option[4], SSCommand1, SSTab2,
+              // KampOppsett
+              List1, SSOption1, SSOption2, Text8, Text7, Spin5->opp, Spin5->ned, Text9, Spin7->opp, Spin7->ned, Text10,
+              Spin8->opp, Spin8->ned, List2, SSCommand2,
+              // DommerSkjema
+              Text3, Text4, C_Allekamper, C_Deltakernavn, C_TomtDommerSkjema, SSOption12,
+              SSOption11, SSOption5, SSOption6, O_Yellowblue, O_RedWhite, S_EnkelUtskrift, S_UtenExtraOmgang, SSCheck1,
+              SSCheck2, SSOptionBane[0], SSOptionBane[3], SSOptionBane[1], SSOptionBane[4], SSOptionBane[2],
+              SSOptionBane[5], SSOption19, SSOption3, SSOption4, SSOption7, SSOption8, SSOption10, SSOption9,
+              C_Skriv_Dommerkort,
+              // Opsjoner
+              A4, A5, T_FriTekst, Check2, C_Baner, C_ResetBaneValg, Text11, Spin6->opp, Spin6->ned,
+              // 2 puljer / 3 baner
+              Kamper1, T_PuljeValg, C_OppdaterPuljer, T_2puljer, C_Utskrift1, P_Dommerkort2_3,
+              // Manuelt Kampoppsett
+              G_KampOppSett, C_LagreOppsett, C_Print_LagretKO,
+              // Spilleplan
+              SSCommand6, SSCommand7, List3,
+              // the command column
+              SSCommand4, SSCommand5, SSCommand3, C_HjelpomPDF, C_OK, SSCommand8, C_Avbryt});
 }
 
 // A new window starts from its own controls: the settings the drivers read

@@ -336,6 +336,8 @@ private:
 
     void lagKontroller();
     void kobleKontroller();
+    // Tab goes through the window in the order it is read.
+    void ordneTabRekke();
     void innstillingerFraKontroller();
     void lastInn();
     void settTekster();

@@ -110,6 +110,8 @@ void frmKampOppsett::lagListeKontroller(QWidget* tab4, QWidget* tab5, QVBoxLayou
     auto* stripe = new QScrollArea(Panel1->parentWidget());
     stripe->setObjectName(QStringLiteral("Panel1Ramme"));
     stripe->setFrameShape(QFrame::NoFrame);
+    // A heading: no stop of the Tab key.
+    stripe->setFocusPolicy(Qt::NoFocus);
     stripe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     stripe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     stripe->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

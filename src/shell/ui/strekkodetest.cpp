@@ -3,6 +3,7 @@
 #include "app/appstate.h"
 #include "app/language.h"
 #include "app/messageservice.h"
+#include "shell/ui/vinduhjelp.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -86,6 +87,10 @@ frmTestStrekkode::frmTestStrekkode(AppState& state, MessageService& meldinger, Q
     lay->addWidget(new QLabel(QStringLiteral("Mottatt:"), this));
     lay->addWidget(TxtMottatt, 1);
     lay->addWidget(LblStatus);
+    // Tab goes in the order the window is read: the port and the button
+    // beside it, the settings, the buttons, what came in.
+    tabRekke({CboPort, C_Oppdater, CboHastighet, CboDatabiter, CboParitet, CboStoppbiter, C_Apne, C_Lukk, C_Tom,
+              TxtMottatt});
 
     connect(C_Oppdater, &QPushButton::clicked, this, &frmTestStrekkode::fyllPorter);
     connect(C_Apne, &QPushButton::clicked, this, &frmTestStrekkode::apne);

@@ -71,6 +71,9 @@ void lukkArbeidsvindu(QWidget* w)
 Rulleflate::Rulleflate(QWidget* innhold)
 {
     setFrameShape(QFrame::NoFrame);
+    // The view is no stop of the Tab key: the controls in it are, and the
+    // view scrolls to the one that gets the focus.
+    setFocusPolicy(Qt::NoFocus);
     viewport()->setAutoFillBackground(false);
     innhold->setAutoFillBackground(false);
     setWidget(innhold);
@@ -195,6 +198,20 @@ int tallkolonneBredde(const QTableWidget* grid, const QString& bredest, int desi
     const int marger = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
     return std::max({design, grid->fontMetrics().horizontalAdvance(bredest) + marger,
                      grid->horizontalHeader()->minimumSectionSize()});
+}
+
+void tabRekke(std::initializer_list<QWidget*> rekke)
+{
+    QWidget* forrige = nullptr;
+    for (QWidget* w : rekke) {
+        // Qt orders no widget that takes no focus (a scroll bar, say), and
+        // the chain would break at it.
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (forrige)
+            QWidget::setTabOrder(forrige, w);
+        forrige = w;
+    }
 }
 
 void settTilgjengeligNavn(QWidget* w, const QString& ledetekst)

@@ -87,6 +87,11 @@ int navnegridBredde(const QTableWidget* grid, std::initializer_list<int> navneko
 // needs it to show the column's widest number whole within the cell's margins.
 int tallkolonneBredde(const QTableWidget* grid, const QString& bredest, int design);
 
+// Tab goes through the controls in the order given: the order the window is
+// read in, a frame as one block where it stands. A hidden or disabled control
+// is passed over; a widget that takes no focus is left out.
+void tabRekke(std::initializer_list<QWidget*> rekke);
+
 // Sets an input control's accessible name from the caption that labels it
 // (without the & of a shortcut).
 void settTilgjengeligNavn(QWidget* w, const QString& ledetekst);

@@ -431,19 +431,16 @@ void frmSerieTabell::lagKontroller()
         m_state.resultat.DommerValgt = false;
     });
 
-    // Tab follows the reading order: the standings, the entry row by row, the
-    // referee beside it, the results list and the buttons below. Hidden and
-    // disabled controls are passed over.
-    const std::vector<QWidget*> rekke{MSFlexGrid1, List1,       Option1,    Option3,     Text1,        Text3,
-                                      FlatScrollBar1, VScroll1, Option2,    Option4,     Text2,        Text4,
-                                      FlatScrollBar2, VScroll2, C_Resultat, C_VisSetRes, Set_HLag,     H_Set[0],
-                                      H_Set[1],   H_Set[2],    H_Set[3],   H_Set[4],    T_HSum,       Set_BLag,
-                                      B_Set[0],   B_Set[1],    B_Set[2],   B_Set[3],    B_Set[4],     T_BSum,
-                                      T_ASet,     T_KampNr,    C_LagSetRes, C_VisKampres, Text6,      Text5,
-                                      Check1,     MSFlexGrid3, SSCommand2, SSCommand3,  SSCommand4,   SSCommand5,
-                                      MSFlexGrid2, C_KampRes[0], C_KampRes[1], SSCommand1};
-    for (std::size_t i = 1; i < rekke.size(); ++i)
-        setTabOrder(rekke[i - 1], rekke[i]);
+    // Tab follows the reading order: the standings, the entry row by row
+    // (team, score, tie-break), the sets in their frame, the results list,
+    // then the referee side beside them, and last the row at the bottom,
+    // from the results button on the left to the referee buttons on the
+    // right. Hidden and disabled controls are passed over.
+    tabRekke({MSFlexGrid1, List1, Option1, Text1, Text3, FlatScrollBar1, VScroll1, Option3, Option2, Text2, Text4,
+              FlatScrollBar2, VScroll2, Option4, C_Resultat, C_VisSetRes, Set_HLag, H_Set[0], H_Set[1], H_Set[2],
+              H_Set[3], H_Set[4], T_HSum, Set_BLag, B_Set[0], B_Set[1], B_Set[2], B_Set[3], B_Set[4], T_BSum, T_ASet,
+              T_KampNr, C_LagSetRes, C_VisKampres, MSFlexGrid2, Text6, Text5, Check1, MSFlexGrid3, SSCommand2,
+              SSCommand3, C_KampRes[0], C_KampRes[1], SSCommand1, SSCommand4, SSCommand5});
 
     // The window sees every key first (Enter), the referee boxes are looked up
     // when the focus leaves them, and a right click copies three of the controls.
