@@ -546,6 +546,26 @@ void TestFrmSerieTabell::everyNumberShowsWholeInItsColumn()
     QCOMPARE(antall(tu.s, "SELECT count(*) FROM Resultater"), 2);
     QVERIFY2(kuttet().isEmpty(), qPrintable(kuttet().join(QLatin1Char('\n'))));
     bilde(w, QStringLiteral("frmSerieTabell-tresifrede-tall"));
+
+    // Referees are told apart by their numbers: three and five digits show
+    // whole in the list they are picked from, beside the count of matches.
+    lagDommer(tu.s, 801, "Kari", "Li", true);
+    lagDommer(tu.s, 802, "Ola", "Dal", true);
+    lagDommer(tu.s, 12345, "Siv", "Berg", true);
+    w.Fyll_Dommerliste();
+    QApplication::processEvents();
+    const QTableWidget* d = w.MSFlexGrid3;
+    QStringList dommerkutt;
+    for (int r = 1; r < d->rowCount(); ++r)
+        for (int c : {0, 2}) {
+            const QTableWidgetItem* i = d->item(r, c);
+            const int trenger = QFontMetrics(i->font()).horizontalAdvance(i->text())
+                + 2 * d->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, d) + 2;
+            if (trenger > d->columnWidth(c))
+                dommerkutt << QStringLiteral("%1 in column %2 (%3 px wide)").arg(i->text()).arg(c).arg(d->columnWidth(c));
+        }
+    QVERIFY2(dommerkutt.isEmpty(), qPrintable(dommerkutt.join(QLatin1Char('\n'))));
+    QVERIFY(kvtest::skrollerSidelengs(w).isEmpty());
 }
 
 void TestFrmSerieTabell::aPairWithAResultAsksFirst_data()

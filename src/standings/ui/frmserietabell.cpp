@@ -95,8 +95,8 @@ void settBredde(QTableWidget* g, int kol, int bredde)
 }
 
 // A number column is widened where a cell holds more than its width shows (a
-// score of three digits, a goal difference below -9), so that no number is
-// cut; the name column keeps its width.
+// score of three digits, a goal difference below -9, a referee's number of
+// several digits), so that no number is cut; the name column keeps its width.
 void visTallHele(QTableWidget* g)
 {
     const int marg = 2 * g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 4;
@@ -653,6 +653,9 @@ void frmSerieTabell::Fyll_Dommerliste()
         for (int c = 0; c < 3; ++c)
             settCelle(MSFlexGrid3, r + 1, c, d.rader[r][c], c == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     MSFlexGrid3->item(0, 1)->setText(d.overskrift[1]);
+    // A referee is told by the number: every number shows whole, the name
+    // column gives way.
+    visTallHele(MSFlexGrid3);
     // No referee is chosen after a fill: the boxes are emptied, and so is the
     // flag, or a result could pass the referee check with no referee number.
     MSFlexGrid3->setCurrentCell(0, 1);
