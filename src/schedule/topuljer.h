@@ -123,8 +123,8 @@ void Skriv_ToPuljer(Database& db, const ToPuljerGrid& g, const std::array<QStrin
 // (`Dommerkort23`). Every check runs before the table is touched, each with
 // its message; on a refusal or failure the table stays as it was and
 // `OppsettLaget` is false. The pool current when it starts is current again
-// on every way out. Returns whether the schedule was written; `velgFane` is set when the
-// window must show the tab again (a pool of more than 9 teams).
+// on every way out. Returns whether the schedule was written; `velgFane` is
+// set when the window must show the tab again (a pool of more than 9 teams).
 struct ToPuljerUtfall {
     bool laget = false;
     bool velgFane = false;

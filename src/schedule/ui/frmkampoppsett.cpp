@@ -717,15 +717,13 @@ void frmKampOppsett::aktiver()
     settHovedkontroller({"VPIL", "HPil", "G_VPIL", "G_HPIL", "G_Combo1", "Combo2", "FSize"}, true);
     settHovedkontroller({"Combo1"}, false);
     settTittel(QString::number(m_state.AktivPulje));
-    // The window shows the current pool, whatever changed it meanwhile.
-    if (!m_state.Cupmodus && m_pulje != m_state.AktivPulje)
-        visPulje();
+    // The window shows the current pool, whatever changed it meanwhile; the
+    // class options show the pool's class either way.
     if (!m_state.Cupmodus) {
-        const std::optional<Puljerad> p = lesPuljerad(m_state.db(), m_pulje);
-        visKlassevalg(m_state.AktivTypeSpill, true);
-        const Klassevalg v = klassevalg(m_state.AktivTypeSpill, p ? p->Klasse_T : std::nullopt);
-        if (v.option > 0)
-            Option[v.option - 1]->setChecked(true);
+        if (m_pulje != m_state.AktivPulje)
+            visPulje();
+        else
+            visKlasse(lesPuljerad(m_state.db(), m_pulje));
     }
     // Every activation shows the normal setup, and home and away stay as
     // they are until the return setup is chosen again.
@@ -1188,6 +1186,12 @@ void frmKampOppsett::visPulje()
     const QString brudd = verdi(&Puljerad::Lag1Dag2);
     Text8->setText(Val(brudd) < 1000 ? QStringLiteral("1500") : brudd);
     (p && p->Dag2Angitt.value_or(false) ? SSOption2 : SSOption1)->setChecked(true);
+    visKlasse(p);
+}
+
+// The class frames of the current type of game, the option of the pool's class.
+void frmKampOppsett::visKlasse(const std::optional<Puljerad>& p)
+{
     visKlassevalg(m_state.AktivTypeSpill, true);
     const Klassevalg v = klassevalg(m_state.AktivTypeSpill, p ? p->Klasse_T : std::nullopt);
     if (v.option > 0)

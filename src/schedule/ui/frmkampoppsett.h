@@ -348,6 +348,7 @@ private:
     void settTider(const LesteTidsfelt& verdier);
     void fyllTommeTider(Standardtider standard);
     void visPulje();
+    void visKlasse(const std::optional<Puljerad>& p);
     QLineEdit* boks(int i) const { return m_bokser[i]; }
     void tidEndret(int i);
     void tidSteg(int i, bool opp);

@@ -380,10 +380,7 @@ void frmSerieTabell::lagKontroller()
     venstre->addLayout(knapperad);
     // Where the work area is smaller than the window needs (the team list
     // shows a name of full length whole), its content scrolls as a whole.
-    // The scrolling itself is no stop of the Tab key.
     auto* hoved = new QHBoxLayout(rullbartInnhold(this));
-    if (auto* rulle = findChild<QScrollArea*>(QStringLiteral("InnholdRulle")))
-        rulle->setFocusPolicy(Qt::NoFocus);
     hoved->setContentsMargins(4, 4, 4, 4);
     hoved->setSpacing(4);
     dommer->setSpacing(4);
