@@ -225,7 +225,7 @@ CreateResult Opprett_Ny_Database(AppState& state, MessageService& msg, const QSt
         db = Database::createComplete(path, [&](Database& ny) {
             createSchema(ny);
             const QString pool = QStringLiteral("INSERT INTO PuljeData (PuljeNr) VALUES (?)");
-            for (int p = 1; p <= 99; ++p)
+            for (int p = 1; p <= AntallPuljerader; ++p)
                 ny.exec(pool, {p});
             const QString cupPool = QStringLiteral("INSERT INTO CupPuljeData (PuljeNr) VALUES (?)");
             for (int p = 1; p <= state.AntallCupPuljer; ++p)

@@ -43,6 +43,11 @@ struct NewDatabaseContent {
 
 enum class CreateResult { Created, Exists, Failed };
 
+// A tournament holds one PuljeData row for each pool number 1..99, whatever its
+// number of pools: a pool above the count keeps its row, and its settings,
+// until the count is lowered below it.
+inline constexpr int AntallPuljerader = 99;
+
 // Makes the tournament database at path with every table and its
 // first rows and holds it as the open tournament. Without content it is a new
 // tournament named "Kvelmora" dated today. The file is built under a temporary

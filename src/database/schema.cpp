@@ -224,6 +224,14 @@ const std::vector<TableDef>& tournamentSchema()
     return schema;
 }
 
+const TableDef& schemaTable(const char* name)
+{
+    for (const TableDef& t : tournamentSchema())
+        if (qstrcmp(t.name, name) == 0)
+            return t;
+    throw DbException(DbError::TableMissing, QStringLiteral("No table ") + QLatin1String(name));
+}
+
 QString createTableSql(const TableDef& table)
 {
     QStringList cols;

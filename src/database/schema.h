@@ -39,6 +39,9 @@ constexpr int CurrentDatabaseId = 23;
 constexpr int CurrentLayout = 1;
 
 const std::vector<TableDef>& tournamentSchema();
+// The table of the schema called name; a name it does not hold throws a
+// DbException (TableMissing).
+const TableDef& schemaTable(const char* name);
 
 // The SQL that makes a table, a missing column or an index. Every name in it
 // comes from the schema above, never from input.

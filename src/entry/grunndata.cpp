@@ -4,6 +4,8 @@
 #include "app/appstate.h"
 #include "app/filenames.h"
 #include "app/numtext.h"
+#include "app/tournamentfile.h"
+#include "database/schema.h"
 
 #include <cmath>
 
@@ -72,11 +74,20 @@ void lesLagretTurneringsdata(AppState& state, Database& db)
     }
 }
 
-void tilpassPuljeData(Database& db, int antall)
+void tilpassPuljeData(Database& db, int gammelt, int nytt)
 {
     db.transaction([&] {
-        db.exec(QStringLiteral("DELETE FROM PuljeData WHERE PuljeNr IS NULL OR PuljeNr < 1 OR PuljeNr > ?"), {antall});
-        for (int p = 1; p <= antall; ++p) {
+        if (nytt < gammelt) {
+            // Every setting of the row goes, as in a row added new; the names
+            // come from the schema.
+            QStringList tom;
+            for (const FieldDef& f : schemaTable("PuljeData").fields)
+                if (qstrcmp(f.name, "PuljeNr") != 0)
+                    tom.append(QLatin1Char('"') + QLatin1String(f.name) + QStringLiteral("\"=NULL"));
+            db.exec(QStringLiteral("UPDATE PuljeData SET %1 WHERE PuljeNr BETWEEN ? AND ?").arg(tom.join(u", ")),
+                    {nytt + 1, gammelt});
+        }
+        for (int p = 1; p <= AntallPuljerader; ++p) {
             if (!db.first(QStringLiteral("SELECT 1 FROM PuljeData WHERE PuljeNr=?"), {p}))
                 db.exec(QStringLiteral("INSERT INTO PuljeData (PuljeNr) VALUES (?)"), {p});
         }
@@ -130,10 +141,11 @@ GrunndataSvar lagreGrunndata(AppState& state, Database& db, const Grunndata& dat
             return;
         }
 
+        const int gammelt = versjon->toInt(u"Puljer");
         db.exec(QStringLiteral("UPDATE Versjon SET Puljer=?, Deltakere=? WHERE rowid=?"), {puljer, deltakere, rad});
         db.exec(QStringLiteral("UPDATE Versjon SET ToTrePoeng=2 WHERE rowid=? AND (ToTrePoeng < 2 OR ToTrePoeng > 3)"),
                 {rad});
-        tilpassPuljeData(db, puljer);
+        tilpassPuljeData(db, gammelt, puljer);
     });
 
     state.TurneringNavn = data.turneringNavn;

@@ -39,9 +39,8 @@ enum class GrunndataSvar {
 
 // Stores the basic data in one go (nothing is written when it is refused):
 // the header and intermediate-play mark; outside cup mode the pool count, with
-// the PuljeData rows of pools that go removed, rows of new pools added and the
-// rows of pools that stay kept as they are; in cup mode the cup teams of the
-// current cup pool (an empty box counts as 32). Updates the state to match;
+// the pool rows kept in step (tilpassPuljeData); in cup mode the cup teams of
+// the current cup pool (an empty box counts as 32). Updates the state to match;
 // outside cup mode it announces the change of the pools (poolDataChanged(0)).
 GrunndataSvar lagreGrunndata(AppState& state, Database& db, const Grunndata& data);
 
@@ -52,10 +51,14 @@ QString lagretTurneringsnavn(Database& db);
 // stored is neither shown nor used.
 void lesLagretTurneringsdata(AppState& state, Database& db);
 
-// Makes PuljeData hold one row for each pool 1..antall: rows of other pool
-// numbers go, missing rows are added holding only PuljeNr, rows that stay are
-// left as they are.
-void tilpassPuljeData(Database& db, int antall);
+// Keeps the pool rows in step with a pool count saved as nytt over gammelt
+// (the count stored before; 0 when none was). No row is deleted: when the count
+// is lowered, the rows of pools nytt+1..gammelt keep only their PuljeNr; a
+// missing row of a pool 1..99 is added holding only PuljeNr; every other row
+// stays as it is. An unchanged or raised count changes no pool's settings, so
+// a pool set up above the stored count (after an import of a tournament with
+// fewer pools, or an intermediate pool) keeps what it holds.
+void tilpassPuljeData(Database& db, int gammelt, int nytt);
 
 // The refusals of the basic-data window.
 Melding meldingGrunndata(GrunndataSvar svar, const QString& sprak);

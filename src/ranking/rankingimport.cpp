@@ -114,14 +114,6 @@ std::optional<QVariant> tilpass(const FieldDef& f, const QVariant& v)
     return std::nullopt;
 }
 
-const TableDef& tabellen(const char* navn)
-{
-    for (const TableDef& t : tournamentSchema())
-        if (qstrcmp(t.name, navn) == 0)
-            return t;
-    throw DbException(DbError::TableMissing, QStringLiteral("No table ") + QLatin1String(navn));
-}
-
 struct Telling {
     int tommeFelt = 0;
     int utelatteRader = 0;
@@ -129,7 +121,7 @@ struct Telling {
 
 void kopier(Database& db, const char* tabell, const std::vector<Felt>& felt, const Rows& rader, Telling& t)
 {
-    const TableDef* def = &tabellen(tabell);
+    const TableDef* def = &schemaTable(tabell);
     QString kolonner, plasser;
     for (const Felt& f : felt) {
         kolonner += (kolonner.isEmpty() ? QString() : QStringLiteral(", ")) + QLatin1String(f.lokal);

@@ -195,9 +195,8 @@ Registerfyll Hent_Dommere(AppState& state, MessageService& msg)
                 throw;
             // A tournament of an older version: the field comes now, the
             // counts at the next opening.
-            for (const TableDef& tabell : tournamentSchema())
-                if (QLatin1String(tabell.name) == QLatin1String("Resultater"))
-                    db.exec(addColumnSql(tabell, *tabell.field(u"Dommer_Nr")));
+            const TableDef& resultater = schemaTable("Resultater");
+            db.exec(addColumnSql(resultater, *resultater.field(u"Dommer_Nr")));
             msg.info(u(t.fyllTittel), u(t.feltLagtTil));
             return f;
         }

@@ -177,9 +177,12 @@ void TestRegistreringFlyt::newTournamentToPoolOptionsAndBack()
                  (QStringList{"1|Kvelmora IL|Kari", "1|Kvelmora IL|Ola", "1|Kvelmora IL|Per",
                               QString::fromUtf8("2|Åsen|Liv")}));
         QCOMPARE(rader(db, "SELECT PuljeNr, TypeSpill, Klasse, Klasse_T, Tie_Break, Opsjon FROM PuljeData "
-                           "ORDER BY PuljeNr"),
+                           "WHERE PuljeNr <= 3 ORDER BY PuljeNr"),
                  (QStringList{"1|BOCCIA|Klasse 2|JUNIOR|-1|Lagspill", "2|CURLING|Klasse 1 Damer|DAMER|0|Lagspill",
                               "3|null|null|null|null|null"}));
+        // Every pool number keeps its one row, also above the number of pools.
+        QCOMPARE(rader(db, "SELECT count(*), count(DISTINCT PuljeNr), min(PuljeNr), max(PuljeNr) FROM PuljeData"),
+                 QStringList{"99|99|1|99"});
 
         // A restart shows it again.
         Hovedmeny2 h(state, msg);

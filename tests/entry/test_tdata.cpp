@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <map>
+
 using namespace kv;
 using kvtest::TempTournament;
 using kvtest::skriv;
@@ -97,54 +99,91 @@ void TestTdata::newTournamentShowsFiftyPools()
     QTest::mouseClick(w.Command1, Qt::LeftButton);
     QCOMPARE(lagret.size(), 1);
     QVERIFY(!w.isVisible());
-    QCOMPARE(puljeNr(t.state.db()), fraTil(1, 50));
+    QCOMPARE(puljeNr(t.state.db()), fraTil(1, 99));
     QCOMPARE(antall(t.state.db(), "SELECT Puljer FROM Versjon"), 50);
     QCOMPARE(antall(t.state.db(), "SELECT Deltakere FROM Versjon"), 3);
 }
 
 void TestTdata::poolCountChangesKeepThePoolsThatStay_data()
 {
-    QTest::addColumn<int>("fra");
-    QTest::addColumn<int>("rader");
-    QTest::addColumn<QString>("til");
+    QTest::addColumn<QVariant>("lagret");    // Versjon.Puljer before (null: never saved)
+    QTest::addColumn<QList<int>>("mangler"); // pools without a row in the file
+    QTest::addColumn<QString>("til");        // typed into the pool count; empty: saved as shown
     QTest::addColumn<int>("ny");
-    QTest::newRow("20 to 12") << 20 << 20 << "12" << 12;
-    QTest::newRow("12 to 15") << 12 << 12 << "15" << 15;
-    QTest::newRow("3 stays 3") << 3 << 3 << "3" << 3;
-    QTest::newRow("never saved, 99 rows, to 3") << 0 << 99 << "3" << 3;
-    QTest::newRow("rounded 2.5 to 2") << 5 << 5 << "2.5" << 2;
-    QTest::newRow("leading number 7abc") << 5 << 5 << " 7abc" << 7;
-    QTest::newRow("up to 99") << 1 << 1 << "99" << 99;
+    QTest::addColumn<int>("tomFra"); // pools whose settings go: tomFra..tomTil (0: none)
+    QTest::addColumn<int>("tomTil");
+    const QList<int> alle;
+    QTest::newRow("unchanged 4, settings above it") << QVariant(4) << alle << "" << 4 << 0 << 0;
+    QTest::newRow("unchanged 8 typed again") << QVariant(8) << alle << "8" << 8 << 0 << 0;
+    QTest::newRow("lowered 20 to 12") << QVariant(20) << alle << "12" << 12 << 13 << 20;
+    QTest::newRow("lowered 16 to 8") << QVariant(16) << alle << "8" << 8 << 9 << 16;
+    QTest::newRow("lowered 99 to 1") << QVariant(99) << alle << "1" << 1 << 2 << 99;
+    QTest::newRow("rounded 2.5 from 5 to 2") << QVariant(5) << alle << "2.5" << 2 << 3 << 5;
+    QTest::newRow("raised 12 to 15") << QVariant(12) << alle << "15" << 15 << 0 << 0;
+    QTest::newRow("raised 8 to 16") << QVariant(8) << alle << "16" << 16 << 0 << 0;
+    QTest::newRow("leading number 7abc, raised from 5") << QVariant(5) << alle << " 7abc" << 7 << 0 << 0;
+    QTest::newRow("raised 1 to 99") << QVariant(1) << alle << "99" << 99 << 0 << 0;
+    QTest::newRow("never saved: 50 shown and saved") << QVariant() << alle << "" << 50 << 0 << 0;
+    QTest::newRow("never saved, 3 typed") << QVariant() << alle << "3" << 3 << 0 << 0;
+    QTest::newRow("stored 0, 3 typed") << QVariant(0) << alle << "3" << 3 << 0 << 0;
+    QTest::newRow("rows missing, count unchanged")
+        << QVariant(4) << QList<int>{2, 5, 30, 99} << "" << 4 << 0 << 0;
+    QTest::newRow("rows missing, lowered 40 to 10")
+        << QVariant(40) << QList<int>{12, 60} << "10" << 10 << 11 << 40;
+    QTest::newRow("only pool 1's row, never saved") << QVariant() << fraTil(2, 99) << "" << 50 << 0 << 0;
 }
 
+// Saving keeps one row for every pool 1..99: no row is deleted (each keeps its
+// rowid), a missing row is added with only its pool number, a lowered count
+// empties the rows of the pools above it, and every other row stays as it was.
 void TestTdata::poolCountChangesKeepThePoolsThatStay()
 {
-    QFETCH(int, fra);
-    QFETCH(int, rader);
+    QFETCH(QVariant, lagret);
+    QFETCH(QList<int>, mangler);
     QFETCH(QString, til);
     QFETCH(int, ny);
+    QFETCH(int, tomFra);
+    QFETCH(int, tomTil);
     TempTournament t(3);
-    puljer(t, fra, rader);
     Database& db = t.state.db();
-    db.exec("UPDATE Versjon SET ToTrePoeng=5");
+    db.exec("UPDATE Versjon SET Puljer=?, ToTrePoeng=5", {lagret});
+    db.exec("UPDATE PuljeData SET Klasse='K' || PuljeNr, TypeSpill='BOCCIA', Baner1='1,2', NStartTid1='0900', "
+            "FriTekst='Pulje ' || PuljeNr, Dag2Angitt=-1, Tie_Break=-1");
+    for (int p : mangler)
+        db.exec("DELETE FROM PuljeData WHERE PuljeNr=?", {p});
+    t.state.AntallPuljer = lagret.toInt() == 0 ? 16 : lagret.toInt();
+    t.state.AktivPulje = 1;
+    std::map<int, QVariantList> radFor;
+    for (const Row& r : db.query("SELECT rowid AS rad, * FROM PuljeData"))
+        radFor[r.toInt(u"PuljeNr")] = r.values();
+
     Tdata w(t.state, t.messages);
     vis(w);
-    skriv(w.T_A_Puljer, til);
+    if (!til.isEmpty())
+        skriv(w.T_A_Puljer, til);
     QTest::mouseClick(w.Command1, Qt::LeftButton);
     QVERIFY(t.messages.shown.empty());
+    QVERIFY(!w.isVisible());
 
     QCOMPARE(t.state.AntallPuljer, ny);
     QCOMPARE(antall(db, "SELECT Puljer FROM Versjon"), ny);
-    QCOMPARE(puljeNr(db), fraTil(1, ny));
-    // Pools that stay keep their options; pools that come are empty.
-    for (int p = 1; p <= ny; ++p) {
-        const Row r = db.one("SELECT Klasse, TypeSpill FROM PuljeData WHERE PuljeNr=?", {p});
-        if (p <= rader) {
-            QCOMPARE(r.text(u"Klasse"), QStringLiteral("K%1").arg(p));
-            QCOMPARE(r.text(u"TypeSpill"), QStringLiteral("BOCCIA"));
-        } else {
-            QVERIFY(r.isNull(u"Klasse"));
-            QVERIFY(r.isNull(u"TypeSpill"));
+    QCOMPARE(puljeNr(db), fraTil(1, 99));
+    for (const Row& r : db.query("SELECT rowid AS rad, * FROM PuljeData ORDER BY PuljeNr")) {
+        const int p = r.toInt(u"PuljeNr");
+        const auto fantes = radFor.find(p);
+        if (fantes != radFor.end()) {
+            QCOMPARE(r.toLong(u"rad"), fantes->second.first().toLongLong());
+            const bool tomt = p >= tomFra && p <= tomTil;
+            if (!tomt) {
+                QCOMPARE(r.values(), fantes->second);
+                continue;
+            }
+        }
+        // An added row, or the row of a pool above a lowered count: only its number.
+        for (int i = 0; i < r.size(); ++i) {
+            const QString kolonne = r.columns().at(i);
+            if (kolonne != QLatin1String("rad") && kolonne != QLatin1String("PuljeNr"))
+                QVERIFY2(r.at(i).isNull(), qPrintable(QStringLiteral("pool %1 %2").arg(p).arg(kolonne)));
         }
     }
     // Points for a win outside 2..3 become 2.

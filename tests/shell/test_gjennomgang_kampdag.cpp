@@ -34,8 +34,6 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -70,28 +68,10 @@ namespace {
 
 using kvtest::Panel;
 using kvtest::Tittellinje;
+using kvtest::meny;
 using kvtest::passerIkke;
 
 QString meldinger(const ScriptedMessages& m) { return m.texts().join(QLatin1Char('\n')); }
-
-// Runs a command as the user does: opens its menu on the menu bar with the
-// mouse and clicks the command in it. The menu stands on the screen.
-void meny(Hovedmeny2& h, const char* kommando)
-{
-    QAction* a = h.kommando(QString::fromLatin1(kommando));
-    QVERIFY2(a && a->isVisible() && a->isEnabled(), kommando);
-    QMenu* m = nullptr;
-    for (QAction* topp : h.menuBar()->actions())
-        if (topp->menu() && topp->menu()->actions().contains(a))
-            m = topp->menu();
-    QVERIFY2(m, kommando);
-    QTest::mouseClick(h.menuBar(), Qt::LeftButton, {}, h.menuBar()->actionGeometry(m->menuAction()).center());
-    QTRY_VERIFY2(m->isVisible(), kommando);
-    const QRect skjerm = QGuiApplication::primaryScreen()->geometry();
-    QVERIFY2(skjerm.contains(m->geometry()), kommando);
-    QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
-    QApplication::processEvents();
-}
 
 // The window's controls on each of its tab pages, the page shown in turn. A
 // page may scroll to a control, as long as it can reach it.

@@ -15,6 +15,9 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QListWidget>
@@ -90,6 +93,23 @@ void velg(QComboBox* boks, const QString& tekst)
 void velgPulje(kv::Hovedmeny2& h, int pulje)
 {
     velg(h.gCombo1(), pulje - 1);
+}
+
+void meny(kv::Hovedmeny2& h, const char* kommando)
+{
+    QAction* a = h.kommando(QString::fromLatin1(kommando));
+    QVERIFY2(a && a->isVisible() && a->isEnabled(), kommando);
+    QMenu* m = nullptr;
+    for (QAction* topp : h.menuBar()->actions())
+        if (topp->menu() && topp->menu()->actions().contains(a))
+            m = topp->menu();
+    QVERIFY2(m, kommando);
+    QTest::mouseClick(h.menuBar(), Qt::LeftButton, {}, h.menuBar()->actionGeometry(m->menuAction()).center());
+    QTRY_VERIFY2(m->isVisible(), kommando);
+    const QRect skjerm = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY2(skjerm.contains(m->geometry()), kommando);
+    QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+    QApplication::processEvents();
 }
 
 QStringList tekster(const QListWidget* liste)

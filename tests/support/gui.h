@@ -51,6 +51,9 @@ void velg(QComboBox* boks, int indeks);
 void velg(QComboBox* boks, const QString& tekst);
 // Chooses pool p in the main window's large pool list.
 void velgPulje(kv::Hovedmeny2& h, int pulje);
+// Runs a command as the user does: opens its menu on the menu bar with the
+// mouse and clicks the command in it. The menu stands on the screen.
+void meny(kv::Hovedmeny2& h, const char* kommando);
 
 // What a list or a combo box holds, in order.
 QStringList tekster(const QListWidget* liste);
