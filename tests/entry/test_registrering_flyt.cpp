@@ -276,10 +276,16 @@ void TestRegistreringFlyt::currentPoolStaysWhileItExists()
     QFETCH(QString, puljer);
     QFETCH(int, aktiv);
     kvtest::TempTournament t(3);
+    // Pool 2 is set up; pool 1 never was (its columns hold no value).
+    t.state.db().exec("UPDATE PuljeData SET TypeSpill=NULL, Klasse=NULL, Opsjon=NULL, Tie_Break=NULL");
+    t.state.db().exec("UPDATE PuljeData SET TypeSpill='CURLING', Klasse='Damer' WHERE PuljeNr=2");
     Hovedmeny2 h(t.state, t.messages);
     h.show();
     h.turneringApnet();
     velgPulje(h, 2);
+    auto* typeSpill = h.findChild<QLineEdit*>("T_TypeSpill");
+    QVERIFY(typeSpill);
+    QCOMPARE(typeSpill->text(), QStringLiteral("CURLING"));
     h.kommando("TdataGrunndata")->trigger();
     auto* tdata = h.finnVindu<Tdata>();
     QVERIFY(tdata);
@@ -289,6 +295,10 @@ void TestRegistreringFlyt::currentPoolStaysWhileItExists()
     QCOMPARE(h.gCombo1()->count(), puljer.toInt());
     QCOMPARE(t.state.AktivPulje, aktiv);
     QCOMPARE(h.gCombo1()->currentIndex(), aktiv - 1);
+    // The main window shows the current pool's own settings, not those of
+    // the pool it was on.
+    QCOMPARE(typeSpill->text(), aktiv == 2 ? QStringLiteral("CURLING") : QString());
+    QCOMPARE(t.state.AktivKlasse, aktiv == 2 ? QStringLiteral("Damer") : QString());
 }
 
 void TestRegistreringFlyt::poolArrowsFollowTheTeamWindow()

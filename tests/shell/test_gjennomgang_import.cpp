@@ -223,6 +223,10 @@ void TestGjennomgangImport::aPoolAboveTheImportedCountKeepsItsSettings()
     QCOMPARE(h->gCombo1()->count(), 8);
     QCOMPARE(puljeNr(db), enTil99());
     QCOMPARE(pulje12(db), oppsatt);
+    // Pool 12 is not in the lists of 8: pool 1 is current, with its own type of game.
+    QCOMPARE(state.AktivPulje, 1);
+    QCOMPARE(h->gCombo1()->currentIndex(), 0);
+    QCOMPARE(h->findChild<QLineEdit*>(QStringLiteral("T_TypeSpill"))->text(), QStringLiteral("FOTBALL"));
 
     // 5. Back to 16 pools: pool 12 shows what it was set up with.
     meny(*h, "TdataGrunndata");

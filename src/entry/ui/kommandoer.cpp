@@ -26,11 +26,11 @@ void visGrunndata(Hovedmeny2& h)
         AppState& s = h.state();
         if (!s.Cupmodus) {
             // The pool lists follow the number of pools; the current pool stays
-            // unless it is gone, then the tournament starts again at pool 1.
+            // unless the lists no longer offer it, then pool 1 becomes current
+            // as if it were picked, showing its own settings.
+            h.fyllPuljelister();
             if (s.AktivPulje > s.AntallPuljer)
-                h.turneringApnet();
-            else
-                h.fyllPuljelister();
+                h.byttPulje(1);
         }
         h.kommando(QStringLiteral("Mellom_Spill"))->setVisible(!s.Cupmodus && s.MellomspillAktiv);
     }));
