@@ -87,10 +87,11 @@ void tilpassPuljeData(Database& db, int gammelt, int nytt)
             db.exec(QStringLiteral("UPDATE PuljeData SET %1 WHERE PuljeNr BETWEEN ? AND ?").arg(tom.join(u", ")),
                     {nytt + 1, gammelt});
         }
-        for (int p = 1; p <= AntallPuljerader; ++p) {
-            if (!db.first(QStringLiteral("SELECT 1 FROM PuljeData WHERE PuljeNr=?"), {p}))
-                db.exec(QStringLiteral("INSERT INTO PuljeData (PuljeNr) VALUES (?)"), {p});
-        }
+        // Each pool 1..99 without a row gets one, holding only its number.
+        db.exec(QStringLiteral("WITH RECURSIVE nr(p) AS (SELECT 1 UNION ALL SELECT p + 1 FROM nr WHERE p < ?) "
+                               "INSERT INTO PuljeData (PuljeNr) SELECT p FROM nr "
+                               "WHERE NOT EXISTS (SELECT 1 FROM PuljeData WHERE PuljeNr = nr.p)"),
+                {AntallPuljerader});
     });
 }
 

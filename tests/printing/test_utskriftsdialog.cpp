@@ -117,12 +117,7 @@ class TestUtskriftsdialog : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void cleanup()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QTest::qWait(10);
-    }
+    void cleanup() { kvtest::lukkAlleVinduer(); }
 
     void aapnesFraHovedvinduet();
     void puljeomraade();

@@ -118,12 +118,7 @@ void leggInn(Ranking& w, const QString& fornavn, const QString& etternavn, const
 class TestRankingVindu : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QTest::qWait(5);
-    }
+    void cleanup() { kvtest::lukkAlleVinduer(); }
     void openingShowsClassOne();
     void sportGroupAndClassChoices();
     void playFormAndTieBreakEvents();

@@ -88,12 +88,7 @@ struct Hoved {
 class TestDommer : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QTest::qWait(10);
-    }
+    void cleanup() { kvtest::lukkAlleVinduer(); }
     void aapnesFraMenyen_data();
     void aapnesFraMenyen();
     void tomtRegister();

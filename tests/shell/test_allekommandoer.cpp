@@ -36,12 +36,7 @@ class TestAlleKommandoer : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void cleanup()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QTest::qWait(10);
-    }
+    void cleanup() { kvtest::lukkAlleVinduer(); }
     void everyCommand_data();
     void everyCommand();
 };

@@ -717,12 +717,7 @@ private slots:
         forrigeHandterer = qInstallMessageHandler(tellUnnslapp);
     }
     void init() { unnslapp = 0; }
-    void cleanup()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QTest::qWait(5);
-    }
+    void cleanup() { kvtest::lukkAlleVinduer(); }
 
     void mainEditsWithTheFileFailing_data();
     void mainEditsWithTheFileFailing();

@@ -15,35 +15,28 @@
 #include "cup/ui/cuplagvinduer.h"
 #include "cup/ui/cuptabellvindu.h"
 #include "cup/ui/lagvalgvinduer.h"
-#include "display/ui/visreklameadmin.h"
 #include "display/ui/visresultatadmin.h"
 #include "display/ui/vistabell.h"
 #include "entry/ui/deflag.h"
 #include "entry/ui/endring.h"
-#include "entry/ui/nydbase.h"
 #include "entry/ui/tdata.h"
 #include "files/ui/frafil.h"
 #include "files/ui/tilfil.h"
 #include "printing/ui/utskrift.h"
-#include "ranking/ui/hentranking.h"
 #include "ranking/ui/ranking.h"
 #include "referees/ui/dommer.h"
-#include "referees/epost.h"
-#include "referees/ui/rapportdommer.h"
 #include "referees/ui/tildommerfil.h"
-#include "referees/ui/vbmail.h"
-#include "schedule/ui/baner.h"
 #include "schedule/ui/frmkampoppsett.h"
 #include "shell/ui/hjelpevindu.h"
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/konfigvindu.h"
-#include "shell/ui/popup.h"
 #include "shell/ui/sprakvindu.h"
 #include "shell/ui/strekkodetest.h"
 #include "standings/ui/frmserietabell.h"
 #include "support/bygger.h"
 #include "support/fixtures.h"
 #include "support/gui.h"
+#include "support/vinduapner.h"
 #include "support/visningsturnering.h"
 
 #include <QApplication>
@@ -220,46 +213,31 @@ QPixmap skjermbilde(Hovedmeny2& h, QWidget& w)
     return pm;
 }
 
-// A mail client that takes the message and says nothing.
-class StilleEpost : public Epostklient {
-public:
-    void send(const Epost&) override {}
-};
-
-// Opens a window from the main window and returns it.
-using Apner = std::function<QWidget*(Hovedmeny2&)>;
-
-// The window of type W the command opens: a work window or one of the main
-// window's own windows.
-template <class W>
-Apner kommando(const char* navn)
+// The main window as the laptop shows it, below a title bar and above a
+// panel, with the tournament open and, when asked, in cup mode. Its settings
+// go to the test's own folder.
+void visPaLaptop(Hovedmeny2& h, kvtest::TempTournament& t, bool cup)
 {
-    return [navn](Hovedmeny2& h) -> QWidget* {
-        h.kommando(QString::fromLatin1(navn))->trigger();
-        QApplication::processEvents();
-        if (W* w = h.findChild<W*>())
-            return w;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* v = qobject_cast<W*>(w); v && v->isVisible())
-                return v;
-        return nullptr;
-    };
+    h.settInnstillingsfil(t.path(QStringLiteral("Kvelmora.$_$")));
+    h.show();
+    h.setGeometry(QGuiApplication::primaryScreen()->geometry().adjusted(0, Tittellinje, 0, -Panel));
+    QVERIFY(QTest::qWaitForWindowExposed(&h));
+    h.turneringApnet();
+    if (cup)
+        h.kommando(QStringLiteral("Cupspill"))->trigger();
+    QApplication::processEvents();
 }
 
-} // namespace
+using kvtest::Apner;
+using kvtest::kommando;
 
-Q_DECLARE_METATYPE(Apner)
+} // namespace
 
 class TestLaptopskjerm : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void cleanup()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QTest::qWait(10);
-    }
+    void cleanup() { kvtest::lukkAlleVinduer(); }
     void everyWindowFitsTheWorkArea_data();
     void everyWindowFitsTheWorkArea();
     void cupTeamGridsShowTheirNumbers_data();
@@ -286,66 +264,27 @@ void TestLaptopskjerm::everyWindowFitsTheWorkArea_data()
              w->SSCommand1->click();
              return w->List1->count() > 1 ? w : nullptr;
          }},
-        {"Baner", false,
-         [](Hovedmeny2& h) -> QWidget* {
-             h.kommando(QStringLiteral("Def_baner"))->setEnabled(true);
-             return kommando<Baner>("Def_baner")(h);
-         }},
+        {"Baner", false, kvtest::apneBaner},
         {"VisTabell", false, kommando<VisTabell>("VisTab_Skjerm")},
         {"UTSKRIFT", false, kommando<UTSKRIFT>("VisTab_Printer")},
         {"VisResultat_Admin", false, kommando<VisResultat_Admin>("G_VisRes")},
-        {"VisReklame_Admin", false,
-         [](Hovedmeny2& h) -> QWidget* {
-             h.state().konfig.reklameEksternSkjerm = true;
-             auto* a = static_cast<VisResultat_Admin*>(kommando<VisResultat_Admin>("G_VisRes")(h));
-             a->SSCommand7->click();
-             return kommando<VisReklame_Admin>("")(h);
-         }},
+        {"VisReklame_Admin", false, kvtest::apneVisReklameAdmin},
         {"Ranking", false, kommando<Ranking>("G_Ranking")},
-        {"HentRanking", false,
-         [](Hovedmeny2& h) -> QWidget* {
-             h.state().konfig.rankingImport = true;
-             auto* r = static_cast<Ranking*>(kommando<Ranking>("G_Ranking")(h));
-             r->Option6->click();
-             r->SSCommand2->click();
-             return h.findChild<HentRanking*>();
-         }},
+        {"HentRanking", false, kvtest::apneHentRanking},
         {"Dommer", false, kommando<Dommer>("Dommere")},
         {"TilDommerFil", false, kommando<TilDommerFil>("LagreDommerfilSom")},
-        {"Rapport_Dommer", false,
-         [](Hovedmeny2& h) -> QWidget* {
-             h.kommando(QStringLiteral("Elektronisk_Rapport"))->setVisible(true);
-             return kommando<Rapport_Dommer>("Elektronisk_Rapport")(h);
-         }},
-        {"VBMail", false,
-         [](Hovedmeny2& h) -> QWidget* {
-             return visVBMail(h.state(), h.meldinger(), std::make_unique<StilleEpost>(), &h);
-         }},
-        {"POPUP", false,
-         [](Hovedmeny2& h) -> QWidget* {
-             h.visPopup(QStringLiteral("Resultater: legg inn kampresultater for puljen som er valgt."));
-             return h.findChild<POPUP*>();
-         }},
+        {"Rapport_Dommer", false, kvtest::apneRapportDommer},
+        {"VBMail", false, kvtest::apneVBMail},
+        {"POPUP", false, kvtest::apnePopup},
         {"FraFil", false, kommando<FraFil>("Fil")},
         {"TilFil", false, kommando<TilFil>("FilLagreFilSom")},
         {"frmTestStrekkode", false, kommando<frmTestStrekkode>("HjelpTestStrekkode")},
         {"Hjelpevindu", false, kommando<Hjelpevindu>("HjelpInnhold")},
         {"Konfig", false, kommando<Konfig>("OppsettKonfig")},
         {"frmSprak", false, kommando<frmSprak>("OppsettSprak")},
-        {"NyDBase", false,
-         [](Hovedmeny2& h) -> QWidget* {
-             auto* d = new NyDBase(h.state(), h.meldinger(), &h);
-             d->setAttribute(Qt::WA_DeleteOnClose);
-             d->show();
-             return d;
-         }},
+        {"NyDBase", false, kvtest::apneNyDBase},
         {"ValgMellomSpill", false, kommando<ValgMellomSpill>("Mellom_Spill")},
-        {"MellomSpill", false,
-         [](Hovedmeny2& h) -> QWidget* {
-             auto* v = static_cast<ValgMellomSpill*>(kommando<ValgMellomSpill>("Mellom_Spill")(h));
-             emit v->start(true);
-             return h.findChild<MellomSpill*>();
-         }},
+        {"MellomSpill", false, kvtest::apneMellomSpill},
         {"CupTabell", true, kommando<CupTabell>("Cup_Res")},
         {"HCupLag", true, kommando<HCupLag>("HentCupLag")},
         {"HCupLag, teams taken and placed", true,
@@ -374,17 +313,11 @@ void TestLaptopskjerm::everyWindowFitsTheWorkArea()
     s.dataFolder = t.dir.path();
     s.konfig.cupspill = true;
 
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1366, 768));
     Hovedmeny2 h(s, t.messages);
-    h.settInnstillingsfil(t.path(QStringLiteral("Kvelmora.$_$")));
-    const QRect skjerm = QGuiApplication::primaryScreen()->geometry();
-    QCOMPARE(skjerm.size(), QSize(1366, 768));
-    h.show();
-    h.setGeometry(skjerm.adjusted(0, Tittellinje, 0, -Panel));
-    QVERIFY(QTest::qWaitForWindowExposed(&h));
-    h.turneringApnet();
-    if (cup)
-        h.kommando(QStringLiteral("Cupspill"))->trigger();
-    QApplication::processEvents();
+    visPaLaptop(h, t, cup);
+    if (QTest::currentTestFailed())
+        return;
     // About what a laptop leaves below the menu and the large tool bar.
     QVERIFY2(arbeidsflate(h).height() >= 600, qPrintable(QString::number(arbeidsflate(h).height())));
 
@@ -556,14 +489,9 @@ void TestLaptopskjerm::teamPicksShowTheWidestNameWhole()
     s.Sprak = sprak;
 
     Hovedmeny2 h(s, t.messages);
-    h.settInnstillingsfil(t.path(QStringLiteral("Kvelmora.$_$")));
-    h.show();
-    h.setGeometry(QGuiApplication::primaryScreen()->geometry().adjusted(0, Tittellinje, 0, -Panel));
-    QVERIFY(QTest::qWaitForWindowExposed(&h));
-    h.turneringApnet();
-    if (cup)
-        h.kommando(QStringLiteral("Cupspill"))->trigger();
-    QApplication::processEvents();
+    visPaLaptop(h, t, cup);
+    if (QTest::currentTestFailed())
+        return;
 
     kvtest::ModalLukker lukker;
     QWidget* w = apne(h);

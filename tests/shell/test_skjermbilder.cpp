@@ -6,28 +6,25 @@
 // window and the main window around it are also written there as PNG.
 
 #include "entry/ui/deflag.h"
-#include "entry/ui/nydbase.h"
 #include "entry/ui/tdata.h"
 #include "files/ui/frafil.h"
 #include "files/ui/tilfil.h"
 #include "schedule/ui/frmkampoppsett.h"
 #include "ranking/ui/hentranking.h"
 #include "ranking/ui/ranking.h"
-#include "referees/epost.h"
 #include "referees/ui/dommer.h"
 #include "referees/ui/rapportdommer.h"
 #include "referees/ui/tildommerfil.h"
-#include "referees/ui/vbmail.h"
 #include "shell/ui/hjelpevindu.h"
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/konfigvindu.h"
-#include "shell/ui/popup.h"
 #include "shell/ui/sprakvindu.h"
 #include "shell/ui/start.h"
 #include "shell/ui/strekkodetest.h"
 #include "standings/ui/frmserietabell.h"
 #include "support/bygger.h"
 #include "support/gui.h"
+#include "support/vinduapner.h"
 
 #include <QListWidget>
 #include <QMdiArea>
@@ -47,8 +44,7 @@ namespace {
 // The smallest screen the windows must fit.
 const QSize Skjerm(1366, 768);
 
-// Opens a window from the main window and returns it.
-using Apner = std::function<QWidget*(Hovedmeny2&)>;
+using kvtest::Apner;
 
 template <class W>
 Apner kommando(const char* navn)
@@ -93,15 +89,7 @@ void sjekk(QWidget& w)
 
 const char* const Sprak[] = {"Norsk", "Dansk", "English", "Svensk", "Finnish", "Chinese "};
 
-// A mail client that takes the message and says nothing.
-class StilleEpost : public Epostklient {
-public:
-    void send(const Epost&) override {}
-};
-
 } // namespace
-
-Q_DECLARE_METATYPE(Apner)
 
 class TestSkjermbilder : public QObject {
     Q_OBJECT
@@ -184,10 +172,7 @@ void TestSkjermbilder::windows_data()
              h.kommando(QStringLiteral("Elektronisk_Rapport"))->trigger();
              return h.findChild<Rapport_Dommer*>();
          }},
-        {"VBMail",
-         [](Hovedmeny2& h) -> QWidget* {
-             return visVBMail(h.state(), h.meldinger(), std::make_unique<StilleEpost>(), &h);
-         }},
+        {"VBMail", kvtest::apneVBMail},
         {"FraFil", kommando<FraFil>("Fil")},
         {"TilFil", kommando<TilFil>("FilLagreFilSom")},
         {"frmTestStrekkode", kommando<frmTestStrekkode>("HjelpTestStrekkode")},
@@ -195,18 +180,8 @@ void TestSkjermbilder::windows_data()
         {"Konfig", kommando<Konfig>("OppsettKonfig")},
         {"frmSprak", kommando<frmSprak>("OppsettSprak")},
         // The name window is modal under "&Ny Turnering"; shown here without waiting on it.
-        {"NyDBase",
-         [](Hovedmeny2& h) -> QWidget* {
-             auto* d = new NyDBase(h.state(), h.meldinger(), &h);
-             d->setAttribute(Qt::WA_DeleteOnClose);
-             d->show();
-             return d;
-         }},
-        {"POPUP",
-         [](Hovedmeny2& h) -> QWidget* {
-             h.visPopup(QStringLiteral("Resultater: legg inn kampresultater for puljen som er valgt."));
-             return h.findChild<POPUP*>();
-         }},
+        {"NyDBase", kvtest::apneNyDBase},
+        {"POPUP", kvtest::apnePopup},
     };
     for (const auto& [navn, apne] : vinduer)
         for (const char* sprak : Sprak)

@@ -22,34 +22,27 @@
 #include "cup/ui/cuplagvinduer.h"
 #include "cup/ui/cuptabellvindu.h"
 #include "cup/ui/lagvalgvinduer.h"
-#include "display/ui/visreklameadmin.h"
 #include "display/ui/visresultatadmin.h"
 #include "display/ui/vistabell.h"
 #include "entry/ui/deflag.h"
 #include "entry/ui/endring.h"
-#include "entry/ui/nydbase.h"
 #include "entry/ui/tdata.h"
 #include "files/ui/frafil.h"
 #include "files/ui/tilfil.h"
 #include "printing/ui/utskrift.h"
-#include "ranking/ui/hentranking.h"
 #include "ranking/ui/ranking.h"
-#include "referees/epost.h"
 #include "referees/ui/dommer.h"
-#include "referees/ui/rapportdommer.h"
 #include "referees/ui/tildommerfil.h"
-#include "referees/ui/vbmail.h"
-#include "schedule/ui/baner.h"
 #include "schedule/ui/frmkampoppsett.h"
 #include "shell/ui/hjelpevindu.h"
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/konfigvindu.h"
-#include "shell/ui/popup.h"
 #include "shell/ui/sprakvindu.h"
 #include "shell/ui/strekkodetest.h"
 #include "standings/ui/frmserietabell.h"
 #include "support/bygger.h"
 #include "support/gui.h"
+#include "support/vinduapner.h"
 #include "support/visningsturnering.h"
 
 #include <QAbstractItemView>
@@ -75,23 +68,8 @@ using namespace kv;
 
 namespace {
 
-using Apner = std::function<QWidget*(Hovedmeny2&)>;
-
-// The window of type W the command opens: a work window or a window of its own.
-template <class W>
-Apner kommando(const char* navn)
-{
-    return [navn](Hovedmeny2& h) -> QWidget* {
-        h.kommando(QString::fromLatin1(navn))->trigger();
-        QApplication::processEvents();
-        if (W* w = h.findChild<W*>())
-            return w;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* v = qobject_cast<W*>(w); v && v->isVisible())
-                return v;
-        return nullptr;
-    };
-}
+using kvtest::Apner;
+using kvtest::kommando;
 
 // The same command in cup mode.
 template <class W>
@@ -104,12 +82,6 @@ Apner cupkommando(const char* navn)
         return kommando<W>(navn)(h);
     };
 }
-
-// A mail client that takes the message and says nothing.
-class StilleEpost : public Epostklient {
-public:
-    void send(const Epost&) override {}
-};
 
 void fyll(kvtest::TempTournament& t)
 {
@@ -465,18 +437,11 @@ QStringList tabFeil(QWidget* vindu, const QString& hvor, const QString& lukker)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Apner)
-
 class TestTabrekke : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void cleanup()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QTest::qWait(10);
-    }
+    void cleanup() { kvtest::lukkAlleVinduer(); }
     void tabFolgerLeserekka_data();
     void tabFolgerLeserekka();
 };
@@ -504,52 +469,18 @@ void TestTabrekke::tabFolgerLeserekka_data()
          {}},
         {"frmKampOppsett", kommando<frmKampOppsett>("VisKampOppsett"), {}},
         // The court entry is there when the menu makes it available.
-        {"Baner",
-         [](Hovedmeny2& h) -> QWidget* {
-             h.kommando(QStringLiteral("Def_baner"))->setEnabled(true);
-             return kommando<Baner>("Def_baner")(h);
-         },
-         {}},
+        {"Baner", kvtest::apneBaner, {}},
         {"VisTabell", kommando<VisTabell>("VisTab_Skjerm"), {}},
         {"UTSKRIFT", kommando<UTSKRIFT>("VisTab_Printer"), {}},
         {"VisResultat_Admin", kommando<VisResultat_Admin>("G_VisRes"), {}},
-        {"VisReklame_Admin",
-         [](Hovedmeny2& h) -> QWidget* {
-             h.state().konfig.reklameEksternSkjerm = true;
-             auto* a = static_cast<VisResultat_Admin*>(kommando<VisResultat_Admin>("G_VisRes")(h));
-             a->SSCommand7->click();
-             return kommando<VisReklame_Admin>("")(h);
-         },
-         {}},
+        {"VisReklame_Admin", kvtest::apneVisReklameAdmin, {}},
         {"Ranking", kommando<Ranking>("G_Ranking"), {}},
-        {"HentRanking",
-         [](Hovedmeny2& h) -> QWidget* {
-             h.state().konfig.rankingImport = true;
-             auto* r = static_cast<Ranking*>(kommando<Ranking>("G_Ranking")(h));
-             r->Option6->click();
-             r->SSCommand2->click();
-             return h.findChild<HentRanking*>();
-         },
-         {}},
+        {"HentRanking", kvtest::apneHentRanking, {}},
         {"Dommer", kommando<Dommer>("Dommere"), {}},
         {"TilDommerFil", kommando<TilDommerFil>("LagreDommerfilSom"), {}},
-        {"Rapport_Dommer",
-         [](Hovedmeny2& h) -> QWidget* {
-             h.kommando(QStringLiteral("Elektronisk_Rapport"))->setVisible(true);
-             return kommando<Rapport_Dommer>("Elektronisk_Rapport")(h);
-         },
-         {}},
-        {"VBMail",
-         [](Hovedmeny2& h) -> QWidget* {
-             return visVBMail(h.state(), h.meldinger(), std::make_unique<StilleEpost>(), &h);
-         },
-         {}},
-        {"POPUP",
-         [](Hovedmeny2& h) -> QWidget* {
-             h.visPopup(QStringLiteral("Resultater: legg inn kampresultater for puljen som er valgt."));
-             return h.findChild<POPUP*>();
-         },
-         {}},
+        {"Rapport_Dommer", kvtest::apneRapportDommer, {}},
+        {"VBMail", kvtest::apneVBMail, {}},
+        {"POPUP", kvtest::apnePopup, {}},
         {"Hjelpevindu", kommando<Hjelpevindu>("HjelpInnhold"), {}},
         {"FraFil", kommando<FraFil>("Fil"), {}},
         {"TilFil", kommando<TilFil>("FilLagreFilSom"), {}},
@@ -557,21 +488,9 @@ void TestTabrekke::tabFolgerLeserekka_data()
         {"Konfig", kommando<Konfig>("OppsettKonfig"), {}},
         {"frmSprak", kommando<frmSprak>("OppsettSprak"), {}},
         // The name of a new tournament, asked before its file is made.
-        {"NyDBase",
-         [](Hovedmeny2& h) -> QWidget* {
-             auto* d = new NyDBase(h.state(), h.meldinger(), &h);
-             d->setAttribute(Qt::WA_DeleteOnClose);
-             d->show();
-             return d;
-         },
-         {}},
+        {"NyDBase", kvtest::apneNyDBase, {}},
         {"ValgMellomSpill", kommando<ValgMellomSpill>("Mellom_Spill"), {}},
-        {"MellomSpill",
-         [](Hovedmeny2& h) -> QWidget* {
-             h.kommando(QStringLiteral("Mellom_Spill"))->trigger();
-             emit h.findChild<ValgMellomSpill*>()->start(true);
-             return h.findChild<MellomSpill*>();
-         },
+        {"MellomSpill", kvtest::apneMellomSpill,
          {"T_PuljerGSpill", "C_Oppfrisk", "UpDown1", "Grid1", "Grid2", "O_MSPulje", "C_SorterMSpill", "C_LagreMspill",
           "C_Avslutt"}},
         {"CupPuljeData", cupkommando<CupPuljeData>("Cup_PuljeData"), {}},

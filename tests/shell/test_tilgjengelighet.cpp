@@ -21,7 +21,6 @@
 #include "schedule/ui/frmkampoppsett.h"
 #include "ranking/ui/hentranking.h"
 #include "ranking/ui/ranking.h"
-#include "referees/epost.h"
 #include "referees/ui/dommer.h"
 #include "referees/ui/rapportdommer.h"
 #include "referees/ui/tildommerfil.h"
@@ -31,6 +30,7 @@
 #include "shell/ui/strekkodetest.h"
 #include "standings/ui/frmserietabell.h"
 #include "support/fixtures.h"
+#include "support/vinduapner.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -55,15 +55,6 @@ private slots:
 
 using Lager = std::function<QWidget*(kvtest::TempTournament&)>;
 Q_DECLARE_METATYPE(Lager)
-
-namespace {
-
-class StilleEpost : public Epostklient {
-public:
-    void send(const Epost&) override {}
-};
-
-} // namespace
 
 void TestTilgjengelighet::inputsHaveAccessibleNames_data()
 {
@@ -90,7 +81,7 @@ void TestTilgjengelighet::inputsHaveAccessibleNames_data()
     QTest::newRow("Rapport_Dommer")
         << Lager([](auto& t) -> QWidget* { return new Rapport_Dommer(t.state, t.messages); });
     QTest::newRow("VBMail") << Lager([](auto& t) -> QWidget* {
-        return new VBMail(t.state, t.messages, std::make_unique<StilleEpost>());
+        return new VBMail(t.state, t.messages, kvtest::stilleEpost());
     });
     QTest::newRow("HentRanking") << Lager(
         [](auto& t) -> QWidget* { return new HentRanking(t.state, t.messages, Rankingkilde::AnnenTurnering); });

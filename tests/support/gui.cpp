@@ -95,6 +95,13 @@ void velgPulje(kv::Hovedmeny2& h, int pulje)
     velg(h.gCombo1(), pulje - 1);
 }
 
+void lukkAlleVinduer()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->close();
+    QTest::qWait(10);
+}
+
 void meny(kv::Hovedmeny2& h, const char* kommando)
 {
     QAction* a = h.kommando(QString::fromLatin1(kommando));

@@ -95,6 +95,10 @@ private:
     QTimer m_timer;
 };
 
+// Closes every window of its own and lets the closing run: a window test
+// leaves nothing open for the next.
+void lukkAlleVinduer();
+
 // ---- The looks of a window ----
 
 // The labels and buttons of a window, its own children included, whose text

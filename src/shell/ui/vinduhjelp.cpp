@@ -195,7 +195,8 @@ int navnegridBredde(const QTableWidget* grid, std::initializer_list<int> navneko
 
 int tallkolonneBredde(const QTableWidget* grid, const QString& bredest, int design)
 {
-    const int marger = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
+    // The grid line takes a pixel of the cell.
+    const int marger = 2 * tekstmarg(grid) + 1;
     return std::max({design, grid->fontMetrics().horizontalAdvance(bredest) + marger,
                      grid->horizontalHeader()->minimumSectionSize()});
 }
