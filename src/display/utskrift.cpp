@@ -7,6 +7,7 @@
 #include "printing/printererror.h"
 #include "standings/serietabellvisning.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kv {
@@ -198,14 +199,20 @@ void Utskrift::linje(const Row& r, int plass, const Oppsett& o)
     Canvas& c = m_c;
     const double u = enhet();
     const double ener = c.textWidth(QStringLiteral("1"));
+    // A name ends 100 twips before the next column: the club's, or the
+    // matches', which begins at its heading or at a count of two digits,
+    // whichever stands further left.
+    const double tallKolonne
+        = std::min(o.tall[0].x * u, o.k[0] * u + c.textWidth(QString::fromLatin1(Breddeord[0])) / 2 - m_j - ener);
     c.setX(plass < 10 ? m_m : m_m - ener);
     c.printNumber(plass);
     c.setX(m_m + 0.5 * u);
-    c.print(rtrim(r.text(u"Lag")));
+    const double etterNavn = o.klubb ? o.klubb->x * u : tallKolonne;
+    c.print(tilKant(c, m_m + 0.5 * u, QString(), rtrim(r.text(u"Lag")), etterNavn - 100));
     if (o.klubb) {
         c.setX(3.4 * u);
         if (!r.isNull(u"Lag2"))
-            c.print(rtrim(r.text(u"Lag2")));
+            c.print(tilKant(c, 3.4 * u, QString(), rtrim(r.text(u"Lag2")), tallKolonne - 100));
     }
     for (int i = 0; i < 7; ++i) {
         const qint64 verdi = r.toLong(QString::fromLatin1(Tallfelt[i]));

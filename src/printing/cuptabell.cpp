@@ -69,10 +69,13 @@ void skriv(AppState& state, int cupPulje, const CupState& cup, const Utskriftsva
     settX(c, V);
     c.print(QStringLiteral("Cup Pulje nr : ") + QString::number(pulje));
     if (const auto pd = db.first(QStringLiteral("SELECT * FROM CupPuljeData WHERE PuljeNr=? ORDER BY rowid"), {pulje})) {
+        // The class ends 100 twips before the type of game, which ends at the
+        // paper's edge.
+        const QString klasse = QStringLiteral("Klasse: ");
         settX(c, 4000);
-        c.print(QStringLiteral("Klasse: ") + pd->text(u"CupKlasse"));
+        c.print(klasse + tilKant(c, 4000, klasse, pd->text(u"CupKlasse"), 8500 - 100));
         settX(c, 8500);
-        c.print(pd->text(u"CupTypeSpill"), End::Line);
+        c.print(tilKant(c, 8500, QString(), pd->text(u"CupTypeSpill"), c.printableWidth()), End::Line);
         c.newLine();
     } else {
         c.newLine();
@@ -103,6 +106,8 @@ void skriv(AppState& state, int cupPulje, const CupState& cup, const Utskriftsva
     c.setUnderline(false);
 
     int k = 0;
+    // A name ends 100 twips before the next column (the place, or a home score
+    // of two digits), the names on the right at the paper's edge.
     if (slutt) {
         const int h = cup.sluttabell.AntallCuplag / 2;
         // The places hold full names; the column takes 30 characters.
@@ -114,11 +119,12 @@ void skriv(AppState& state, int cupPulje, const CupState& cup, const Utskriftsva
             settX(c, k >= 10 ? V - en : V);
             c.printNumber(k);
             settX(c, V + 0.5 * U);
-            c.print(utenBlankeBak(navn[i].left(30)));
+            c.print(tilKant(c, float(V + 0.5 * U), QString(), utenBlankeBak(navn[i].left(30)), 5 * U - 100));
             settX(c, 5 * U);
             c.printNumber(h + k);
             settX(c, 5 * U + V);
-            c.print(utenBlankeBak(navn[h + i].left(30)), End::Line);
+            c.print(tilKant(c, float(5 * U + V), QString(), utenBlankeBak(navn[h + i].left(30)), c.printableWidth()),
+                    End::Line);
         }
     } else {
         const Rows rader = db.query(QStringLiteral("SELECT * FROM CupTabell WHERE Nr>=? AND Nr<=? AND CupPulje=? "
@@ -131,9 +137,9 @@ void skriv(AppState& state, int cupPulje, const CupState& cup, const Utskriftsva
             settX(c, k >= 10 ? V - en : V);
             c.printNumber(k);
             settX(c, V + 0.5 * U);
-            c.print(utenBlankeBak(rad.text(u"HLag")));
+            c.print(tilKant(c, float(V + 0.5 * U), QString(), utenBlankeBak(rad.text(u"HLag")), 4.5 * U - 100));
             settX(c, 4.5 * U);
-            c.print(utenBlankeBak(rad.text(u"BLag")));
+            c.print(tilKant(c, float(4.5 * U), QString(), utenBlankeBak(rad.text(u"BLag")), 7.5 * U - J - en - 100));
             if (!rad.isNull(u"HPoeng")) {
                 const qint64 hp = rad.toLong(u"HPoeng");
                 settX(c, 7.5 * U - J - (hp > 9 ? en : 0));

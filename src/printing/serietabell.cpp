@@ -215,8 +215,11 @@ void Serietabell::rad(const TabellRad& r, int plass, bool individuell)
     } else {
         navn = r.lag.trimmed().left(25);
     }
-    settX(c, (L ? 0.5 : 0.55) * U + V);
-    c.print(navn);
+    // The name ends 100 twips before the matches' column (its heading stands
+    // left of its numbers), so that a wide name never runs into the numbers.
+    const double navnX = (L ? 0.5 : 0.55) * U + V;
+    settX(c, navnX);
+    c.print(tilKant(c, float(navnX), QString(), navn, (L ? 6 : 5.3) * U - 100));
 
     tall(w("Kamper") / 2 + (L ? 6 : 5.3) * U - J, r.kamper);
     tall(w("Seire") / 2 + (L ? 6.75 : 6.2) * U - J, r.seire);
@@ -335,13 +338,16 @@ void resultatlinje(Canvas& c, const Resultat& r, const Sidemaal& m, double K)
     const double J = m.Justeringsbredde;
     const double w8 = c.textWidth(QStringLiteral("xxxxxxxx"));
     const double en = c.textWidth(QStringLiteral("1"));
+    // Each name ends 100 twips before the next column: the home team's before
+    // the dash, the away team's before a home score of two digits.
+    const double hPoengX = 6.8 * K + w8 / 2 - J;
     settX(c, m.Venstremarg);
-    c.print(r.hLag.trimmed().left(30));
+    c.print(tilKant(c, m.Venstremarg, QString(), r.hLag.trimmed().left(30), 4 * K - 100));
     settX(c, 4 * K);
     c.print(QStringLiteral("-"));
     settX(c, 4.2 * K);
-    c.print(r.bLag.trimmed().left(30));
-    settX(c, 6.8 * K + w8 / 2 - J - (r.hPoeng > 9 ? en : 0));
+    c.print(tilKant(c, float(4.2 * K), QString(), r.bLag.trimmed().left(30), hPoengX - en - 100));
+    settX(c, hPoengX - (r.hPoeng > 9 ? en : 0));
     c.printNumber(r.hPoeng);
     settX(c, 7.25 * K + c.textWidth(QStringLiteral("Resultat")) / 2 - J);
     c.print(QStringLiteral("- "));

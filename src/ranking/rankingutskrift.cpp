@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "printing/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kv {
@@ -79,19 +80,27 @@ void Print_Rankingliste(AppState& state, MessageService& msg, Canvas& c, int fra
             for (const Row& r : state.db().query(
                      QStringLiteral("SELECT * FROM Ranking WHERE KlasseNr=? ORDER BY Trukket, Rank_Nr, rowid"), {k})) {
                 K = std::round(c.pageWidth() / 12);
+                // A name ends 100 twips before the next column begins: at its
+                // heading or at its values, whichever stands further left.
+                const double fornavnX = fornavnBredde + 0.82 * K - j;
+                const double etternavnX = etternavnBredde + 2.8 * K - j;
+                const double klubbX = klubbBredde + 5.45 * K - j;
+                const double rankX = rankBredde + 8 * K - j;
+                const double rankKolonne = std::min(8 * K, rankX - en);
+                const double etterEtternavn = individuelt ? std::min(5.75 * K, klubbX) : rankKolonne;
                 const int nr = r.toInt(u"Nr");
                 c.setX(nrBredde + 0.68 * K - j - (nr > 9 ? en : 0));
                 c.print(tall(r, u"Nr"));
-                c.setX(fornavnBredde + 0.82 * K - j);
-                c.print(r.text(u"ForNavn").left(18));
-                c.setX(etternavnBredde + 2.8 * K - j);
-                c.print(r.text(u"EtterNavn").left(22));
+                c.setX(fornavnX);
+                c.print(tilKant(c, fornavnX, QString(), r.text(u"ForNavn").left(18), etternavnX - 100));
+                c.setX(etternavnX);
+                c.print(tilKant(c, etternavnX, QString(), r.text(u"EtterNavn").left(22), etterEtternavn - 100));
                 if (individuelt) {
-                    c.setX(klubbBredde + 5.45 * K - j);
-                    c.print(r.text(u"Klubb").left(20));
+                    c.setX(klubbX);
+                    c.print(tilKant(c, klubbX, QString(), r.text(u"Klubb").left(20), rankKolonne - 100));
                 }
                 const int rank = r.toInt(u"Rank_Nr");
-                c.setX(rankBredde + 8 * K - j - (rank > 9 ? en : 0));
+                c.setX(rankX - (rank > 9 ? en : 0));
                 c.print(rank > 0 ? Canvas::numberText(rank) : QStringLiteral(" "));
                 const int trukket = r.toInt(u"Trukket");
                 c.setX(trukketBredde + 9 * K - j - (trukket > 9 ? en : 0));

@@ -87,15 +87,17 @@ void Skriv_Dommerkamper(const AppState& state, Canvas& c, int nr, const QString&
         c.setX(x + (v.toLongLong() < 10 ? 100 : 0));
         c.printNumber(v.toLongLong());
     };
+    // A team's name ends 100 twips before the next column, so that a long name
+    // never runs into the other team or the result.
     int linje = 1;
     for (const Row& r : kamper) {
         tall(950, linje);
         tall(1500, r.value(u"Pulje"));
         tall(2300, r.value(u"Nr"));
         c.setX(3200);
-        c.print(r.text(u"HLag"));
+        c.print(tilKant(c, 3200, QString(), r.text(u"HLag"), 5800 - 100));
         c.setX(5800);
-        c.print(r.text(u"BLag"));
+        c.print(tilKant(c, 5800, QString(), r.text(u"BLag"), 8500 - 100));
         c.setX(8500);
         c.print(heltall(r.value(u"HPoeng")) + QStringLiteral(" - ") + heltall(r.value(u"BPoeng")), Canvas::End::Line);
         ++linje;
@@ -137,6 +139,9 @@ void Skriv_Dommerrapport(const AppState& state, Canvas& c)
     c.setUnderline(false);
     c.setFontSize(9);
 
+    // The given name ends 100 twips before the family name, the family name
+    // 100 twips before the column of the count, whose heading begins left of
+    // the count.
     for (const Row& r : dommere) {
         const qint64 nr = r.toLong(u"DommerNR");
         const int n = r.isNull(u"DommerNR") ? 0 : kamper.value(nr, 0);
@@ -146,11 +151,11 @@ void Skriv_Dommerrapport(const AppState& state, Canvas& c)
         c.print(QString(nr < 10 ? 4 : nr < 100 ? 2 : 0, QLatin1Char(' ')) + QString::number(nr));
         if (const QString f = r.text(u"Dommer_FNavn"); !f.isEmpty()) {
             c.setX(1500);
-            c.print(f);
+            c.print(tilKant(c, 1500, QString(), f, 2800 - 100));
         }
         if (const QString e = r.text(u"Dommer_ENavn"); !e.isEmpty()) {
             c.setX(2800);
-            c.print(e);
+            c.print(tilKant(c, 2800, QString(), e, 5800 - 100));
         }
         c.setX(6200);
         c.printNumber(n, Canvas::End::Line);

@@ -3,6 +3,7 @@
 #include "app/sammenligning.h"
 #include "database/database.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kv {
@@ -91,6 +92,15 @@ double sentrering(const Canvas& c, const QString& navn, double bredde)
     return std::nearbyint((bredde - c.textWidth(navn.trimmed())) / 2);
 }
 
+QString sentrertTilKant(const Canvas& c, const QString& navn, double x, double bredde, double venstre, double hoyre)
+{
+    const double midt = x + bredde / 2;
+    const double halv = std::min(midt - venstre, hoyre - midt) - 100;
+    const QString blekk = navn.trimmed();
+    const QString kuttet = tilKant(c, 0, QString(), blekk, 2 * halv);
+    return kuttet.size() == blekk.size() ? navn : kuttet;
+}
+
 void tegnHode(Arkside& s)
 {
     Canvas& c = s.c;
@@ -157,7 +167,9 @@ void Lagnavnblokk::tegnBoks(Arkside& s, int side) const
 {
     Canvas& c = s.c;
     const Lagboks& b = m_boks;
-    const QString& navn = side == 0 ? s.rad.HLag : s.rad.BLag;
+    // A long name is cut to stay inside its box, clear of the other side's.
+    const QString navn = sentrertTilKant(c, side == 0 ? s.rad.HLag : s.rad.BLag, b.navnX[side],
+                                         b.sentreringsbredde, b.boks[side].x1, b.boks[side].x2);
     rektangel(s, b.boks[side]);
     c.moveTo(b.navnX[side], s.y(b.navnY));
     c.setX(c.x() + sentrering(c, navn, b.sentreringsbredde));

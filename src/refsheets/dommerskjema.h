@@ -275,6 +275,11 @@ std::optional<QString> klubb(const Database& db, int pulje, const QString& spill
 // without its outer blanks in the current font.
 double sentrering(const Canvas& c, const QString& navn, double bredde);
 
+// A name to be centred by sentrering() in `bredde` from x, cut by tilKant so
+// that its letters stay 100 twips inside the sides of its box, venstre and
+// hoyre, in the current font. A name that fits is given back as it is.
+QString sentrertTilKant(const Canvas& c, const QString& navn, double x, double bredde, double venstre, double hoyre);
+
 // Prints the sheets: one page per row, then ends the print job. A row list
 // without rows ends the job at once and prints nothing. Any failure ends the
 // job (what was printed stays in it) and goes on to the caller.

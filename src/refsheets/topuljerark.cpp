@@ -163,6 +163,10 @@ public:
     }
 };
 
+// D2's frame around its heading, drawn with the players' side: D2 has no
+// heading box of its own.
+const Rektangel Ramme{1000, 1400, 10500, 2500};
+
 // D2: each player in a frame with the club under the name, and a frame of its
 // own with the colour label; name, club and label centred in their band.
 class SpillerblokkToPuljer : public Sideblokk {
@@ -175,25 +179,31 @@ public:
             c.moveTo(venstre + sentrering(c, maal, 4700), y);
             c.print(tekst, E::Line);
         };
-        c.box(1000, 1400, 10500, 2500);
+        // A player or club centred in its side's upper box, cut to stay inside it.
+        const auto iBoks = [&](double venstre, const QString& navn, double y) {
+            const QString kort = venstre == 1100 ? sentrertTilKant(c, navn, venstre, 4700, 1100, 5650)
+                                                 : sentrertTilKant(c, navn, venstre, 4700, 5850, 10400);
+            midt(venstre, kort, kort, y);
+        };
+        c.box(Ramme.x1, Ramme.y1, Ramme.x2, Ramme.y2);
         c.box(1100, 2550, 5650, 3500);
         c.box(1100, 3600, 5650, 4400);
         if (!s.v.Tomt)
-            midt(1100, s.rad.HLag, s.rad.HLag, 2700);
+            iBoks(1100, s.rad.HLag, 2700);
         c.box(5850, 2550, 10400, 3500);
         c.box(5850, 3600, 10400, 4400);
         if (!s.v.Tomt)
-            midt(5700, s.rad.BLag, s.rad.BLag, 2700);
+            iBoks(5700, s.rad.BLag, 2700);
         const auto klubbAv = [&](const QString& spiller) {
             return s.rad.tomRute ? std::nullopt : klubb(s.db, s.v.Pulje, spiller);
         };
         if (const std::optional<QString> k = klubbAv(s.rad.HLag))
-            midt(1100, *k, *k, 3150);
+            iBoks(1100, *k, 3150);
         // The home label is placed by a fixed measure, the away label by the
         // word after the colour alone.
         midt(1100, QStringLiteral("Gult lag"), s.v.Hjemmefarge + etterledd.i(s.v), 3800);
         if (const std::optional<QString> k = klubbAv(s.rad.BLag))
-            midt(5700, *k, *k, 3150);
+            iBoks(5700, *k, 3150);
         midt(5500, QStringLiteral("lag"), s.v.Bortefarge + etterledd.i(s.v), 3800);
     }
 };
@@ -413,8 +423,8 @@ void tegnHodeToPuljer(Arkside& s, bool harRad, bool stopp, Bane bane)
     if (harRad && !v.Tomt && !v.UtenTid)
         c.print(r.KampTid);
     // A long class, court or tournament name ends before the next item of its
-    // line, or inside the heading box.
-    const double kant = h.boks.x2 > h.boks.x1 ? h.boks.x2 : 0;
+    // line, or inside the heading box (D2's frame when it has none).
+    const double kant = h.boks.x2 > h.boks.x1 ? h.boks.x2 : Ramme.x2;
     c.setX(h.klasseX);
     c.print(h.klasse.i(v));
     if (!v.Tomt)

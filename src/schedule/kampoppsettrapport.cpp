@@ -235,16 +235,20 @@ void tegnKampoppsettRapport(const AppState& state, int pulje, const std::vector<
             c.newLine();
             dag = l.dag;
         }
+        // A court or team name ends 100 twips before the next column begins.
+        const auto iKolonne = [&](int i, const QString& navn) {
+            return tilKant(c, x[i], QString(), navn, x[i + 1] - 100);
+        };
         c.setX(x[0]);
         c.print(QString::number(l.dag));
         c.setX(x[1]);
-        c.print(l.banenavn.trimmed().isEmpty() ? QString::number(l.bane) : l.banenavn.trimmed());
+        c.print(l.banenavn.trimmed().isEmpty() ? QString::number(l.bane) : iKolonne(1, l.banenavn.trimmed()));
         c.setX(x[2]);
         c.print(QString::number(l.kampNr));
         c.setX(x[3]);
-        c.print(l.hjemme);
+        c.print(iKolonne(3, l.hjemme));
         c.setX(x[4]);
-        c.print(l.borte);
+        c.print(iKolonne(4, l.borte));
         c.setX(x[5]);
         c.print(l.tid, End::Line);
     }

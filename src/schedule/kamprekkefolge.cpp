@@ -181,6 +181,8 @@ void skrivHode(AppState& state, int pulje, Canvas& c)
     c.setDrawWidth(2);
     const Rows lag = state.db().query(QStringLiteral("SELECT Lag, Lag2 FROM SerieTabell WHERE Pulje=? ORDER BY rowid"),
                                       {pulje});
+    // A name ends before the goal cell; a player before the club beside it.
+    const double kant = g.linjer[0] - 100;
     int r = 0;
     for (const Row& rad : lag) {
         ++r;
@@ -188,18 +190,18 @@ void skrivHode(AppState& state, int pulje, Canvas& c)
         c.moveTo(vm, 1400 + g.q * r);
         const QString navnet = rad.text(u"Lag") + QLatin1Char(' ');
         if (!individuell) {
-            c.print(navnet, End::Line);
+            c.print(navnTilKant(c, vm, navnet, kant), End::Line);
         } else if (!a5) {
-            c.print(navnet);
+            c.print(navnTilKant(c, vm, navnet, 4900 - 100));
             if (!rad.isNull(u"Lag2")) {
                 c.setX(4900);
-                c.print(rad.text(u"Lag2"));
+                c.print(navnTilKant(c, 4900, rad.text(u"Lag2"), kant));
             }
         } else {
-            c.print(navnet, End::Line);
+            c.print(navnTilKant(c, vm, navnet, kant), End::Line);
             c.setX(vm);
             if (!rad.isNull(u"Lag2"))
-                c.print(rad.text(u"Lag2") + QLatin1Char(' '));
+                c.print(navnTilKant(c, vm, rad.text(u"Lag2") + QLatin1Char(' '), kant));
         }
     }
     for (double lx : g.linjer)
@@ -342,17 +344,19 @@ void skrivLinje(Canvas& c, const ScheduleState& s, const Linje& k)
         c.setX(x);
         c.printNumber(k.kampNr);
     }
+    // A team ends before the next column; the court name, the last one, at
+    // the paper's edge.
     c.setX(kx.hjemme);
-    c.print(k.hjemme);
+    c.print(navnTilKant(c, kx.hjemme, k.hjemme, kx.borte - 100));
     c.setX(kx.borte);
-    c.print(k.borte);
+    c.print(navnTilKant(c, kx.borte, k.borte, kx.resultat - 100));
     c.setX(kx.resultat);
     c.print(QStringLiteral("      -"));
     c.setX(kx.tid + 100);
     if (!s.Innstillinger.EnkelUtskrift)
         c.print(k.tid);
     c.setX(kx.bane + 100);
-    c.print(s.banenavn(k.bane), End::Line);
+    c.print(navnTilKant(c, kx.bane + 100, s.banenavn(k.bane), c.printableWidth()), End::Line);
 }
 
 // Slot rows in the order court, time as text, match number.
@@ -489,9 +493,9 @@ void skrivVentende(Canvas& c, const KampOppsettGrid& g)
     for (int i : rader) {
         c.setY(c.y() + 100);
         c.setX(1900);
-        c.print(g[i].HLag);
+        c.print(navnTilKant(c, 1900, g[i].HLag, 4600 - 100));
         c.setX(4600);
-        c.print(g[i].BLag, End::Line);
+        c.print(navnTilKant(c, 4600, g[i].BLag, c.printableWidth()), End::Line);
     }
 }
 
@@ -533,6 +537,15 @@ void kontrollerKampantall(AppState& state, MessageService& msg, const KampOppset
 }
 
 } // namespace
+
+QString navnTilKant(const Canvas& c, double x, const QString& navn, double kant)
+{
+    qsizetype n = navn.size();
+    while (n > 0 && navn.at(n - 1).isSpace())
+        --n;
+    const QString kuttet = tilKant(c, x, QString(), navn.left(n), kant);
+    return kuttet.size() == n ? navn : kuttet;
+}
 
 QString kamprekkefolgeFeilTekst(const QString& sprak)
 {

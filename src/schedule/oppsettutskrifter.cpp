@@ -167,19 +167,21 @@ void lagretOppsett(AppState& state, int pulje, Canvas& c)
         c.box(vm, topp(n), g.hoyre, topp(n + 1));
         const double ty = g.tekst0 + g.tekstSteg * n;
         c.line(vm, ty, vm, ty);
+        // A name ends before the goal cell; a player before the club beside it.
+        const double kant = g.linjer[0] - 100;
         const QString lag = rad.text(u"Lag") + QLatin1Char(' ');
         if (!individuell) {
-            c.print(lag, End::Line);
+            c.print(navnTilKant(c, vm, lag, kant), End::Line);
         } else if (a4) {
-            c.print(lag);
+            c.print(navnTilKant(c, vm, lag, 4900 - 100));
             c.setX(4900);
             if (!rad.isNull(u"Lag2"))
-                c.print(rad.text(u"Lag2"));
+                c.print(navnTilKant(c, 4900, rad.text(u"Lag2"), kant));
         } else {
-            c.print(lag, End::Line);
+            c.print(navnTilKant(c, vm, lag, kant), End::Line);
             c.setX(vm);
             if (!rad.isNull(u"Lag2"))
-                c.print(rad.text(u"Lag2") + QLatin1Char(' '));
+                c.print(navnTilKant(c, vm, rad.text(u"Lag2") + QLatin1Char(' '), kant));
         }
         ++n;
     }
@@ -219,10 +221,12 @@ void lagretOppsett(AppState& state, int pulje, Canvas& c)
             c.setY(c.y() + luft);
         c.setX(vm + k.nr);
         c.printNumber(r.toInt(u"KampNr"));
+        // A team ends before the next column: the away team before the
+        // time column's title.
         c.setX(vm + k.hjemme);
-        c.print(r.text(u"HLag"));
+        c.print(navnTilKant(c, vm + k.hjemme, r.text(u"HLag"), vm + k.borte - 100));
         c.setX(vm + k.borte);
-        c.print(r.text(u"BLag"));
+        c.print(navnTilKant(c, vm + k.borte, r.text(u"BLag"), vm + k.tidTittel - 100));
         c.setX(vm + k.tid);
         c.print(r.text(u"KampTid"));
         c.setX(vm + k.bane);
@@ -304,8 +308,10 @@ void spilleplan(AppState& state, int pulje, Canvas& c)
     const Rows lag = db.query(QStringLiteral("SELECT Lag FROM SerieTabell WHERE Pulje=? ORDER BY Nr, rowid"), {pulje});
     for (const Row& rad : lag) {
         const QString navnet = rad.text(u"Lag").left(30);
+        // Each name ends before the next column: the team before its first
+        // match's number.
         c.setX(500);
-        c.print(navnet);
+        c.print(navnTilKant(c, 500, navnet, vm - 100));
         std::vector<int> kamper = grid.velg([&](const GridRad& r) {
             return (r.rute() && sammeNavn(r.HLag, navnet)) || (sammeNavn(r.BLag, navnet) && r.Pos.value_or(0) > 0);
         });
@@ -326,9 +332,9 @@ void spilleplan(AppState& state, int pulje, Canvas& c)
             c.setX(vm);
             c.printNumber(k.KampNr);
             c.setX(vm + 400);
-            c.print(k.HLag.left(30));
+            c.print(navnTilKant(c, vm + 400, k.HLag.left(30), vm + 3000 - 100));
             c.setX(vm + 3000);
-            c.print(k.BLag.left(30));
+            c.print(navnTilKant(c, vm + 3000, k.BLag.left(30), vm + 5700 - 100));
             c.setX(vm + 5790);
             c.print(k.KampTid);
             if (toDager) {
@@ -402,8 +408,9 @@ void dagrapport(AppState& state, const std::vector<DagKamper>& plasser, const QS
         const DagKamper& d = plasser[i];
         if (d.Navn.isEmpty())
             continue;
+        // A name ends before the counts of the first day.
         c.setX(venstre);
-        c.print(d.Navn);
+        c.print(navnTilKant(c, venstre, d.Navn, 3350 - 100));
         skrivTall(i == 0, d.Dag1, 3480, 3350, 3950);
         skrivTall(i == 0, d.Dag2, 5480, 5350, 5950);
         c.newLine();

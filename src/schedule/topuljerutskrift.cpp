@@ -7,6 +7,7 @@
 #include "printing/canvas.h"
 #include "printing/fritekst.h"
 #include "printing/serietabell.h"
+#include "schedule/kamprekkefolge.h"
 #include "schedule/topuljer.h"
 
 #include <array>
@@ -136,16 +137,17 @@ void skrivPulje(AppState& state, Canvas& c, int d, int pulje)
     c.setDrawWidth(2);
     const Rows lag = state.db().query(QStringLiteral("SELECT Lag FROM SerieTabell WHERE Pulje = ? ORDER BY rowid"),
                                       {pulje});
+    const std::array<double, 3> kolonner = a4 ? std::array<double, 3>{6200, 7150, 8100}
+                                              : std::array<double, 3>{4700, 5650, 6600};
     int k = 0;
     for (const Row& r : lag) {
         ++k;
         c.box(1300, 900 + 260.0 * k, hoyre, 1160 + 260.0 * k);
         c.moveTo(1300, 900 + 263.0 * k);
-        c.print(QStringLiteral(" ") + r.text(u"Lag"), Canvas::End::Line);
+        // A name ends before the goal cell.
+        c.print(navnTilKant(c, 1300, QStringLiteral(" ") + r.text(u"Lag"), kolonner[0] - 100), Canvas::End::Line);
     }
     const double bunn = 900 + 260.0 * (static_cast<double>(lag.size()) + 1);
-    const std::array<double, 3> kolonner = a4 ? std::array<double, 3>{6200, 7150, 8100}
-                                              : std::array<double, 3>{4700, 5650, 6600};
     for (double lx : kolonner)
         c.line(lx, 900, lx, bunn);
 
@@ -203,10 +205,15 @@ void Print_Baneliste_ToPuljer(AppState& state, Canvas& c, int d)
             x -= c.textWidth(QStringLiteral("1"));
         c.setX(x);
         c.printNumber(nr);
+        // A team ends before the next column; the court name, the last one,
+        // at the paper's edge.
+        const auto tilNeste = [&](const QString& navn, double neste, double skift) {
+            return navnTilKant(c, c.x(), navn, neste - (a5 ? skift : 0) - 100);
+        };
         ved(1900, 350);
-        c.print(r.text(u"HLag"));
+        c.print(tilNeste(r.text(u"HLag"), 4600, 1050));
         ved(4600, 1050);
-        c.print(r.text(u"BLag"));
+        c.print(tilNeste(r.text(u"BLag"), 7300, 1650));
         ved(7300, 1650);
         c.print(QStringLiteral("      -"));
         if (!inn.EnkelUtskrift) {
@@ -215,7 +222,10 @@ void Print_Baneliste_ToPuljer(AppState& state, Canvas& c, int d)
         }
         ved(9300, 2100);
         const int b = r.toInt(u"BaneNr");
-        c.print(b >= 1 && b <= 6 ? state.schedule.Banenavn[static_cast<size_t>(b - 1)] : QString(), Canvas::End::Line);
+        c.print(b >= 1 && b <= 6 ? navnTilKant(c, c.x(), state.schedule.Banenavn[static_cast<size_t>(b - 1)],
+                                               c.printableWidth())
+                                 : QString(),
+                Canvas::End::Line);
     }
 
     Print_FriTekst(db, state.AktivPulje, c, state.Venstremarg);
@@ -233,9 +243,9 @@ void Print_Baneliste_ToPuljer(AppState& state, Canvas& c, int d)
     for (const Row& r : venter) {
         c.setY(c.y() + 100);
         c.setX(1900);
-        c.print(r.text(u"HLag"));
+        c.print(navnTilKant(c, 1900, r.text(u"HLag"), 4600 - 100));
         c.setX(4600);
-        c.print(r.text(u"BLag"), Canvas::End::Line);
+        c.print(navnTilKant(c, 4600, r.text(u"BLag"), c.printableWidth()), Canvas::End::Line);
     }
 }
 

@@ -487,7 +487,8 @@ void TestUtskrift::sideskift()
         QCOMPARE(sider(c, s.TurneringNavn), (QStringList{"1: T P1", "2:", "end"}));
         QCOMPARE(paHoyde(c, 2, 0), (QStringList{"Nr.", "Lag", "Kamper", "Seire", "Uavgj.", "Tap", "BallPoeng",
                                                "Poeng", "TB_S / T"}));
-        QCOMPARE(paHoyde(c, 2, 960).mid(0, 2), (QStringList{" 12 ", "Porsgrunn"}));
+        // At 40 points the name is cut before the matches' column.
+        QCOMPARE(paHoyde(c, 2, 960).mid(0, 2), (QStringList{" 12 ", "Porsg"}));
     }
 
     // A pool of 16 first: its limit is 0, a new page follows; the pool after it
@@ -538,7 +539,8 @@ void TestUtskrift::resultater()
             "text 7780.8,1272 \" 1 \"",
             "text 1100,1536 \"Per Olsen\"",
             "text 3968,1536 \"-\"",
-            "text 4166.4,1536 \"Marie-Louise Bakken-Sørensen\"",
+            // The away name ends 100 twips before a home score of two digits.
+            "text 4166.4,1536 \"Marie-Louise Bakken-Søren\"",
             "text 7185.6,1536 \" 3 \"",
             "text 7632,1536 \"- \"",
             "text 7780.8,1536 \" 4 \"",

@@ -385,9 +385,10 @@ void TestUtskriftsdialog::skriverTilPdf_data()
         << QStringList{"Vårturneringen 2026", "PULJE :  1", "Klasse : Klasse 3", "Idrettslaget Kvelmora Boc",
                        "Klasse : Åpen", "Narvik"}
         << QStringList{"Kampresultater"};
+    // The long away name in portrait ends before the scores' column.
     QTest::newRow("no_kampresultater_2_3")
         << "Norsk" << false << "Option2" << true << 2 << 3 << 2
-        << QStringList{"Kampresultater i pulje  2 :", "Klasse: Klasse 1 (BC1)", "Marie-Louise Bakken-Sørensen"}
+        << QStringList{"Kampresultater i pulje  2 :", "Klasse: Klasse 1 (BC1)", "Marie-Louise Bakken-Sør"}
         << QStringList{"PULJE :", "Asker"};
     QTest::newRow("en_tabeller_og_resultater_liggende")
         << "English" << true << "Option3" << true << 1 << 3 << -1

@@ -597,9 +597,10 @@ void TestSkjema1020::siderD10_data()
     // Centred on the name without its outer blanks, printed as stored.
     QTest::newRow("leading blanks") << QVariant("  Alfa") << "Norsk" << false
                                     << sider("text 3230,3830 \"  Alfa\"", "text 7830,3830 \"Beta\"", "Rødt lag", "Blått lag");
-    // 4950 wide: it starts 125 left of the box edge.
+    // 4950 wide: cut to the 4200 that stay 100 inside the box around the
+    // centre 3450 (38 characters), then centred.
     QTest::newRow("wider than the centring width") << QVariant(langt) << "Norsk" << false
-        << sider("text 975,3830 \"" + langt + "\"", "text 7830,3830 \"Beta\"", "Rødt lag", "Blått lag");
+        << sider("text 1360,3830 \"" + langt.left(38) + "\"", "text 7830,3830 \"Beta\"", "Rødt lag", "Blått lag");
     QTest::newRow("Null name") << QVariant() << "Norsk" << false
                                << sider("", "text 7830,3830 \"Beta\"", "Rødt lag", "Blått lag");
     // The colour words as the window holds them, the ending by language.
@@ -609,7 +610,7 @@ void TestSkjema1020::siderD10_data()
 }
 
 // The team boxes of D10: each name centred in 4700 from its base x (1100 and
-// 5700) without regard to the boxes' 4550, the captions at fixed places.
+// 5700), a long one cut to stay inside its box, the captions at fixed places.
 void TestSkjema1020::siderD10()
 {
     QFETCH(QVariant, hjemme);
