@@ -31,7 +31,7 @@ bool passer(const Gridflate& g, const Skriftmal& mal, int piksler)
     if (g.rader * (mal.linjehoyde(piksler) + g.radluft) > g.flate.height())
         return false;
     for (std::size_t k = 0; k < g.kolonner.size() && k < g.tekster.size(); ++k) {
-        const double plass = g.kolonner[k] - g.cellluft;
+        const double plass = g.kolonner[k] - (k < g.kolonneluft.size() ? g.kolonneluft[k] : g.cellluft);
         for (const QString& t : g.tekster[k])
             if (!t.isEmpty() && mal.bredde(piksler, t) > plass)
                 return false;

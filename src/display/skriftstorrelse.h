@@ -33,6 +33,10 @@ struct Gridflate {
     std::vector<QStringList> tekster;
     double radluft = 0;   // what a row needs beyond its line of text
     double cellluft = 0;  // what a cell needs beyond its text's width
+    // Per column, what its cells need beyond their text's width in place of
+    // cellluft (a column past the end takes cellluft): a text that stands
+    // centred across its whole cell needs less than one between margins.
+    std::vector<double> kolonneluft;
 };
 
 // The largest pixel size from minst up to storst at which every row and every

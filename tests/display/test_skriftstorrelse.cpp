@@ -33,24 +33,34 @@ void TestSkriftstorrelse::storste_data()
     QTest::addColumn<std::vector<QStringList>>("tekster");
     QTest::addColumn<double>("radluft");
     QTest::addColumn<double>("cellluft");
+    QTest::addColumn<std::vector<double>>("kolonneluft");
     QTest::addColumn<int>("piksler");
 
+    const std::vector<double> ingen; // every column the cell margin
     QTest::newRow("the rows decide") << QSizeF(600, 300) << 10 << std::vector<double>{600}
-                                     << std::vector<QStringList>{{"ab"}} << 0.0 << 0.0 << 25;
+                                     << std::vector<QStringList>{{"ab"}} << 0.0 << 0.0 << ingen << 25;
     QTest::newRow("the widest text of a column decides")
         << QSizeF(300, 1000) << 2 << std::vector<double>{100, 200}
-        << std::vector<QStringList>{{"Pl", "1"}, {"Pulje : 12 (Singel)", "Asker"}} << 0.0 << 10.0 << 20;
+        << std::vector<QStringList>{{"Pl", "1"}, {"Pulje : 12 (Singel)", "Asker"}} << 0.0 << 10.0 << ingen << 20;
     QTest::newRow("the narrow first column decides")
         << QSizeF(300, 1000) << 2 << std::vector<double>{30, 270} << std::vector<QStringList>{{"Pl"}, {"Lag"}}
-        << 0.0 << 6.0 << 24;
+        << 0.0 << 6.0 << ingen << 24;
     QTest::newRow("room around each row") << QSizeF(100, 100) << 4 << std::vector<double>{100}
-                                          << std::vector<QStringList>{{"x"}} << 5.0 << 0.0 << 16;
+                                          << std::vector<QStringList>{{"x"}} << 5.0 << 0.0 << ingen << 16;
     QTest::newRow("empty cells ask no room") << QSizeF(5, 120) << 1 << std::vector<double>{5}
-                                             << std::vector<QStringList>{{"", ""}} << 0.0 << 0.0 << 100;
+                                             << std::vector<QStringList>{{"", ""}} << 0.0 << 0.0 << ingen << 100;
     QTest::newRow("nothing fits: the smallest") << QSizeF(10, 10) << 20 << std::vector<double>{10}
-                                                << std::vector<QStringList>{{"abc"}} << 0.0 << 0.0 << 6;
+                                                << std::vector<QStringList>{{"abc"}} << 0.0 << 0.0 << ingen << 6;
     QTest::newRow("everything fits: the largest") << QSizeF(10000, 10000) << 1 << std::vector<double>{10000}
-                                                  << std::vector<QStringList>{{"x"}} << 0.0 << 0.0 << 400;
+                                                  << std::vector<QStringList>{{"x"}} << 0.0 << 0.0 << ingen << 400;
+    // A text centred across its narrow cell needs only its own margin; with
+    // the cell margin it would not fit even the smallest font.
+    QTest::newRow("a column with a margin of its own")
+        << QSizeF(300, 1000) << 2 << std::vector<double>{290, 10} << std::vector<QStringList>{{"Lag"}, {"*"}} << 0.0
+        << 8.0 << std::vector<double>{8, 2} << 16;
+    QTest::newRow("a column past the margins given takes the cell margin")
+        << QSizeF(300, 1000) << 2 << std::vector<double>{10, 28} << std::vector<QStringList>{{"*"}, {"Lag"}} << 0.0
+        << 10.0 << std::vector<double>{2} << 12;
 }
 
 void TestSkriftstorrelse::storste()
@@ -61,8 +71,9 @@ void TestSkriftstorrelse::storste()
     QFETCH(std::vector<QStringList>, tekster);
     QFETCH(double, radluft);
     QFETCH(double, cellluft);
+    QFETCH(std::vector<double>, kolonneluft);
     QFETCH(int, piksler);
-    const Gridflate g{flate, rader, kolonner, tekster, radluft, cellluft};
+    const Gridflate g{flate, rader, kolonner, tekster, radluft, cellluft, kolonneluft};
     const int s = storsteSkrift(g, Mal);
     QCOMPARE(s, piksler);
     // Inside the span: it fits, one more does not.

@@ -29,7 +29,7 @@ void aktiverVindu(QWidget& w)
     QVERIFY(QTest::qWaitForWindowActive(&w));
 }
 
-void fyllVisningsturnering(TempTournament& t, int resultaterPulje1)
+void fyllVisningsturnering(TempTournament& t, int resultaterPulje1, const Puljemerker& merker)
 {
     Bygger b(t);
     for (int p = 1; p <= 12; ++p) {
@@ -47,6 +47,19 @@ void fyllVisningsturnering(TempTournament& t, int resultaterPulje1)
         } else {
             b.lag(p, lag);
         }
+        if (const auto m = merker.find(p); m != merker.end()) {
+            if (m->second == QLatin1String("-")) {
+                // The first two level after their draw, the only match played.
+                b.resultat(p, lag[0], lag[1], 1, 1);
+            } else {
+                // The first three level in a ring of 2-1 wins: the mutual win
+                // orders each two that stand next to each other.
+                b.resultat(p, lag[0], lag[1], 2, 1);
+                b.resultat(p, lag[1], lag[2], 2, 1);
+                b.resultat(p, lag[2], lag[0], 2, 1);
+            }
+            continue;
+        }
         int n = 0;
         const int grense = p == 1 ? resultaterPulje1 : 3;
         for (int i = 0; i < antall && n < grense; ++i)
@@ -55,9 +68,9 @@ void fyllVisningsturnering(TempTournament& t, int resultaterPulje1)
     }
 }
 
-Visningsoppsett::Visningsoppsett(int resultaterPulje1)
+Visningsoppsett::Visningsoppsett(int resultaterPulje1, const Puljemerker& merker)
 {
-    fyllVisningsturnering(t, resultaterPulje1);
+    fyllVisningsturnering(t, resultaterPulje1, merker);
     t.state.TurneringNavn = QString::fromUtf8("Vårcupen på Ørsta");
     t.state.TurneringDato = QStringLiteral("12-12-2026");
     t.state.TurneringSted = QString::fromUtf8("Ørsta");

@@ -9,6 +9,9 @@
 #include "support/fixtures.h"
 #include "support/manuellklokke.h"
 
+#include <QString>
+
+#include <map>
 #include <memory>
 
 namespace kvtest {
@@ -23,11 +26,17 @@ void brukSkjermer(const char* fil);
 // QtTest's limit) until it is.
 void aktiverVindu(QWidget& w);
 
+// The head-to-head mark a pool's standings carry: "*" (teams level on points
+// and goals, their mutual win decides) or "-" (level after their draw), by pool.
+using Puljemerker = std::map<int, QString>;
+
 // Fills t (made with 12 pools). resultaterPulje1: results of pool 1, at most 105.
-void fyllVisningsturnering(TempTournament& t, int resultaterPulje1 = 40);
+// A pool in merker has in place of its usual results the few that give its
+// first teams that mark.
+void fyllVisningsturnering(TempTournament& t, int resultaterPulje1 = 40, const Puljemerker& merker = {});
 
 struct Visningsoppsett {
-    explicit Visningsoppsett(int resultaterPulje1 = 40);
+    explicit Visningsoppsett(int resultaterPulje1 = 40, const Puljemerker& merker = {});
     ~Visningsoppsett();
     TempTournament t{12};
     ManuellKlokke klokke;

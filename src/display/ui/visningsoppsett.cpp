@@ -9,6 +9,13 @@
 
 namespace kv {
 
+namespace {
+
+// The marks the head-to-head order gives two level teams.
+const QStringList Merker{QStringLiteral("*"), QStringLiteral("-")};
+
+} // namespace
+
 int px(double twips)
 {
     return int(std::lround(twips / 15.0));
@@ -140,10 +147,16 @@ void Visningsgrid::fyllFlaten()
     g.cellluft = Cellluft;
     for (int k = 0; k < columnCount(); ++k) {
         g.kolonner.push_back(columnWidth(k));
+        const bool merke = k < int(m_kolonner.size()) && m_kolonner[std::size_t(k)].merke;
         QStringList tekster;
-        for (int r = 0; r < rowCount(); ++r)
-            tekster << celle(r, k);
+        if (merke) {
+            tekster = Merker;
+        } else {
+            for (int r = 0; r < rowCount(); ++r)
+                tekster << celle(r, k);
+        }
         g.tekster.push_back(tekster);
+        g.kolonneluft.push_back(merke ? Merkeluft : Cellluft);
     }
     const int piksler = storsteSkrift(g, skriftmal(font()));
     QFont f = font();

@@ -56,7 +56,16 @@ public:
     struct Kolonne {
         int twips;
         Qt::Alignment justering;
+        bool merke = false; // a column of head-to-head marks (merkekolonne)
     };
+    // The narrow last column of the standings, which holds a team's
+    // head-to-head mark ("*" where the mutual win ranks two level teams, "-"
+    // where they drew) or nothing. A mark stands centred across its cell and
+    // needs only its own width, the grid line beside it and a pixel
+    // (Merkeluft), not a text's margins. The column asks that room for every
+    // mark it may hold, whether one stands in it or not, so that a mark never
+    // changes the grid's font.
+    static Kolonne merkekolonne(int twips) { return {twips, Qt::AlignHCenter, true}; }
     Visningsgrid(const QString& navn, std::vector<Kolonne> kolonner, QWidget* parent);
 
     // Cells, text, the fixed cells with their text, and the grid lines.
@@ -74,9 +83,10 @@ public:
     bool fyllerFlate() const { return m_fyll; }
     // Chooses the font and row height for the rows the grid now holds.
     void fyllFlaten();
-    // What a row and a cell need beyond their text.
+    // What a row, a cell and a mark need beyond their text.
     static constexpr int Radluft = 3;
     static constexpr int Cellluft = 8;
+    static constexpr int Merkeluft = 2;
 
     // Empties the grid down to its heading row, whose cells are emptied too.
     void tomTilOverskrift();

@@ -94,8 +94,9 @@ VisResultat1::VisResultat1(AppState& state, MessageService& meldinger, Klokke& k
         Panel[i] = p;
         Text2[i] = tittelfelt(p, QStringLiteral("Text2_%1").arg(i), QStringLiteral("Text2"), 15.75);
         m_oppsett.legg(Text2[i], text2[i]);
-        auto* g = new Visningsgrid(QStringLiteral("MSFlexGrid1_%1").arg(i),
-                                   {{300, m}, {1600, Qt::AlignLeft}, {780, m}, {1000, m}, {700, m}, {125, m}}, p);
+        auto* g = new Visningsgrid(
+            QStringLiteral("MSFlexGrid1_%1").arg(i),
+            {{300, m}, {1600, Qt::AlignLeft}, {780, m}, {1000, m}, {700, m}, Visningsgrid::merkekolonne(125)}, p);
         g->setFont(QFont(QStringLiteral("Arial"), 9));
         g->settFyllFlate(true);
         m_oppsett.legg(g, QRect(grid1[i], QSize(4620, 5010)));

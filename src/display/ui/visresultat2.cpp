@@ -97,8 +97,9 @@ VisResultat2::VisResultat2(AppState& state, MessageService& meldinger, Klokke& k
         Text3[i] = tittelfelt(p, QStringLiteral("Text3_%1").arg(i), QStringLiteral("Text3"), 14.25);
         m_oppsett.legg(Text2[i], QRect(text23X[i], 120, 5500, 450));
         m_oppsett.legg(Text3[i], QRect(text23X[i], 600, 5500, 450));
-        auto* g = new Visningsgrid(QStringLiteral("MSFlexGrid1_%1").arg(i),
-                                   {{400, m}, {2850, v}, {850, m}, {1000, m}, {850, m}, {400, m}}, p);
+        auto* g = new Visningsgrid(
+            QStringLiteral("MSFlexGrid1_%1").arg(i),
+            {{400, m}, {2850, v}, {850, m}, {1000, m}, {850, m}, Visningsgrid::merkekolonne(400)}, p);
         QFont gf(i == 3 ? QStringLiteral("Arial Narrow") : QStringLiteral("Arial"));
         gf.setPointSizeF(8.25);
         g->setFont(gf);

@@ -45,8 +45,9 @@ VisResultat3::VisResultat3(AppState& state, MessageService& meldinger, Klokke& k
                            {120, 8760, 7608, 6930}, {7800, 8760, 7608, 6930}, {15600, 8760, 7605, 6930}};
     const Qt::Alignment m = Qt::AlignHCenter;
     for (int k = 0; k < 6; ++k) {
-        auto* g = new Visningsgrid(QStringLiteral("MSFlexGrid1_%1").arg(k),
-                                   {{400, m}, {2300, Qt::AlignLeft}, {700, m}, {1000, m}, {700, m}, {200, m}}, this);
+        auto* g = new Visningsgrid(
+            QStringLiteral("MSFlexGrid1_%1").arg(k),
+            {{400, m}, {2300, Qt::AlignLeft}, {700, m}, {1000, m}, {700, m}, Visningsgrid::merkekolonne(200)}, this);
         g->setFont(QFont(QStringLiteral("Arial"), 9));
         g->settFyllFlate(true);
         g->hide();

@@ -64,8 +64,9 @@ VisResultat4::VisResultat4(AppState& state, MessageService& meldinger, Klokke& k
             t->setFont(QFont(QStringLiteral("Arial"), 10));
         m_oppsett.legg(Text2[std::size_t(k)], QRect(tekstX[k], 120, 5500, 330), 10);
         m_oppsett.legg(Text3[std::size_t(k)], QRect(tekstX[k], 480, 5500, 330), 10);
-        auto* g = new Visningsgrid(QStringLiteral("MSFlexGrid1_%1").arg(k),
-                                   {{400, m}, {3500, Qt::AlignLeft}, {1000, m}, {1400, m}, {950, m}, {500, m}}, p);
+        auto* g = new Visningsgrid(
+            QStringLiteral("MSFlexGrid1_%1").arg(k),
+            {{400, m}, {3500, Qt::AlignLeft}, {1000, m}, {1400, m}, {950, m}, Visningsgrid::merkekolonne(500)}, p);
         g->setFont(QFont(QStringLiteral("Arial"), 9));
         g->settFyllFlate(true);
         g->hide();

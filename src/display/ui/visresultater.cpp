@@ -50,8 +50,8 @@ std::vector<Visningsgrid::Kolonne> kolonner(bool pagar)
 {
     const Qt::Alignment m = Qt::AlignHCenter, v = Qt::AlignLeft;
     if (pagar)
-        return {{500, m}, {4700, v}, {1200, m}, {1500, m}, {1200, m}, {300, v}};
-    return {{500, m}, {4400, v}, {1200, m}, {1400, m}, {1200, m}, {200, v}};
+        return {{500, m}, {4700, v}, {1200, m}, {1500, m}, {1200, m}, Visningsgrid::merkekolonne(300)};
+    return {{500, m}, {4400, v}, {1200, m}, {1400, m}, {1200, m}, Visningsgrid::merkekolonne(200)};
 }
 
 } // namespace
