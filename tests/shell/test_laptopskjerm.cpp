@@ -2,9 +2,10 @@
 // a maximised main window, in series play and in cup play: it lies inside the
 // main window's work area, is not squeezed below what its layout needs, shows
 // every control it holds (on each of its tab pages) without scrolling, its
-// lists show a name of full length whole and its grids their numbers whole.
-// Every list and grid column in which a team is picked shows the widest team
-// name a user can type, 30 capitals, whole, in each interface language.
+// lists show a name of full length whole and its grids their numbers whole;
+// a window of its own stays in front of the main window. Every list and grid
+// column in which a team is picked shows the widest team name a user can
+// type, 30 capitals, whole, in each interface language.
 //
 // The offscreen platform has no window manager: the main window is given the
 // geometry a maximised window gets under one, the screen less a panel at the
@@ -331,6 +332,9 @@ void TestLaptopskjerm::everyWindowFitsTheWorkArea()
     kvtest::bilde(skjermbilde(h, *w), navn);
     const QStringList f = kvtest::passerIkke(h, *w);
     QVERIFY2(f.isEmpty(), qPrintable(f.join(QLatin1Char('\n'))));
+    // A window of its own stays in front of the maximised main window.
+    if (w->isWindow())
+        QVERIFY(kvtest::foranHovedvinduet(*w, h));
 }
 
 void TestLaptopskjerm::cupTeamGridsShowTheirNumbers_data()

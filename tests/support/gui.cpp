@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -93,6 +94,13 @@ void velg(QComboBox* boks, const QString& tekst)
 void velgPulje(kv::Hovedmeny2& h, int pulje)
 {
     velg(h.gCombo1(), pulje - 1);
+}
+
+bool foranHovedvinduet(const QWidget& w, const kv::Hovedmeny2& h)
+{
+    const Qt::WindowType type = w.windowType();
+    return (type == Qt::Dialog || type == Qt::Tool) && w.windowHandle()
+           && w.windowHandle()->transientParent() == h.windowHandle();
 }
 
 void lukkAlleVinduer()

@@ -128,6 +128,11 @@ QStringList kuttedeTall(const QWidget& vindu);
 inline constexpr int Tittellinje = 30;
 inline constexpr int Panel = 32;
 
+// Whether a window manager keeps the window in front of the main window: a
+// dialog or tool window that names the main window as the window it belongs
+// to (Qt tells the window manager so for these kinds of window only).
+bool foranHovedvinduet(const QWidget& w, const kv::Hovedmeny2& h);
+
 // The main window's work area on the screen: where its work windows stand.
 QRect arbeidsflate(kv::Hovedmeny2& h);
 

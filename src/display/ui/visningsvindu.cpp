@@ -3,6 +3,7 @@
 #include "app/appstate.h"
 #include "app/errorboundary.h"
 #include "display/ui/plassering.h"
+#include "shell/ui/dialogeier.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -11,7 +12,7 @@ namespace kv {
 
 Visningsvindu::Visningsvindu(AppState& state, MessageService& meldinger, Klokke& klokke, QWidget* eier,
                              const QString& navn)
-    : QWidget(eier, Qt::Window), m_state(state), m_meldinger(meldinger), m_timer(klokke.lagTimer())
+    : QWidget(eier, EgetVindu), m_state(state), m_meldinger(meldinger), m_timer(klokke.lagTimer())
 {
     setObjectName(navn);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -7,6 +7,7 @@
 #include "app/messageservice.h"
 #include "display/ui/visningsvinduer.h"
 #include "display/visningsside.h"
+#include "shell/ui/dialogeier.h"
 #include "shell/ui/vinduhjelp.h"
 
 #include <QCloseEvent>
@@ -78,7 +79,7 @@ QPushButton* knapp(QWidget* forelder, const QString& navn, const char* tekst)
 } // namespace
 
 VisReklame_Admin::VisReklame_Admin(Visningsvinduer& vinduer, QWidget* eier)
-    : QWidget(eier, Qt::Window), m_vinduer(vinduer)
+    : QWidget(eier, EgetVindu), m_vinduer(vinduer)
 {
     setObjectName(QStringLiteral("VisReklame_Admin"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -9,6 +9,7 @@
 #include "display/ui/visningsvindu.h"
 #include "display/ui/visningsvinduer.h"
 #include "display/visningsside.h"
+#include "shell/ui/dialogeier.h"
 #include "shell/ui/vinduhjelp.h"
 
 #include <QApplication>
@@ -122,7 +123,7 @@ void bakgrunn(QWidget* w, unsigned int v)
 } // namespace
 
 VisResultat_Admin::VisResultat_Admin(Visningsvinduer& vinduer, QWidget* eier)
-    : QWidget(eier, Qt::Window), m_vinduer(vinduer)
+    : QWidget(eier, EgetVindu), m_vinduer(vinduer)
 {
     setObjectName(QStringLiteral("VisResultat_Admin"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -8,6 +8,7 @@
 #include "display/ui/visningsvindu.h"
 #include "display/ui/visningsvinduer.h"
 #include "display/visningsside.h"
+#include "shell/ui/dialogeier.h"
 #include "shell/ui/vinduhjelp.h"
 
 #include <QApplication>
@@ -62,7 +63,7 @@ void bakgrunn(QWidget* w)
 
 } // namespace
 
-VisTabell::VisTabell(Visningsvinduer& vinduer, QWidget* eier) : QWidget(eier, Qt::Window), m_vinduer(vinduer)
+VisTabell::VisTabell(Visningsvinduer& vinduer, QWidget* eier) : QWidget(eier, EgetVindu), m_vinduer(vinduer)
 {
     setObjectName(QStringLiteral("VisTabell"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,6 @@
 #include "files/ui/frafil.h"
 
+#include "shell/ui/dialogeier.h"
 #include "shell/ui/vinduhjelp.h"
 #include "files/apning.h"
 #include "files/import.h"
@@ -20,7 +21,7 @@
 namespace kv {
 
 FraFil::FraFil(AppState& state, MessageService& meldinger, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, EgetVindu)
     , m_state(state)
     , m_meldinger(meldinger)
 {

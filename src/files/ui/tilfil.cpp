@@ -1,5 +1,6 @@
 #include "files/ui/tilfil.h"
 
+#include "shell/ui/dialogeier.h"
 #include "files/kopiering.h"
 #include "files/ui/fillister.h"
 #include "files/ui/frafil.h"
@@ -31,7 +32,7 @@ bool norsk(const AppState& s)
 } // namespace
 
 TilFil::TilFil(AppState& state, MessageService& meldinger, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, EgetVindu)
     , m_state(state)
     , m_meldinger(meldinger)
 {

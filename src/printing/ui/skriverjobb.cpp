@@ -2,12 +2,12 @@
 
 #include "printing/printererror.h"
 #include "printing/ui/printercanvas.h"
+#include "shell/ui/dialogeier.h"
 #include "shell/ui/printerservice.h"
 #include "printing/utskriftsfil.h"
 #include "shell/ui/hovedmeny2.h"
 #include "shell/ui/ventepeker.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
@@ -76,7 +76,7 @@ bool klargjorSkriver(Hovedmeny2& h, const QString& utskrift, bool valgt)
     bool fraDialog = valgt;
     for (;;) {
         if (velg) {
-            if (!skrivere.choose(p, QApplication::activeWindow() ? QApplication::activeWindow() : &h)) {
+            if (!skrivere.choose(p, dialogeier(&h))) {
                 // The proposal is no choice: the next printout asks again.
                 p.setOutputFileName(QString());
                 return false;

@@ -1,5 +1,6 @@
 #include "referees/ui/tildommerfil.h"
 
+#include "shell/ui/dialogeier.h"
 #include "app/appstate.h"
 #include "app/filenames.h"
 #include "app/language.h"
@@ -46,7 +47,7 @@ QGroupBox* lagRamme(const char* navn, QWidget* innhold, QWidget* parent)
 } // namespace
 
 TilDommerFil::TilDommerFil(AppState& state, MessageService& meldinger, Utskrift skrivUt, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, EgetVindu)
     , m_state(state)
     , m_meldinger(meldinger)
     , m_skrivUt(std::move(skrivUt))

@@ -1,5 +1,6 @@
 #include "referees/ui/vbmail.h"
 
+#include "shell/ui/dialogeier.h"
 #include "shell/ui/vinduhjelp.h"
 #include "app/appstate.h"
 #include "app/messageservice.h"
@@ -34,7 +35,7 @@ QLabel* lagFelt(const char* navn, QWidget* parent)
 
 VBMail::VBMail(AppState& state, MessageService& meldinger, std::unique_ptr<Epostklient> klient,
                std::function<QTime()> klokke, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, EgetVindu)
     , m_state(state)
     , m_meldinger(meldinger)
     , m_klient(std::move(klient))

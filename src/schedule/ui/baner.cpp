@@ -1,5 +1,6 @@
 #include "schedule/ui/baner.h"
 
+#include "shell/ui/dialogeier.h"
 #include "app/appstate.h"
 #include "app/errorboundary.h"
 #include "app/messageservice.h"
@@ -30,7 +31,7 @@ QString celle(const QTableWidget* g, int rad, int kol)
 } // namespace
 
 Baner::Baner(AppState& state, MessageService& meldinger, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, EgetVindu)
     , m_state(state)
     , m_meldinger(meldinger)
 {

@@ -1,5 +1,7 @@
 #include "shell/ui/hjelpevindu.h"
 
+#include "shell/ui/dialogeier.h"
+
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -26,7 +28,7 @@ QString hjelpeAnker(int id)
     }
 }
 
-Hjelpevindu::Hjelpevindu(QWidget* parent) : QWidget(parent, Qt::Window)
+Hjelpevindu::Hjelpevindu(QWidget* parent) : QWidget(parent, EgetVindu)
 {
     lastHjelpesider();
     setObjectName(QStringLiteral("Hjelpevindu"));

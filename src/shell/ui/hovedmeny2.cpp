@@ -1,4 +1,6 @@
 #include "shell/ui/hovedmeny2.h"
+
+#include "shell/ui/dialogeier.h"
 #include "shell/ui/vinduhjelp.h"
 
 #include "app/filestate.h"
@@ -739,7 +741,7 @@ void Hovedmeny2::visSystemdata()
 void Hovedmeny2::visStrekkodetest()
 {
     auto* w = new frmTestStrekkode(m_state, m_meldinger, this);
-    w->setWindowFlag(Qt::Window);
+    w->setWindowFlags(EgetVindu);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
 }

@@ -1,5 +1,7 @@
 #include "shell/ui/printerservice.h"
 
+#include "shell/ui/dialogeier.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -18,6 +20,7 @@ QString SystemPrinters::defaultPrinter() const
 
 bool SystemPrinters::choose(QPrinter& printer, QWidget* parent)
 {
+    const TastaturTilbake tilbake(parent);
     QPrintDialog d(&printer, parent);
     // A printout is printed whole: no page range, selection or current page.
     d.setOption(QAbstractPrintDialog::PrintPageRange, false);

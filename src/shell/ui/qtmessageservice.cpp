@@ -1,13 +1,21 @@
 #include "shell/ui/qtmessageservice.h"
 
+#include "shell/ui/dialogeier.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace kv {
 
 MsgAnswer QtMessageService::show(MsgIcon icon, const QString& title, const QString& text, MsgButtons buttons)
 {
-    QMessageBox box(m_parent);
+    // The box belongs to the window that asked, and gives it the keyboard back.
+    QWidget* eier = dialogeier(m_parent);
+    const TastaturTilbake tilbake(eier);
+    // The window may close while the box is up, and take the box with it.
+    const QPointer<QMessageBox> boks = new QMessageBox(eier);
+    QMessageBox& box = *boks;
     switch (icon) {
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
     case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
@@ -36,7 +44,9 @@ MsgAnswer QtMessageService::show(MsgIcon icon, const QString& title, const QStri
         box.setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
         break;
     }
-    switch (box.exec()) {
+    const int svar = box.exec();
+    delete boks;
+    switch (svar) {
     case QMessageBox::Cancel: return MsgAnswer::Cancel;
     case QMessageBox::Yes: return MsgAnswer::Yes;
     case QMessageBox::No: return MsgAnswer::No;

@@ -6,7 +6,8 @@ class QWidget;
 
 namespace kv {
 
-// Shows messages as QMessageBox over the given parent window.
+// Shows messages as QMessageBox over the window that has the keyboard (the
+// given parent when none has it), which gets the keyboard back afterwards.
 class QtMessageService : public MessageService {
 public:
     explicit QtMessageService(QWidget* parent = nullptr) : m_parent(parent) {}
