@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QStandardPaths>
 
+#include <iterator>
+
 namespace kv {
 
 namespace {
@@ -341,9 +343,12 @@ void Print_Turneringsrapport(const AppState& state, const QString& rapportfil, C
         {4500, t("Type spill", "Type of game")}, {5450, t("HjemmeLag", "Home team")}, {7700, t("BorteLag", "Away team")},
         {9700, t("Poeng", "Points")},    {10500, t("Poeng", "Points")},
     };
-    for (const auto& [x, tekst] : overskrift) {
+    // A heading ends 100 twips before the next column's heading, as the texts
+    // below it do; the away team's points are the last.
+    for (std::size_t i = 0; i < std::size(overskrift); ++i) {
+        const auto& [x, tekst] = overskrift[i];
         c.setX(x);
-        c.print(tekst);
+        c.print(i + 1 < std::size(overskrift) ? tilKant(c, x, QString(), tekst, overskrift[i + 1].first - 100) : tekst);
     }
     c.newLine();
     c.setUnderline(false);

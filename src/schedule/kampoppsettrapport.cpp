@@ -202,6 +202,8 @@ void tegnKampoppsettRapport(const AppState& state, int pulje, const std::vector<
     c.setFontName(QStringLiteral("Arial"));
     const double skala = a5 ? 0.7 : 1.0;
     const double x[6] = {0, 700 * skala, 1500 * skala, 4500 * skala, 7500 * skala, 8700 * skala};
+    // A heading ends 100 twips before the next column begins, as the names
+    // below it do; the time's heading is the last.
     const auto kolonner = [&](Canvas& cc) {
         cc.setFontSize(a5 ? 8 : 10);
         cc.setBold(true);
@@ -209,7 +211,10 @@ void tegnKampoppsettRapport(const AppState& state, int pulje, const std::vector<
         const QString t[6] = {o.dag, o.bane, o.nr, o.hjemme, o.borte, o.tid};
         for (int i = 0; i < 6; ++i) {
             cc.setX(x[i]);
-            cc.print(t[i], i == 5 ? End::Line : End::Stay);
+            if (i == 5)
+                cc.print(t[i], End::Line);
+            else
+                cc.print(tilKant(cc, x[i], QString(), t[i], x[i + 1] - 100));
         }
         cc.setBold(false);
         cc.setUnderline(false);

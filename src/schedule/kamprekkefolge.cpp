@@ -285,22 +285,27 @@ KolonneX kolonneX(bool a5)
 
 // The line of column headings in bold underline, ending the line; nothing
 // for a language without texts. Bold and underline are off afterwards.
+// A heading ends before the next column's heading begins, cut there by the
+// rule of the names: a team's heading where the names below it end, 100 twips
+// before it. The number, result and time columns hold no names; their
+// headings end 20 twips before it, so that one that stands clear of the next
+// column stays whole ("Kamptid" ends 80 twips before "Bane" on A4). The
+// court's heading is the last.
 void skrivKolonner(Canvas& c, const QString& sprak, bool a5, Kolonnesett sett)
 {
     c.setBold(true);
     c.setUnderline(true);
     if (const Kolonner* k = kolonner(sprakAv(sprak), sett)) {
         const KolonneX x = kolonneX(a5);
-        c.setX(x.nr);
-        c.print(u8(k->nr));
-        c.setX(x.hjemme);
-        c.print(u8(k->hjemme));
-        c.setX(x.borte);
-        c.print(u8(k->borte));
-        c.setX(x.resultat);
-        c.print(u8(k->resultat));
-        c.setX(x.tid);
-        c.print(u8(k->tid));
+        const auto kolonne = [&](double fra, const char* tekst, double kant) {
+            c.setX(fra);
+            c.print(tilKant(c, fra, QString(), u8(tekst), kant));
+        };
+        kolonne(x.nr, k->nr, x.hjemme - 20);
+        kolonne(x.hjemme, k->hjemme, x.borte - 100);
+        kolonne(x.borte, k->borte, x.resultat - 100);
+        kolonne(x.resultat, k->resultat, x.tid - 20);
+        kolonne(x.tid, k->tid, x.bane - 20);
         c.setX(x.bane);
         c.print(u8(k->bane), End::Line);
     }

@@ -92,14 +92,24 @@ LagretKolonner lagretKolonner(bool a4)
               : LagretKolonner{0, 350, 2750, 4800, 5250, 6000, 6050};
 }
 
+// The match table's column titles, underlined, ending the line. A title ends
+// before the next column's title begins, cut there by the rule of the names:
+// a team's title where the names below it end, 100 twips before it. The
+// number and time columns hold no names; their titles end 20 twips before
+// it, so that one that stands clear of the next column stays whole. The
+// court's title is the last.
 void skrivLagretKolonner(Canvas& c, const LagretTekster& t, bool a4, double vm)
 {
     const LagretKolonner k = lagretKolonner(a4);
-    const double x[5] = {k.nr, k.hjemme, k.borte, k.tidTittel, k.baneTittel};
+    const double x[5] = {vm + k.nr, vm + k.hjemme, vm + k.borte, vm + k.tidTittel, vm + k.baneTittel};
+    const double luft[4] = {20, 100, 100, 20};
     c.setUnderline(true);
     for (int i = 0; i < 5; ++i) {
-        c.setX(vm + x[i]);
-        c.print(u8(t.kolonner[i]), i == 4 ? End::Line : End::Stay);
+        c.setX(x[i]);
+        if (i == 4)
+            c.print(u8(t.kolonner[i]), End::Line);
+        else
+            c.print(tilKant(c, x[i], QString(), u8(t.kolonner[i]), x[i + 1] - luft[i]));
     }
     c.setUnderline(false);
 }

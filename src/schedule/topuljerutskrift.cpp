@@ -65,20 +65,26 @@ QString u(const char* s)
 
 // The match-order column headings on one line, bold and underlined; the line
 // is ended after them. Drawn below the heading and again on every new page.
+// A heading ends before the next column's heading begins, cut there by the
+// rule of the names: a team's heading where the names below it end, 100 twips
+// before it. The number, result and time columns hold no names; their
+// headings end 20 twips before it, so that one that stands clear of the next
+// column stays whole, and the number's heading keeps what fits of it in the
+// A5 layout, where its column is narrower than the heading (its first letter
+// on A4 paper). The court's heading is the last.
 void kolonneoverskrifter(Canvas& c, const Tekster& t, double K, bool a5)
 {
     c.setBold(true);
     c.setUnderline(true);
-    const auto kol = [&](double x, double skift, const char* tekst) {
-        c.setX(x - (a5 ? skift : 0));
-        c.print(u(tekst));
-    };
-    kol(1300 + 150, 200, t.nr);
-    kol(K * 0.5 + 1300, 350, t.hjemme);
-    kol(K * 3.4 + 1300, 1050, t.borte);
-    kol(K * 6 + 1300, 1650, t.resultat);
-    kol(K * 7 + 1300, 2030, t.tid);
-    kol(K * 7.9 + 1300, 2100, t.bane);
+    const auto ved = [a5](double x, double skift) { return x - (a5 ? skift : 0); };
+    const double x[6] = {ved(1300 + 150, 200), ved(K * 0.5 + 1300, 350), ved(K * 3.4 + 1300, 1050),
+                         ved(K * 6 + 1300, 1650), ved(K * 7 + 1300, 2030), ved(K * 7.9 + 1300, 2100)};
+    const char* const tekst[6] = {t.nr, t.hjemme, t.borte, t.resultat, t.tid, t.bane};
+    const double luft[5] = {20, 100, 100, 20, 20};
+    for (int i = 0; i < 6; ++i) {
+        c.setX(x[i]);
+        c.print(i < 5 ? tilKant(c, x[i], QString(), u(tekst[i]), x[i + 1] - luft[i]) : u(tekst[i]));
+    }
     c.newLine();
     c.setUnderline(false);
     c.setBold(false);

@@ -1,10 +1,13 @@
 // Names of 30 characters in every printout that sets names in columns: each
 // text ends before the next text on its line begins and inside the paper,
 // whatever the font's real widths make of the name, and every score and number
-// is printed whole; a name that fits stays whole. The printouts draw on a PDF
-// canvas that records where each text's ink begins and ends.
+// is printed whole; a name that fits stays whole. A printout whose column
+// headings are the interface language's is printed in each of the five. The
+// printouts draw on a PDF canvas that records where each text's ink begins and
+// ends.
 
 #include "app/appstate.h"
+#include "app/language.h"
 #include "app/tournamentfile.h"
 #include "database/database.h"
 #include "display/utskrift.h"
@@ -151,6 +154,7 @@ void TestUtskriftskolonner::navnHoldesIKolonnen_data()
     QTest::addColumn<QStringList>("tall");
     // The three team names are printed whole: they fit their columns.
     QTest::addColumn<bool>("hele");
+    QTest::addColumn<QString>("sprak");
 
     // Where the realistic names fit whole.
     enum Plass { Aldri, Liggende, Alltid };
@@ -159,31 +163,35 @@ void TestUtskriftskolonner::navnHoldesIKolonnen_data()
         bool liggendeOgsa;
         QStringList tall;
         Plass hele;
+        bool sprakene;  // its column headings are the interface language's: printed in each of the five
     };
     const Utskrift utskrifter[] = {
-        {"tabell lag", true, {" 25 ", " 20 ", " 21 ", " 23 ", " 24 "}, Liggende},
-        {"tabell individuelt", true, {" 12 ", " 10 ", " 24 ", " 23 ", " 11 ", " 14 "}, Aldri},
-        {"tabell med resultater", true, {" 25 ", " 12 ", " 10 ", " 13 ", " 14 "}, Liggende},
-        {"resultater", true, {" 12 ", " 10 ", " 11 ", " 13 ", " 14 "}, Liggende},
-        {"cup runde", false, {" 12 ", " 10 ", " 13 ", " 11 ", " 14 "}, Alltid},
-        {"cup sluttabell", false, {" 5 ", " 8 "}, Alltid},
-        {"ranking individuelt", false, {" 12 ", " 11 ", " 13 ", " 10 "}, Aldri},
-        {"ranking lag", false, {" 12 ", " 11 ", " 13 ", " 10 "}, Aldri},
-        {"dommerkamper", false, {"12 - 10", "11 - 11", "10 - 13", "14 - 11"}, Aldri},
-        {"dommerrapport", false, {" 5 "}, Aldri},
-        {"turneringsrapport", false, {" 12 ", " 10 ", " 13 ", " 14 "}, Aldri},
-        {"visning", true, {" 25 ", " 20 ", " 24 ", " 23 "}, Alltid},
+        {"tabell lag", true, {" 25 ", " 20 ", " 21 ", " 23 ", " 24 "}, Liggende, true},
+        {"tabell individuelt", true, {" 12 ", " 10 ", " 24 ", " 23 ", " 11 ", " 14 "}, Aldri, true},
+        {"tabell med resultater", true, {" 25 ", " 12 ", " 10 ", " 13 ", " 14 "}, Liggende, true},
+        {"resultater", true, {" 12 ", " 10 ", " 11 ", " 13 ", " 14 "}, Liggende, false},
+        {"cup runde", false, {" 12 ", " 10 ", " 13 ", " 11 ", " 14 "}, Alltid, false},
+        {"cup sluttabell", false, {" 5 ", " 8 "}, Alltid, false},
+        {"ranking individuelt", false, {" 12 ", " 11 ", " 13 ", " 10 "}, Aldri, false},
+        {"ranking lag", false, {" 12 ", " 11 ", " 13 ", " 10 "}, Aldri, false},
+        {"dommerkamper", false, {"12 - 10", "11 - 11", "10 - 13", "14 - 11"}, Aldri, false},
+        {"dommerrapport", false, {" 5 "}, Aldri, true},
+        {"turneringsrapport", false, {" 12 ", " 10 ", " 13 ", " 14 "}, Aldri, true},
+        {"visning", true, {" 25 ", " 20 ", " 24 ", " 23 "}, Alltid, true},
     };
     for (const Utskrift& u : utskrifter)
         for (const char* navn : {"brede", "vanlige"})
-            for (const bool liggende : {false, true}) {
-                if (liggende && !u.liggendeOgsa)
-                    continue;
-                const bool hele
-                    = qstrcmp(navn, "vanlige") == 0 && (u.hele == Alltid || (u.hele == Liggende && liggende));
-                QTest::addRow("%s, %s navn, %s", u.navn, navn, liggende ? "liggende" : "staende")
-                    << QString::fromLatin1(u.navn) << QString::fromLatin1(navn) << liggende << u.tall << hele;
-            }
+            for (const bool liggende : {false, true})
+                for (const QString& sprak : u.sprakene ? languages() : QStringList{SprakNorsk}) {
+                    if (liggende && !u.liggendeOgsa)
+                        continue;
+                    const bool hele
+                        = qstrcmp(navn, "vanlige") == 0 && (u.hele == Alltid || (u.hele == Liggende && liggende));
+                    QTest::addRow("%s, %s navn, %s, %s", u.navn, navn, liggende ? "liggende" : "staende",
+                                  qPrintable(sprak))
+                        << QString::fromLatin1(u.navn) << QString::fromLatin1(navn) << liggende << u.tall << hele
+                        << sprak;
+                }
 }
 
 void TestUtskriftskolonner::navnHoldesIKolonnen()
@@ -193,8 +201,10 @@ void TestUtskriftskolonner::navnHoldesIKolonnen()
     QFETCH(bool, liggende);
     QFETCH(QStringList, tall);
     QFETCH(bool, hele);
+    QFETCH(QString, sprak);
 
     kvtest::TempTournament t(2);
+    t.state.Sprak = sprak;
     const Navn n = navnesett(navn);
     bygg(t, n);
     kvtest::TekstboksCanvas c(t.path(QStringLiteral("utskrift.pdf")));
@@ -202,10 +212,15 @@ void TestUtskriftskolonner::navnHoldesIKolonnen()
     QVERIFY2(t.messages.shown.empty(), qPrintable(t.messages.texts().join(u'\n')));
 
     QStringList feil = kvtest::overtrykk(c);
-    // The tie-break heading of the portrait standings ends 30 twips inside the
-    // PDF's margin, on the paper: the program's own heading at its place.
-    feil.removeIf([](const QString& f) {
-        return f.startsWith(QLatin1String("\"TB_S / T\"")) && f.endsWith(QLatin1String("paper's edge at 11186"));
+    // The tie-break heading of the portrait standings ends up to 85 twips
+    // inside the PDF's margin, on the paper: the program's own heading at its
+    // place, in every language.
+    const double marg = (c.pageWidth() - c.printableWidth()) / 2;
+    static const QRegularExpression iMargen(QStringLiteral("^\"TB_[^\"]*\" \\(p\\d+ \\d+\\.\\.(\\d+)\\) "
+                                                           "runs past the paper's edge at (\\d+)$"));
+    feil.removeIf([&](const QString& f) {
+        const QRegularExpressionMatch m = iMargen.match(f);
+        return m.hasMatch() && m.captured(1).toDouble() <= m.captured(2).toDouble() + marg;
     });
     QVERIFY2(feil.isEmpty(), qPrintable(feil.join(u'\n')));
     const QStringList tekster = kvtest::tekstene(c);

@@ -536,7 +536,7 @@ void TestTurneringsrapport::utskriftKutterOgBryterSider()
         auto o = std::find_if(ops.begin(), ops.end(), [&](const RecordingCanvas::Operation& op) {
             return op.kind == RecordingCanvas::Operation::Kind::Text && op.x1 == x && op.page == 1
                    && op.text.trimmed() != QStringLiteral("Points") && !op.text.contains(QStringLiteral("name"))
-                   && !op.text.contains(QStringLiteral("team")) && !op.text.contains(QStringLiteral("game"));
+                   && !op.text.contains(QStringLiteral("team")) && !op.text.startsWith(QStringLiteral("Type of"));
         });
         return o == ops.end() ? QString() : o->text;
     };

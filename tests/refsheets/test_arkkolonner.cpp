@@ -2,9 +2,10 @@
 // player, participant and club names of 30 wide or realistic characters, and
 // a long class, court and tournament, no text runs into the text after it on
 // its line, over a line of the sheet or past the paper's edge, and the match
-// number and time are printed whole, in Norwegian and in English.
+// number and time are printed whole, in each of the five languages.
 
 #include "app/appstate.h"
+#include "app/language.h"
 #include "database/database.h"
 #include "refsheets/dommerkort.h"
 #include "refsheets/dommerskjema.h"
@@ -75,9 +76,9 @@ void TestArkKolonner::namesStayInTheirPlaces_data()
     };
     for (const auto& o : oppsett)
         for (const auto& [sett, navnesett] : {std::pair{"wide", Brede}, std::pair{"realistic", Vanlige}})
-            for (const char* sprak : {"Norsk", "English"})
-                QTest::addRow("%s, %s names, %s", o.kode, sett, sprak)
-                    << o.m << o.individuell << navnesett << QString::fromLatin1(sprak);
+            for (const QString& sprak : languages())
+                QTest::addRow("%s, %s names, %s", o.kode, sett, qPrintable(sprak))
+                    << o.m << o.individuell << navnesett << sprak;
 }
 
 void TestArkKolonner::namesStayInTheirPlaces()

@@ -234,7 +234,7 @@ void TestKamprekkefolge::matchOrder_data()
                      "text 1550,2824 \"Home team\"",
                      "text 3550,2824 \"Away team\"",
                      "text 5650,2824 \"Result\"",
-                     "text 6370,2824 \"Match time\"",
+                     "text 6370,2824 \"Match ti\"", // cut 20 twips before "Court"
                      "text 7100,2824 \"Court\"",
                      "font Arial 8",
                      "text 1200,3066 \" 1 \"",
@@ -698,7 +698,7 @@ void TestKamprekkefolge::matchOrder_data()
                      "text 1300,2320 \"Nr.\"",
                      "text 1650,2320 \"Home team\"",
                      "text 4050,2320 \"Away team\"",
-                     "text 6100,2320 \"Time for match\"",
+                     "text 6100,2320 \"Time for ma\"", // cut 20 twips before "Court"
                      "text 7300,2320 \"Court\"",
                      "font Arial 10",
                      "text 1300,2840 \" 1 \"",

@@ -1,10 +1,12 @@
-// The schedule printouts keep every name in its column: with team and player
-// names of 30 wide or realistic characters, on A4 and A5, no text runs into
-// the text after it on its line, over a line of its table or past the paper's
-// edge, and the match numbers and times are printed whole. Each pool is built
-// by the schedule driver and printed as the setup window prints it.
+// The schedule printouts keep every name and heading in its column: with team
+// and player names of 30 wide or realistic characters, on A4 and A5, in each
+// of the five languages, no text runs into the text after it on its line, over
+// a line of its table or past the paper's edge, and the match numbers and
+// times are printed whole. Each pool is built by the schedule driver and
+// printed as the setup window prints it.
 
 #include "app/appstate.h"
+#include "app/language.h"
 #include "database/database.h"
 #include "schedule/kampoppsettlagring.h"
 #include "schedule/kampoppsettpulje.h"
@@ -92,38 +94,41 @@ void TestOppsettKolonner::namesStayInTheirColumns_data()
     QTest::addColumn<Utskrift>("utskrift");
     QTest::addColumn<QStringList>("monstre");
     QTest::addColumn<bool>("a5");
-    QTest::addColumn<QStringList>("hele");   // texts that must be printed whole
-    QTest::addColumn<QStringList>("kjent");  // "a>b": fixed headings of the layout that run together
+    // Texts that must be printed whole: some printed text begins with each
+    // (the day report's first counts carry their unit, which is the language's).
+    QTest::addColumn<QStringList>("hele");
+    QTest::addColumn<QString>("sprak");
 
     struct {
         const char* navn;
         Utskrift u;
         QStringList hele;
-        QStringList kjentA5;
     } const utskrifter[] = {
-        {"match order", Utskrift::Rekkefolge, {" 10 ", "1200"}, {}},
-        {"match order with return", Utskrift::Retur, {" 10 ", "1430"}, {}},
-        {"match order over two days", Utskrift::ToDager, {" 10 ", "1000"}, {}},
-        {"match order of players", Utskrift::Individuell, {" 10 ", "1200"}, {}},
-        {"ten teams on five courts", Utskrift::TiLag, {" 45 ", "1000"}, {}},
-        {"stored setup", Utskrift::Lagret, {" 10 ", "1200"}, {"Kamptidspunkt>Bane"}},
-        {"stored setup of players", Utskrift::LagretIndividuell, {" 10 ", "1200"}, {"Kamptidspunkt>Bane"}},
-        {"game plan", Utskrift::Spilleplan, {" 10 ", "1200"}, {}},
-        {"day report", Utskrift::Dagrapport, {"2  kamper", " 3 "}, {}},
-        {"two pools on three courts", Utskrift::ToPuljer, {" 10 ", "1000"}, {"Nr.>Hjemmelag", "Resultat>Kamptid"}},
-        {"report", Utskrift::Rapport, {"10", "1200"}, {}},
+        {"match order", Utskrift::Rekkefolge, {" 10 ", "1200"}},
+        {"match order with return", Utskrift::Retur, {" 10 ", "1430"}},
+        {"match order over two days", Utskrift::ToDager, {" 10 ", "1000"}},
+        {"match order of players", Utskrift::Individuell, {" 10 ", "1200"}},
+        {"ten teams on five courts", Utskrift::TiLag, {" 45 ", "1000"}},
+        {"stored setup", Utskrift::Lagret, {" 10 ", "1200"}},
+        {"stored setup of players", Utskrift::LagretIndividuell, {" 10 ", "1200"}},
+        {"game plan", Utskrift::Spilleplan, {" 10 ", "1200"}},
+        {"day report", Utskrift::Dagrapport, {"2  ", " 3 "}},
+        {"two pools on three courts", Utskrift::ToPuljer, {" 10 ", "1000"}},
+        {"report", Utskrift::Rapport, {"10", "1200"}},
     };
+    // Every schedule printout has headings in the interface language.
     for (const auto& u : utskrifter)
         for (const auto& [sett, monstre] : {std::pair{"wide", Brede}, std::pair{"realistic", Vanlige}})
-            for (const bool a5 : {false, true}) {
-                // The A5 table of players prints each club on a second text
-                // line, where the next player's row already begins: rows, not
-                // columns, run together there, whatever the names.
-                if (u.u == Utskrift::Individuell && a5)
-                    continue;
-                QTest::addRow("%s, %s names, %s", u.navn, sett, a5 ? "A5" : "A4")
-                    << u.u << monstre << a5 << u.hele << (a5 ? u.kjentA5 : QStringList());
-            }
+            for (const bool a5 : {false, true})
+                for (const QString& sprak : languages()) {
+                    // The A5 table of players prints each club on a second text
+                    // line, where the next player's row already begins: rows, not
+                    // columns, run together there, whatever the names.
+                    if (u.u == Utskrift::Individuell && a5)
+                        continue;
+                    QTest::addRow("%s, %s names, %s, %s", u.navn, sett, a5 ? "A5" : "A4", qPrintable(sprak))
+                        << u.u << monstre << a5 << u.hele << sprak;
+                }
 }
 
 void TestOppsettKolonner::namesStayInTheirColumns()
@@ -132,7 +137,7 @@ void TestOppsettKolonner::namesStayInTheirColumns()
     QFETCH(QStringList, monstre);
     QFETCH(bool, a5);
     QFETCH(QStringList, hele);
-    QFETCH(QStringList, kjent);
+    QFETCH(QString, sprak);
 
     TempTournament t(2);
     AppState& s = t.state;
@@ -141,7 +146,7 @@ void TestOppsettKolonner::namesStayInTheirColumns()
     fil.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
     kvtest::TekstboksCanvas c(QDir(mappe).filePath(fil + QStringLiteral(".pdf")));
 
-    s.Sprak = QStringLiteral("Norsk");
+    s.Sprak = sprak;
     s.TurneringNavn = QStringLiteral("Vintercup");
     s.TurneringDato = QStringLiteral("05.12.2026");
     s.AktivPulje = 1;
@@ -215,18 +220,12 @@ void TestOppsettKolonner::namesStayInTheirColumns()
     // Every team is printed: a long name cut, never left out.
     for (const QString& n : lag)
         QVERIFY2(!tekster.filter(n.left(12)).isEmpty(), qPrintable(n));
-    QStringList overtrykk = kvtest::overtrykk(c, 20);
-    overtrykk.removeIf([&](const QString& linje) {
-        return std::any_of(kjent.begin(), kjent.end(), [&](const QString& par) {
-            const QStringList ab = par.split(u'>');
-            return linje.startsWith(u'"' + ab[0] + QStringLiteral("\" ("))
-                   && linje.contains(QStringLiteral("runs into \"") + ab[1] + QStringLiteral("\" ("));
-        });
-    });
+    const QStringList overtrykk = kvtest::overtrykk(c, 20);
     QVERIFY2(overtrykk.isEmpty(), qPrintable(overtrykk.join(u'\n')));
     QVERIFY2(c.overStrek().isEmpty(), qPrintable(c.overStrek().join(u'\n')));
     for (const QString& h : hele)
-        QVERIFY2(tekster.contains(h), qPrintable(h));
+        QVERIFY2(std::any_of(tekster.begin(), tekster.end(), [&](const QString& t) { return t.startsWith(h); }),
+                 qPrintable(h));
 }
 
 QTEST_MAIN(TestOppsettKolonner)

@@ -215,7 +215,8 @@ void TestToPuljerUtskrift::a5()
     QVERIFY(en.contains(QStringLiteral("line 6600,900 6600,2200 w2")));
     QVERIFY(en.contains(QStringLiteral("text 3500,600 \"Pulje :\"")));
     QVERIFY(!med(en, QStringLiteral("text 1000,")).filter(QString::fromUtf8("Kamprekkefølge")).isEmpty());
-    QVERIFY(!med(en, QStringLiteral("text 1250,")).filter(QStringLiteral("Nr.")).isEmpty());
+    // The number's heading cut 20 twips before the home team's heading.
+    QVERIFY(!med(en, QStringLiteral("text 1250,")).filter(QStringLiteral("\"Nr\"")).isEmpty());
     QCOMPARE(med(en, QStringLiteral("text 1200,")).filter(QStringLiteral("\" 1 \"")).size(), 1);
     QCOMPARE(med(en, QStringLiteral("text 7200,")).size(), 6); // every court name
     QCOMPARE(med(to, QStringLiteral("text 1900,")).filter(QStringLiteral("Lag U1  ")).size(), 1);
@@ -257,7 +258,9 @@ void TestToPuljerUtskrift::egneFilerPerPulje()
 
 // Two pools of 9 teams printed on A5 paper with the A5 option, every match
 // on its own court: the first listing runs past the page bottom and goes on
-// below the repeated column headings (placed by the page width).
+// below the repeated column headings (placed by the page width). On A5 paper
+// they stand closer than on A4, and each is cut before the next: the number's
+// heading, 49.5 twips wide, to nothing.
 void TestToPuljerUtskrift::sideskift()
 {
     TempTournament t(4);
@@ -271,15 +274,14 @@ void TestToPuljerUtskrift::sideskift()
     KV_COMPARE_LINES(en.mid(side2, 8), (QStringList{
                                            "page 2 A5 portrait",
                                            "font Arial 9 bold underline",
-                                           "text 1250,0 \"Nr.\"",
                                            "text 1299.5,0 \"Hjemmelag\"",
                                            "text 2626.6,0 \"Bortelag\"",
-                                           "text 3844,0 \"Resultat\"",
-                                           "text 4163,0 \"Kamptid\"",
+                                           "text 3844,0 \"Res\"",
+                                           "text 4163,0 \"Kampt\"",
                                            "text 4722.1,0 \"Bane\"",
+                                           "font Arial 9",
                                        }));
-    QCOMPARE(en.at(side2 + 8), QStringLiteral("font Arial 9"));
-    QVERIFY(en.at(side2 + 9).startsWith(QStringLiteral("text ")));
+    QVERIFY(en.at(side2 + 8).startsWith(QStringLiteral("text ")));
     // Every match line is printed once.
     QCOMPARE(med(en, QStringLiteral("\"      -\"")).size(), 36);
 }
