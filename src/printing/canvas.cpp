@@ -167,9 +167,29 @@ void Canvas::breakPage()
 
 QString tilKant(const Canvas& c, double x, const QString& ledd, QString tekst, double kant)
 {
-    while (kant > 0 && !tekst.isEmpty() && x + c.textWidth(ledd + tekst) > kant)
+    // The blanks that pad a stored name are no ink: a text whose letters end
+    // at the edge is printed as it stands.
+    qsizetype blekk = tekst.size();
+    while (blekk > 0 && tekst.at(blekk - 1).isSpace())
+        --blekk;
+    if (kant <= 0 || x + c.textWidth(ledd + tekst.left(blekk)) <= kant)
+        return tekst;
+    tekst.truncate(blekk);
+    while (!tekst.isEmpty() && x + c.textWidth(ledd + tekst) > kant)
         tekst.chop(1);
     return tekst;
+}
+
+void skrivKolonnetitler(Canvas& c, const std::vector<Kolonnetittel>& titler, Canvas::End slutt)
+{
+    for (std::size_t i = 0; i < titler.size(); ++i) {
+        const Kolonnetittel& t = titler[i];
+        c.setX(t.x);
+        if (i + 1 < titler.size())
+            c.print(tilKant(c, t.x, QString(), t.tekst, titler[i + 1].x - t.luft));
+        else
+            c.print(t.tekst, slutt);
+    }
 }
 
 } // namespace kv

@@ -22,6 +22,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace kv {
 
@@ -220,7 +221,22 @@ private:
 
 // tekst cut, character by character from its end, until ledd and tekst printed
 // from x end at kant in the canvas's font; ledd stays whole. kant 0: no edge.
-// A printout uses it to keep a name inside its column.
+// Blanks at the end are no ink: a text whose letters end at kant is given back
+// as it stands, blanks included. A printout uses it to keep a name inside its
+// column.
 QString tilKant(const Canvas& c, double x, const QString& ledd, QString tekst, double kant);
+
+// One heading of a line of column headings: its x, its text, and how many
+// twips before the next heading's x it ends.
+struct Kolonnetittel {
+    double x;
+    QString tekst;
+    double luft = 100;
+};
+
+// Prints a line of column headings, each at its x and cut by tilKant so that
+// it ends its luft before the next heading begins; the last one is whole and
+// printed with `slutt`.
+void skrivKolonnetitler(Canvas& c, const std::vector<Kolonnetittel>& titler, Canvas::End slutt = Canvas::End::Stay);
 
 } // namespace kv

@@ -13,8 +13,6 @@
 #include <QLocale>
 #include <QStandardPaths>
 
-#include <iterator>
-
 namespace kv {
 
 namespace {
@@ -338,18 +336,13 @@ void Print_Turneringsrapport(const AppState& state, const QString& rapportfil, C
     c.setX(10500);
     c.print(t("Borte-", "Away-"), Canvas::End::Line);
     c.setUnderline(true);
-    const std::pair<double, QString> overskrift[] = {
+    // A heading ends 100 twips before the next column's heading, as the texts
+    // below it do; the away team's points are the last.
+    skrivKolonnetitler(c, {
         {500, t("Nr.", "Nr.")},          {1100, t("Fornavn", "Given name")}, {2700, t("Etternavn", "Family name")},
         {4500, t("Type spill", "Type of game")}, {5450, t("HjemmeLag", "Home team")}, {7700, t("BorteLag", "Away team")},
         {9700, t("Poeng", "Points")},    {10500, t("Poeng", "Points")},
-    };
-    // A heading ends 100 twips before the next column's heading, as the texts
-    // below it do; the away team's points are the last.
-    for (std::size_t i = 0; i < std::size(overskrift); ++i) {
-        const auto& [x, tekst] = overskrift[i];
-        c.setX(x);
-        c.print(i + 1 < std::size(overskrift) ? tilKant(c, x, QString(), tekst, overskrift[i + 1].first - 100) : tekst);
-    }
+    });
     c.newLine();
     c.setUnderline(false);
 

@@ -211,20 +211,20 @@ public:
             c.print(tekst, E::Line);
         };
         // A player or club centred in its side's upper box, cut to stay inside it.
-        const auto iBoks = [&](double x, double y, const QString& navn) {
-            const QString kort = x == 1100 ? sentrertTilKant(c, navn, x, 4700, 1100, 5650)
-                                           : sentrertTilKant(c, navn, x, 4700, 5850, 10400);
-            sentrert(x, y, kort, kort);
+        const auto iBoks = [&](int side, double y, const QString& navn) {
+            const Spillerboks& b = Spillerbokser[side];
+            const QString kort = sentrertTilKant(c, navn, b.x, 4700, b.venstre, b.hoyre);
+            sentrert(b.x, y, kort, kort);
         };
 
         c.box(1100, 2550, 5650, 3500);
         c.box(1100, 3600, 5650, 4400);
         if (!s.v.Tomt)
-            iBoks(1100, 2700, s.rad.HLag);
+            iBoks(0, 2700, s.rad.HLag);
         c.box(5850, 2550, 10400, 3500);
         c.box(5850, 3600, 10400, 4400);
         if (!s.v.Tomt)
-            iBoks(5700, 2700, s.rad.BLag);
+            iBoks(1, 2700, s.rad.BLag);
 
         // The clubs of the row's own players, also on a blank sheet; an empty
         // slot has none.
@@ -232,10 +232,10 @@ public:
             return s.rad.tomRute ? std::nullopt : klubb(s.db, lagetsPulje(s.db, s.v, spiller), spiller);
         };
         if (const auto k = klubbFor(s.rad.HLag))
-            iBoks(1100, 3150, *k);
+            iBoks(0, 3150, *k);
         sentrert(1100, 3800, QStringLiteral("Gult lag"), s.v.Hjemmefarge + etterledd.i(s.v));
         if (const auto k = klubbFor(s.rad.BLag))
-            iBoks(5700, 3150, *k);
+            iBoks(1, 3150, *k);
         sentrert(5500, 3800, s.v.BortefargeSport + QStringLiteral(" lag"), s.v.Bortefarge + etterledd.i(s.v));
     }
 };

@@ -280,6 +280,13 @@ double sentrering(const Canvas& c, const QString& navn, double bredde);
 // hoyre, in the current font. A name that fits is given back as it is.
 QString sentrertTilKant(const Canvas& c, const QString& navn, double x, double bredde, double venstre, double hoyre);
 
+// The two upper boxes of the player sheets (D20, D2), home (0) and away (1):
+// the x a player or club is centred from in 4700 twips, and the box's sides.
+struct Spillerboks {
+    double x, venstre, hoyre;
+};
+inline constexpr Spillerboks Spillerbokser[2] = {{1100, 1100, 5650}, {5700, 5850, 10400}};
+
 // Prints the sheets: one page per row, then ends the print job. A row list
 // without rows ends the job at once and prints nothing. Any failure ends the
 // job (what was printed stays in it) and goes on to the caller.

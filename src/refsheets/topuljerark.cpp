@@ -180,30 +180,30 @@ public:
             c.print(tekst, E::Line);
         };
         // A player or club centred in its side's upper box, cut to stay inside it.
-        const auto iBoks = [&](double venstre, const QString& navn, double y) {
-            const QString kort = venstre == 1100 ? sentrertTilKant(c, navn, venstre, 4700, 1100, 5650)
-                                                 : sentrertTilKant(c, navn, venstre, 4700, 5850, 10400);
-            midt(venstre, kort, kort, y);
+        const auto iBoks = [&](int side, const QString& navn, double y) {
+            const Spillerboks& b = Spillerbokser[side];
+            const QString kort = sentrertTilKant(c, navn, b.x, 4700, b.venstre, b.hoyre);
+            midt(b.x, kort, kort, y);
         };
         c.box(Ramme.x1, Ramme.y1, Ramme.x2, Ramme.y2);
         c.box(1100, 2550, 5650, 3500);
         c.box(1100, 3600, 5650, 4400);
         if (!s.v.Tomt)
-            iBoks(1100, s.rad.HLag, 2700);
+            iBoks(0, s.rad.HLag, 2700);
         c.box(5850, 2550, 10400, 3500);
         c.box(5850, 3600, 10400, 4400);
         if (!s.v.Tomt)
-            iBoks(5700, s.rad.BLag, 2700);
+            iBoks(1, s.rad.BLag, 2700);
         const auto klubbAv = [&](const QString& spiller) {
             return s.rad.tomRute ? std::nullopt : klubb(s.db, s.v.Pulje, spiller);
         };
         if (const std::optional<QString> k = klubbAv(s.rad.HLag))
-            iBoks(1100, *k, 3150);
+            iBoks(0, *k, 3150);
         // The home label is placed by a fixed measure, the away label by the
         // word after the colour alone.
         midt(1100, QStringLiteral("Gult lag"), s.v.Hjemmefarge + etterledd.i(s.v), 3800);
         if (const std::optional<QString> k = klubbAv(s.rad.BLag))
-            iBoks(5700, *k, 3150);
+            iBoks(1, *k, 3150);
         midt(5500, QStringLiteral("lag"), s.v.Bortefarge + etterledd.i(s.v), 3800);
     }
 };

@@ -208,14 +208,9 @@ void tegnKampoppsettRapport(const AppState& state, int pulje, const std::vector<
         cc.setFontSize(a5 ? 8 : 10);
         cc.setBold(true);
         cc.setUnderline(true);
-        const QString t[6] = {o.dag, o.bane, o.nr, o.hjemme, o.borte, o.tid};
-        for (int i = 0; i < 6; ++i) {
-            cc.setX(x[i]);
-            if (i == 5)
-                cc.print(t[i], End::Line);
-            else
-                cc.print(tilKant(cc, x[i], QString(), t[i], x[i + 1] - 100));
-        }
+        skrivKolonnetitler(cc,
+                           {{x[0], o.dag}, {x[1], o.bane}, {x[2], o.nr}, {x[3], o.hjemme}, {x[4], o.borte}, {x[5], o.tid}},
+                           End::Line);
         cc.setBold(false);
         cc.setUnderline(false);
     };

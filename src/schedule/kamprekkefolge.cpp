@@ -190,18 +190,18 @@ void skrivHode(AppState& state, int pulje, Canvas& c)
         c.moveTo(vm, 1400 + g.q * r);
         const QString navnet = rad.text(u"Lag") + QLatin1Char(' ');
         if (!individuell) {
-            c.print(navnTilKant(c, vm, navnet, kant), End::Line);
+            c.print(tilKant(c, vm, QString(), navnet, kant), End::Line);
         } else if (!a5) {
-            c.print(navnTilKant(c, vm, navnet, 4900 - 100));
+            c.print(tilKant(c, vm, QString(), navnet, 4900 - 100));
             if (!rad.isNull(u"Lag2")) {
                 c.setX(4900);
-                c.print(navnTilKant(c, 4900, rad.text(u"Lag2"), kant));
+                c.print(tilKant(c, 4900, QString(), rad.text(u"Lag2"), kant));
             }
         } else {
-            c.print(navnTilKant(c, vm, navnet, kant), End::Line);
+            c.print(tilKant(c, vm, QString(), navnet, kant), End::Line);
             c.setX(vm);
             if (!rad.isNull(u"Lag2"))
-                c.print(navnTilKant(c, vm, rad.text(u"Lag2") + QLatin1Char(' '), kant));
+                c.print(tilKant(c, vm, QString(), rad.text(u"Lag2") + QLatin1Char(' '), kant));
         }
     }
     for (double lx : g.linjer)
@@ -297,17 +297,14 @@ void skrivKolonner(Canvas& c, const QString& sprak, bool a5, Kolonnesett sett)
     c.setUnderline(true);
     if (const Kolonner* k = kolonner(sprakAv(sprak), sett)) {
         const KolonneX x = kolonneX(a5);
-        const auto kolonne = [&](double fra, const char* tekst, double kant) {
-            c.setX(fra);
-            c.print(tilKant(c, fra, QString(), u8(tekst), kant));
-        };
-        kolonne(x.nr, k->nr, x.hjemme - 20);
-        kolonne(x.hjemme, k->hjemme, x.borte - 100);
-        kolonne(x.borte, k->borte, x.resultat - 100);
-        kolonne(x.resultat, k->resultat, x.tid - 20);
-        kolonne(x.tid, k->tid, x.bane - 20);
-        c.setX(x.bane);
-        c.print(u8(k->bane), End::Line);
+        skrivKolonnetitler(c,
+                           {{x.nr, u8(k->nr), 20},
+                            {x.hjemme, u8(k->hjemme)},
+                            {x.borte, u8(k->borte)},
+                            {x.resultat, u8(k->resultat), 20},
+                            {x.tid, u8(k->tid), 20},
+                            {x.bane, u8(k->bane)}},
+                           End::Line);
     }
     c.setUnderline(false);
     c.setBold(false);
@@ -352,16 +349,16 @@ void skrivLinje(Canvas& c, const ScheduleState& s, const Linje& k)
     // A team ends before the next column; the court name, the last one, at
     // the paper's edge.
     c.setX(kx.hjemme);
-    c.print(navnTilKant(c, kx.hjemme, k.hjemme, kx.borte - 100));
+    c.print(tilKant(c, kx.hjemme, QString(), k.hjemme, kx.borte - 100));
     c.setX(kx.borte);
-    c.print(navnTilKant(c, kx.borte, k.borte, kx.resultat - 100));
+    c.print(tilKant(c, kx.borte, QString(), k.borte, kx.resultat - 100));
     c.setX(kx.resultat);
     c.print(QStringLiteral("      -"));
     c.setX(kx.tid + 100);
     if (!s.Innstillinger.EnkelUtskrift)
         c.print(k.tid);
     c.setX(kx.bane + 100);
-    c.print(navnTilKant(c, kx.bane + 100, s.banenavn(k.bane), c.printableWidth()), End::Line);
+    c.print(tilKant(c, kx.bane + 100, QString(), s.banenavn(k.bane), c.printableWidth()), End::Line);
 }
 
 // Slot rows in the order court, time as text, match number.
@@ -498,9 +495,9 @@ void skrivVentende(Canvas& c, const KampOppsettGrid& g)
     for (int i : rader) {
         c.setY(c.y() + 100);
         c.setX(1900);
-        c.print(navnTilKant(c, 1900, g[i].HLag, 4600 - 100));
+        c.print(tilKant(c, 1900, QString(), g[i].HLag, 4600 - 100));
         c.setX(4600);
-        c.print(navnTilKant(c, 4600, g[i].BLag, c.printableWidth()), End::Line);
+        c.print(tilKant(c, 4600, QString(), g[i].BLag, c.printableWidth()), End::Line);
     }
 }
 
@@ -542,15 +539,6 @@ void kontrollerKampantall(AppState& state, MessageService& msg, const KampOppset
 }
 
 } // namespace
-
-QString navnTilKant(const Canvas& c, double x, const QString& navn, double kant)
-{
-    qsizetype n = navn.size();
-    while (n > 0 && navn.at(n - 1).isSpace())
-        --n;
-    const QString kuttet = tilKant(c, x, QString(), navn.left(n), kant);
-    return kuttet.size() == n ? navn : kuttet;
-}
 
 QString kamprekkefolgeFeilTekst(const QString& sprak)
 {

@@ -40,10 +40,4 @@ void Print_Kamprekkefolge_TiLag_FemBaner(AppState& state, int pulje, Canvas& c);
 // text for every other language.
 QString kamprekkefolgeFeilTekst(const QString& sprak);
 
-// A name printed in a column of the schedule printouts from x, cut by
-// tilKant (printing/canvas.h) so that its letters end at kant: a column's
-// name ends 100 twips before the next column begins. The blanks that pad a
-// stored name are no ink, so a name whose letters fit is printed as stored.
-QString navnTilKant(const Canvas& c, double x, const QString& navn, double kant);
-
 } // namespace kv

@@ -101,16 +101,14 @@ LagretKolonner lagretKolonner(bool a4)
 void skrivLagretKolonner(Canvas& c, const LagretTekster& t, bool a4, double vm)
 {
     const LagretKolonner k = lagretKolonner(a4);
-    const double x[5] = {vm + k.nr, vm + k.hjemme, vm + k.borte, vm + k.tidTittel, vm + k.baneTittel};
-    const double luft[4] = {20, 100, 100, 20};
     c.setUnderline(true);
-    for (int i = 0; i < 5; ++i) {
-        c.setX(x[i]);
-        if (i == 4)
-            c.print(u8(t.kolonner[i]), End::Line);
-        else
-            c.print(tilKant(c, x[i], QString(), u8(t.kolonner[i]), x[i + 1] - luft[i]));
-    }
+    skrivKolonnetitler(c,
+                       {{vm + k.nr, u8(t.kolonner[0]), 20},
+                        {vm + k.hjemme, u8(t.kolonner[1])},
+                        {vm + k.borte, u8(t.kolonner[2])},
+                        {vm + k.tidTittel, u8(t.kolonner[3]), 20},
+                        {vm + k.baneTittel, u8(t.kolonner[4])}},
+                       End::Line);
     c.setUnderline(false);
 }
 
@@ -181,17 +179,17 @@ void lagretOppsett(AppState& state, int pulje, Canvas& c)
         const double kant = g.linjer[0] - 100;
         const QString lag = rad.text(u"Lag") + QLatin1Char(' ');
         if (!individuell) {
-            c.print(navnTilKant(c, vm, lag, kant), End::Line);
+            c.print(tilKant(c, vm, QString(), lag, kant), End::Line);
         } else if (a4) {
-            c.print(navnTilKant(c, vm, lag, 4900 - 100));
+            c.print(tilKant(c, vm, QString(), lag, 4900 - 100));
             c.setX(4900);
             if (!rad.isNull(u"Lag2"))
-                c.print(navnTilKant(c, 4900, rad.text(u"Lag2"), kant));
+                c.print(tilKant(c, 4900, QString(), rad.text(u"Lag2"), kant));
         } else {
-            c.print(navnTilKant(c, vm, lag, kant), End::Line);
+            c.print(tilKant(c, vm, QString(), lag, kant), End::Line);
             c.setX(vm);
             if (!rad.isNull(u"Lag2"))
-                c.print(navnTilKant(c, vm, rad.text(u"Lag2") + QLatin1Char(' '), kant));
+                c.print(tilKant(c, vm, QString(), rad.text(u"Lag2") + QLatin1Char(' '), kant));
         }
         ++n;
     }
@@ -234,9 +232,9 @@ void lagretOppsett(AppState& state, int pulje, Canvas& c)
         // A team ends before the next column: the away team before the
         // time column's title.
         c.setX(vm + k.hjemme);
-        c.print(navnTilKant(c, vm + k.hjemme, r.text(u"HLag"), vm + k.borte - 100));
+        c.print(tilKant(c, vm + k.hjemme, QString(), r.text(u"HLag"), vm + k.borte - 100));
         c.setX(vm + k.borte);
-        c.print(navnTilKant(c, vm + k.borte, r.text(u"BLag"), vm + k.tidTittel - 100));
+        c.print(tilKant(c, vm + k.borte, QString(), r.text(u"BLag"), vm + k.tidTittel - 100));
         c.setX(vm + k.tid);
         c.print(r.text(u"KampTid"));
         c.setX(vm + k.bane);
@@ -321,7 +319,7 @@ void spilleplan(AppState& state, int pulje, Canvas& c)
         // Each name ends before the next column: the team before its first
         // match's number.
         c.setX(500);
-        c.print(navnTilKant(c, 500, navnet, vm - 100));
+        c.print(tilKant(c, 500, QString(), navnet, vm - 100));
         std::vector<int> kamper = grid.velg([&](const GridRad& r) {
             return (r.rute() && sammeNavn(r.HLag, navnet)) || (sammeNavn(r.BLag, navnet) && r.Pos.value_or(0) > 0);
         });
@@ -342,9 +340,9 @@ void spilleplan(AppState& state, int pulje, Canvas& c)
             c.setX(vm);
             c.printNumber(k.KampNr);
             c.setX(vm + 400);
-            c.print(navnTilKant(c, vm + 400, k.HLag.left(30), vm + 3000 - 100));
+            c.print(tilKant(c, vm + 400, QString(), k.HLag.left(30), vm + 3000 - 100));
             c.setX(vm + 3000);
-            c.print(navnTilKant(c, vm + 3000, k.BLag.left(30), vm + 5700 - 100));
+            c.print(tilKant(c, vm + 3000, QString(), k.BLag.left(30), vm + 5700 - 100));
             c.setX(vm + 5790);
             c.print(k.KampTid);
             if (toDager) {
@@ -420,7 +418,7 @@ void dagrapport(AppState& state, const std::vector<DagKamper>& plasser, const QS
             continue;
         // A name ends before the counts of the first day.
         c.setX(venstre);
-        c.print(navnTilKant(c, venstre, d.Navn, 3350 - 100));
+        c.print(tilKant(c, venstre, QString(), d.Navn, 3350 - 100));
         skrivTall(i == 0, d.Dag1, 3480, 3350, 3950);
         skrivTall(i == 0, d.Dag2, 5480, 5350, 5950);
         c.newLine();

@@ -7,7 +7,6 @@
 #include "printing/canvas.h"
 #include "printing/fritekst.h"
 #include "printing/serietabell.h"
-#include "schedule/kamprekkefolge.h"
 #include "schedule/topuljer.h"
 
 #include <array>
@@ -77,14 +76,13 @@ void kolonneoverskrifter(Canvas& c, const Tekster& t, double K, bool a5)
     c.setBold(true);
     c.setUnderline(true);
     const auto ved = [a5](double x, double skift) { return x - (a5 ? skift : 0); };
-    const double x[6] = {ved(1300 + 150, 200), ved(K * 0.5 + 1300, 350), ved(K * 3.4 + 1300, 1050),
-                         ved(K * 6 + 1300, 1650), ved(K * 7 + 1300, 2030), ved(K * 7.9 + 1300, 2100)};
-    const char* const tekst[6] = {t.nr, t.hjemme, t.borte, t.resultat, t.tid, t.bane};
-    const double luft[5] = {20, 100, 100, 20, 20};
-    for (int i = 0; i < 6; ++i) {
-        c.setX(x[i]);
-        c.print(i < 5 ? tilKant(c, x[i], QString(), u(tekst[i]), x[i + 1] - luft[i]) : u(tekst[i]));
-    }
+    skrivKolonnetitler(c,
+                       {{ved(1300 + 150, 200), u(t.nr), 20},
+                        {ved(K * 0.5 + 1300, 350), u(t.hjemme)},
+                        {ved(K * 3.4 + 1300, 1050), u(t.borte)},
+                        {ved(K * 6 + 1300, 1650), u(t.resultat), 20},
+                        {ved(K * 7 + 1300, 2030), u(t.tid), 20},
+                        {ved(K * 7.9 + 1300, 2100), u(t.bane)}});
     c.newLine();
     c.setUnderline(false);
     c.setBold(false);
@@ -151,7 +149,7 @@ void skrivPulje(AppState& state, Canvas& c, int d, int pulje)
         c.box(1300, 900 + 260.0 * k, hoyre, 1160 + 260.0 * k);
         c.moveTo(1300, 900 + 263.0 * k);
         // A name ends before the goal cell.
-        c.print(navnTilKant(c, 1300, QStringLiteral(" ") + r.text(u"Lag"), kolonner[0] - 100), Canvas::End::Line);
+        c.print(tilKant(c, 1300, QString(), QStringLiteral(" ") + r.text(u"Lag"), kolonner[0] - 100), Canvas::End::Line);
     }
     const double bunn = 900 + 260.0 * (static_cast<double>(lag.size()) + 1);
     for (double lx : kolonner)
@@ -214,7 +212,7 @@ void Print_Baneliste_ToPuljer(AppState& state, Canvas& c, int d)
         // A team ends before the next column; the court name, the last one,
         // at the paper's edge.
         const auto tilNeste = [&](const QString& navn, double neste, double skift) {
-            return navnTilKant(c, c.x(), navn, neste - (a5 ? skift : 0) - 100);
+            return tilKant(c, c.x(), QString(), navn, neste - (a5 ? skift : 0) - 100);
         };
         ved(1900, 350);
         c.print(tilNeste(r.text(u"HLag"), 4600, 1050));
@@ -228,7 +226,7 @@ void Print_Baneliste_ToPuljer(AppState& state, Canvas& c, int d)
         }
         ved(9300, 2100);
         const int b = r.toInt(u"BaneNr");
-        c.print(b >= 1 && b <= 6 ? navnTilKant(c, c.x(), state.schedule.Banenavn[static_cast<size_t>(b - 1)],
+        c.print(b >= 1 && b <= 6 ? tilKant(c, c.x(), QString(), state.schedule.Banenavn[static_cast<size_t>(b - 1)],
                                                c.printableWidth())
                                  : QString(),
                 Canvas::End::Line);
@@ -249,9 +247,9 @@ void Print_Baneliste_ToPuljer(AppState& state, Canvas& c, int d)
     for (const Row& r : venter) {
         c.setY(c.y() + 100);
         c.setX(1900);
-        c.print(navnTilKant(c, 1900, r.text(u"HLag"), 4600 - 100));
+        c.print(tilKant(c, 1900, QString(), r.text(u"HLag"), 4600 - 100));
         c.setX(4600);
-        c.print(navnTilKant(c, 4600, r.text(u"BLag"), c.printableWidth()), Canvas::End::Line);
+        c.print(tilKant(c, 4600, QString(), r.text(u"BLag"), c.printableWidth()), Canvas::End::Line);
     }
 }
 

@@ -14,8 +14,6 @@
 #include "support/fixtures.h"
 #include "support/tekstbokser.h"
 
-#include <QDir>
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace kv;
@@ -90,10 +88,7 @@ void TestArkKolonner::namesStayInTheirPlaces()
 
     TempTournament t(2);
     AppState& s = t.state;
-    const QString mappe = qEnvironmentVariable("KV_PDF", t.dir.path());
-    QString fil = QString::fromUtf8(QTest::currentDataTag());
-    fil.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
-    kvtest::TekstboksCanvas c(QDir(mappe).filePath(fil + QStringLiteral(".pdf")));
+    kvtest::TekstboksCanvas c(kvtest::pdfForRaden(t.dir.path()));
 
     const QString hjemme = navn(sett.lag[0], 1);
     const QString borte = navn(sett.lag[1], 2);

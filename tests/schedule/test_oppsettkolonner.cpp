@@ -21,8 +21,6 @@
 #include "support/kampoppsettopptak.h"
 #include "support/tekstbokser.h"
 
-#include <QDir>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -141,10 +139,7 @@ void TestOppsettKolonner::namesStayInTheirColumns()
 
     TempTournament t(2);
     AppState& s = t.state;
-    const QString mappe = qEnvironmentVariable("KV_PDF", t.dir.path());
-    QString fil = QString::fromUtf8(QTest::currentDataTag());
-    fil.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
-    kvtest::TekstboksCanvas c(QDir(mappe).filePath(fil + QStringLiteral(".pdf")));
+    kvtest::TekstboksCanvas c(kvtest::pdfForRaden(t.dir.path()));
 
     s.Sprak = sprak;
     s.TurneringNavn = QStringLiteral("Vintercup");

@@ -214,21 +214,6 @@ QPixmap skjermbilde(Hovedmeny2& h, QWidget& w)
     return pm;
 }
 
-// The main window as the laptop shows it, below a title bar and above a
-// panel, with the tournament open and, when asked, in cup mode. Its settings
-// go to the test's own folder.
-void visPaLaptop(Hovedmeny2& h, kvtest::TempTournament& t, bool cup)
-{
-    h.settInnstillingsfil(t.path(QStringLiteral("Kvelmora.$_$")));
-    h.show();
-    h.setGeometry(QGuiApplication::primaryScreen()->geometry().adjusted(0, Tittellinje, 0, -Panel));
-    QVERIFY(QTest::qWaitForWindowExposed(&h));
-    h.turneringApnet();
-    if (cup)
-        h.kommando(QStringLiteral("Cupspill"))->trigger();
-    QApplication::processEvents();
-}
-
 using kvtest::Apner;
 using kvtest::kommando;
 
@@ -316,7 +301,7 @@ void TestLaptopskjerm::everyWindowFitsTheWorkArea()
 
     QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1366, 768));
     Hovedmeny2 h(s, t.messages);
-    visPaLaptop(h, t, cup);
+    kvtest::visPaLaptop(h, t, cup);
     if (QTest::currentTestFailed())
         return;
     // About what a laptop leaves below the menu and the large tool bar.
@@ -493,7 +478,7 @@ void TestLaptopskjerm::teamPicksShowTheWidestNameWhole()
     s.Sprak = sprak;
 
     Hovedmeny2 h(s, t.messages);
-    visPaLaptop(h, t, cup);
+    kvtest::visPaLaptop(h, t, cup);
     if (QTest::currentTestFailed())
         return;
 

@@ -32,7 +32,6 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -52,10 +51,7 @@ struct Laptop {
         kvtest::byggUtskriftsturnering(t);
         t.state.dataFolder = t.dir.path();
         meldinger.setParent(&h);
-        h.settInnstillingsfil(t.path(QStringLiteral("Kvelmora.$_$")));
-        h.show();
-        h.setGeometry(QGuiApplication::primaryScreen()->geometry().adjusted(0, kvtest::Tittellinje, 0, -kvtest::Panel));
-        h.turneringApnet();
+        kvtest::visPaLaptop(h, t);
         kvtest::aktiver(h);
     }
 };

@@ -1,6 +1,7 @@
 #include "support/gui.h"
 
 #include "shell/ui/hovedmeny2.h"
+#include "support/fixtures.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -94,6 +95,18 @@ void velg(QComboBox* boks, const QString& tekst)
 void velgPulje(kv::Hovedmeny2& h, int pulje)
 {
     velg(h.gCombo1(), pulje - 1);
+}
+
+void visPaLaptop(kv::Hovedmeny2& h, TempTournament& t, bool cup)
+{
+    h.settInnstillingsfil(t.path(QStringLiteral("Kvelmora.$_$")));
+    h.show();
+    h.setGeometry(QGuiApplication::primaryScreen()->geometry().adjusted(0, Tittellinje, 0, -Panel));
+    QVERIFY(QTest::qWaitForWindowExposed(&h));
+    h.turneringApnet();
+    if (cup)
+        h.kommando(QStringLiteral("Cupspill"))->trigger();
+    QApplication::processEvents();
 }
 
 bool foranHovedvinduet(const QWidget& w, const kv::Hovedmeny2& h)

@@ -30,6 +30,8 @@ class Hovedmeny2;
 
 namespace kvtest {
 
+class TempTournament;
+
 // Shows the window and waits until it is the active window.
 void vis(QWidget& w);
 // Makes a shown window the active one (the offscreen platform gives the
@@ -132,6 +134,11 @@ inline constexpr int Panel = 32;
 // dialog or tool window that names the main window as the window it belongs
 // to (Qt tells the window manager so for these kinds of window only).
 bool foranHovedvinduet(const QWidget& w, const kv::Hovedmeny2& h);
+
+// The main window as the laptop shows it, maximised below a title bar and
+// above a panel, with the tournament open and, when asked, in cup mode. Its
+// settings go to the test's own folder.
+void visPaLaptop(kv::Hovedmeny2& h, TempTournament& t, bool cup = false);
 
 // The main window's work area on the screen: where its work windows stand.
 QRect arbeidsflate(kv::Hovedmeny2& h);

@@ -1,5 +1,9 @@
 #include "support/tekstbokser.h"
 
+#include <QDir>
+#include <QRegularExpression>
+#include <QTest>
+
 #include <algorithm>
 
 namespace kvtest {
@@ -102,6 +106,13 @@ QStringList overtrykk(const TekstboksCanvas& c, double luft)
         }
     }
     return ut;
+}
+
+QString pdfForRaden(const QString& mappe)
+{
+    QString fil = QString::fromUtf8(QTest::currentDataTag());
+    fil.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+    return QDir(qEnvironmentVariable("KV_PDF", mappe)).filePath(fil + QStringLiteral(".pdf"));
 }
 
 QStringList tekstene(const TekstboksCanvas& c)

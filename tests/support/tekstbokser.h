@@ -58,6 +58,12 @@ private:
 // Texts stand on one line when their heights overlap by half the smaller one.
 QStringList overtrykk(const TekstboksCanvas& c, double luft = 0);
 
+// The PDF file of a test's data row, in mappe or, when the environment
+// variable KV_PDF names a folder, there, so that every row's printout can be
+// looked at: the row's name with every run of other characters than letters
+// and digits as "_".
+QString pdfForRaden(const QString& mappe);
+
 // The printed texts alone, in the order drawn.
 QStringList tekstene(const TekstboksCanvas& c);
 
