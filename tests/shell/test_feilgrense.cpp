@@ -46,6 +46,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <sqlite3.h>
@@ -1059,7 +1060,10 @@ void TestFeilgrense::aWindowClosedUnderItsOwnMessageClosesAfterIt()
             }
         });
         // The press is animated: it lands a moment later, while the box is still up.
-        QTimer::singleShot(400, &boks, &QDialog::accept);
+        // The machine stalls just before the box is answered, so that the answer
+        // and whatever waits for the box fall due in one pass of the event loop.
+        QTimer::singleShot(390, Qt::PreciseTimer, &boks, [] { QThread::msleep(120); });
+        QTimer::singleShot(400, Qt::PreciseTimer, &boks, &QDialog::accept);
         boks.exec();
         // The window, and the tournament it works on, are still there.
         slettetUnder = w.isNull() || !tu.s.tournamentOpen();
@@ -1071,9 +1075,8 @@ void TestFeilgrense::aWindowClosedUnderItsOwnMessageClosesAfterIt()
     QVERIFY(trykket);
     QVERIFY(!slettetUnder);
     last.slutt();
-    QTest::qWait(150);
     // The close waited for the message, and then took place.
-    QVERIFY(!a.finn(tu));
+    QTRY_VERIFY(!a.finn(tu));
     QCOMPARE(unnslapp, 0);
     if (QLatin1String(a.lukkeknapp) == QLatin1String("FilAvslutt")) {
         QVERIFY(!tu.h->isVisible());

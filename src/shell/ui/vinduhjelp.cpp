@@ -50,11 +50,22 @@ void lukkArbeidsvindu(QWidget* w)
         if (w->property(LukkVenter).toBool())
             return;
         w->setProperty(LukkVenter, true);
+        // The box's answer and this wait can fall due in one pass of the event
+        // loop (a slow moment just as the box is answered): the box is gone
+        // then, but the code beneath it has not yet run on. The window closes
+        // only once the box was gone at the last tick too, for the box's own
+        // event loop has returned between two ticks.
         auto* vent = new QTimer(w);
         vent->setInterval(50);
-        QObject::connect(vent, &QTimer::timeout, w, [w, vent] {
-            if (boksOppe(w))
+        QObject::connect(vent, &QTimer::timeout, w, [w, vent, borte = false]() mutable {
+            if (boksOppe(w)) {
+                borte = false;
                 return;
+            }
+            if (!borte) {
+                borte = true;
+                return;
+            }
             vent->deleteLater();
             w->setProperty(LukkVenter, false);
             lukkArbeidsvindu(w);
