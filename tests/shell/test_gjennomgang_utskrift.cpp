@@ -50,6 +50,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -619,6 +620,11 @@ void TestGjennomgangUtskrift::startMedFullSti()
     QTimer vakt;
     int ventet = 0;
     QObject::connect(&vakt, &QTimer::timeout, [&] {
+        // Until the program runs its event loop it is still starting (the
+        // splash window waits for the main window to show), and an exit
+        // asked for then would be lost.
+        if (QThread::currentThread()->loopLevel() == 0)
+            return;
         if (QWidget* m = QApplication::activeModalWidget()) {
             auto* box = qobject_cast<QMessageBox*>(m);
             modale << (box ? box->text() : QString::fromLatin1(m->metaObject()->className()));
