@@ -208,11 +208,11 @@ void Utskrift::linje(const Row& r, int plass, const Oppsett& o)
     c.printNumber(plass);
     c.setX(m_m + 0.5 * u);
     const double etterNavn = o.klubb ? o.klubb->x * u : tallKolonne;
-    c.print(tilKant(c, m_m + 0.5 * u, QString(), rtrim(r.text(u"Lag")), etterNavn - 100));
+    skrivTilKant(c, rtrim(r.text(u"Lag")), etterNavn - 100);
     if (o.klubb) {
         c.setX(3.4 * u);
         if (!r.isNull(u"Lag2"))
-            c.print(tilKant(c, 3.4 * u, QString(), rtrim(r.text(u"Lag2")), tallKolonne - 100));
+            skrivTilKant(c, rtrim(r.text(u"Lag2")), tallKolonne - 100);
     }
     for (int i = 0; i < 7; ++i) {
         const qint64 verdi = r.toLong(QString::fromLatin1(Tallfelt[i]));

@@ -180,13 +180,18 @@ QString tilKant(const Canvas& c, double x, const QString& ledd, QString tekst, d
     return tekst;
 }
 
+void skrivTilKant(Canvas& c, const QString& tekst, double kant, Canvas::End slutt)
+{
+    c.print(tilKant(c, c.x(), QString(), tekst, kant), slutt);
+}
+
 void skrivKolonnetitler(Canvas& c, const std::vector<Kolonnetittel>& titler, Canvas::End slutt)
 {
     for (std::size_t i = 0; i < titler.size(); ++i) {
         const Kolonnetittel& t = titler[i];
         c.setX(t.x);
         if (i + 1 < titler.size())
-            c.print(tilKant(c, t.x, QString(), t.tekst, titler[i + 1].x - t.luft));
+            skrivTilKant(c, t.tekst, titler[i + 1].x - t.luft);
         else
             c.print(t.tekst, slutt);
     }

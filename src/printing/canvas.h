@@ -226,6 +226,10 @@ private:
 // column.
 QString tilKant(const Canvas& c, double x, const QString& ledd, QString tekst, double kant);
 
+// Prints tekst at the print position, cut by tilKant so that it ends at kant:
+// a name that must end before the next column, or at the paper's edge.
+void skrivTilKant(Canvas& c, const QString& tekst, double kant, Canvas::End slutt = Canvas::End::Stay);
+
 // One heading of a line of column headings: its x, its text, and how many
 // twips before the next heading's x it ends.
 struct Kolonnetittel {

@@ -75,7 +75,7 @@ void skriv(AppState& state, int cupPulje, const CupState& cup, const Utskriftsva
         settX(c, 4000);
         c.print(klasse + tilKant(c, 4000, klasse, pd->text(u"CupKlasse"), 8500 - 100));
         settX(c, 8500);
-        c.print(tilKant(c, 8500, QString(), pd->text(u"CupTypeSpill"), c.printableWidth()), End::Line);
+        skrivTilKant(c, pd->text(u"CupTypeSpill"), c.printableWidth(), End::Line);
         c.newLine();
     } else {
         c.newLine();
@@ -119,12 +119,11 @@ void skriv(AppState& state, int cupPulje, const CupState& cup, const Utskriftsva
             settX(c, k >= 10 ? V - en : V);
             c.printNumber(k);
             settX(c, V + 0.5 * U);
-            c.print(tilKant(c, float(V + 0.5 * U), QString(), utenBlankeBak(navn[i].left(30)), 5 * U - 100));
+            skrivTilKant(c, utenBlankeBak(navn[i].left(30)), 5 * U - 100);
             settX(c, 5 * U);
             c.printNumber(h + k);
             settX(c, 5 * U + V);
-            c.print(tilKant(c, float(5 * U + V), QString(), utenBlankeBak(navn[h + i].left(30)), c.printableWidth()),
-                    End::Line);
+            skrivTilKant(c, utenBlankeBak(navn[h + i].left(30)), c.printableWidth(), End::Line);
         }
     } else {
         const Rows rader = db.query(QStringLiteral("SELECT * FROM CupTabell WHERE Nr>=? AND Nr<=? AND CupPulje=? "
@@ -137,9 +136,9 @@ void skriv(AppState& state, int cupPulje, const CupState& cup, const Utskriftsva
             settX(c, k >= 10 ? V - en : V);
             c.printNumber(k);
             settX(c, V + 0.5 * U);
-            c.print(tilKant(c, float(V + 0.5 * U), QString(), utenBlankeBak(rad.text(u"HLag")), 4.5 * U - 100));
+            skrivTilKant(c, utenBlankeBak(rad.text(u"HLag")), 4.5 * U - 100);
             settX(c, 4.5 * U);
-            c.print(tilKant(c, float(4.5 * U), QString(), utenBlankeBak(rad.text(u"BLag")), 7.5 * U - J - en - 100));
+            skrivTilKant(c, utenBlankeBak(rad.text(u"BLag")), 7.5 * U - J - en - 100);
             if (!rad.isNull(u"HPoeng")) {
                 const qint64 hp = rad.toLong(u"HPoeng");
                 settX(c, 7.5 * U - J - (hp > 9 ? en : 0));

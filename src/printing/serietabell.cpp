@@ -217,9 +217,8 @@ void Serietabell::rad(const TabellRad& r, int plass, bool individuell)
     }
     // The name ends 100 twips before the matches' column (its heading stands
     // left of its numbers), so that a wide name never runs into the numbers.
-    const double navnX = (L ? 0.5 : 0.55) * U + V;
-    settX(c, navnX);
-    c.print(tilKant(c, float(navnX), QString(), navn, (L ? 6 : 5.3) * U - 100));
+    settX(c, (L ? 0.5 : 0.55) * U + V);
+    skrivTilKant(c, navn, (L ? 6 : 5.3) * U - 100);
 
     tall(w("Kamper") / 2 + (L ? 6 : 5.3) * U - J, r.kamper);
     tall(w("Seire") / 2 + (L ? 6.75 : 6.2) * U - J, r.seire);
@@ -342,11 +341,11 @@ void resultatlinje(Canvas& c, const Resultat& r, const Sidemaal& m, double K)
     // the dash, the away team's before a home score of two digits.
     const double hPoengX = 6.8 * K + w8 / 2 - J;
     settX(c, m.Venstremarg);
-    c.print(tilKant(c, m.Venstremarg, QString(), r.hLag.trimmed().left(30), 4 * K - 100));
+    skrivTilKant(c, r.hLag.trimmed().left(30), 4 * K - 100);
     settX(c, 4 * K);
     c.print(QStringLiteral("-"));
     settX(c, 4.2 * K);
-    c.print(tilKant(c, float(4.2 * K), QString(), r.bLag.trimmed().left(30), hPoengX - en - 100));
+    skrivTilKant(c, r.bLag.trimmed().left(30), hPoengX - en - 100);
     settX(c, hPoengX - (r.hPoeng > 9 ? en : 0));
     c.printNumber(r.hPoeng);
     settX(c, 7.25 * K + c.textWidth(QStringLiteral("Resultat")) / 2 - J);

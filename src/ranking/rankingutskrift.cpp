@@ -92,12 +92,12 @@ void Print_Rankingliste(AppState& state, MessageService& msg, Canvas& c, int fra
                 c.setX(nrBredde + 0.68 * K - j - (nr > 9 ? en : 0));
                 c.print(tall(r, u"Nr"));
                 c.setX(fornavnX);
-                c.print(tilKant(c, fornavnX, QString(), r.text(u"ForNavn").left(18), etternavnX - 100));
+                skrivTilKant(c, r.text(u"ForNavn").left(18), etternavnX - 100);
                 c.setX(etternavnX);
-                c.print(tilKant(c, etternavnX, QString(), r.text(u"EtterNavn").left(22), etterEtternavn - 100));
+                skrivTilKant(c, r.text(u"EtterNavn").left(22), etterEtternavn - 100);
                 if (individuelt) {
                     c.setX(klubbX);
-                    c.print(tilKant(c, klubbX, QString(), r.text(u"Klubb").left(20), rankKolonne - 100));
+                    skrivTilKant(c, r.text(u"Klubb").left(20), rankKolonne - 100);
                 }
                 const int rank = r.toInt(u"Rank_Nr");
                 c.setX(rankX - (rank > 9 ? en : 0));

@@ -95,9 +95,9 @@ void Skriv_Dommerkamper(const AppState& state, Canvas& c, int nr, const QString&
         tall(1500, r.value(u"Pulje"));
         tall(2300, r.value(u"Nr"));
         c.setX(3200);
-        c.print(tilKant(c, 3200, QString(), r.text(u"HLag"), 5800 - 100));
+        skrivTilKant(c, r.text(u"HLag"), 5800 - 100);
         c.setX(5800);
-        c.print(tilKant(c, 5800, QString(), r.text(u"BLag"), 8500 - 100));
+        skrivTilKant(c, r.text(u"BLag"), 8500 - 100);
         c.setX(8500);
         c.print(heltall(r.value(u"HPoeng")) + QStringLiteral(" - ") + heltall(r.value(u"BPoeng")), Canvas::End::Line);
         ++linje;
@@ -151,11 +151,11 @@ void Skriv_Dommerrapport(const AppState& state, Canvas& c)
         c.print(QString(nr < 10 ? 4 : nr < 100 ? 2 : 0, QLatin1Char(' ')) + QString::number(nr));
         if (const QString f = r.text(u"Dommer_FNavn"); !f.isEmpty()) {
             c.setX(1500);
-            c.print(tilKant(c, 1500, QString(), f, 2800 - 100));
+            skrivTilKant(c, f, 2800 - 100);
         }
         if (const QString e = r.text(u"Dommer_ENavn"); !e.isEmpty()) {
             c.setX(2800);
-            c.print(tilKant(c, 2800, QString(), e, 5800 - 100));
+            skrivTilKant(c, e, 5800 - 100);
         }
         c.setX(6200);
         c.printNumber(n, Canvas::End::Line);

@@ -352,7 +352,7 @@ void Print_Turneringsrapport(const AppState& state, const QString& rapportfil, C
     auto tekst = [&c](double x, const QVariant& v, double nesteKolonne, int lengde = -1) {
         c.setX(x);
         if (!v.isNull())
-            c.print(tilKant(c, x, QString(), lengde < 0 ? v.toString() : v.toString().left(lengde), nesteKolonne - 100));
+            skrivTilKant(c, lengde < 0 ? v.toString() : v.toString().left(lengde), nesteKolonne - 100);
     };
     auto tall = [&c](double x, const QVariant& v) {
         c.setX(x);

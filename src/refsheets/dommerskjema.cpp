@@ -151,15 +151,14 @@ void tegnHode(Arkside& s)
     c.setX(h.klasseX);
     c.print(h.klasse.i(v));
     if (!v.Tomt)
-        c.print(tilKant(c, c.x(), QString(), v.Klasse.trimmed(), h.baneX - 100));
+        skrivTilKant(c, v.Klasse.trimmed(), h.baneX - 100);
     c.setX(h.baneX);
     c.print(h.bane.i(v) + tilKant(c, h.baneX, h.bane.i(v), r.BaneNavn, kant));
 
     c.moveTo(h.turneringX, s.y(h.turneringY));
     c.print(h.turnering.i(v));
-    c.print(tilKant(c, c.x(), QString(), v.TurneringNavn.trimmed() + QStringLiteral(" / ") + v.TurneringSted.trimmed(),
-                    kant),
-            Canvas::End::Line);
+    skrivTilKant(c, v.TurneringNavn.trimmed() + QStringLiteral(" / ") + v.TurneringSted.trimmed(), kant,
+                 Canvas::End::Line);
     rektangel(s, h.boks);
 }
 

@@ -428,23 +428,21 @@ void tegnHodeToPuljer(Arkside& s, bool harRad, bool stopp, Bane bane)
     c.setX(h.klasseX);
     c.print(h.klasse.i(v));
     if (!v.Tomt)
-        c.print(tilKant(c, c.x(), QString(), v.Klasse.trimmed(), h.baneX - 100));
+        skrivTilKant(c, v.Klasse.trimmed(), h.baneX - 100);
     c.setX(h.baneX);
     if (!harRad && stopp)
         mangler();
     if (bane == Bane::Atskilt) {
         c.print(h.bane.i(v));
         if (harRad)
-            c.print(tilKant(c, c.x(), QString(), r.BaneNavn, kant));
+            skrivTilKant(c, r.BaneNavn, kant);
     } else if (harRad) {
         c.print(h.bane.i(v) + tilKant(c, h.baneX, h.bane.i(v), r.BaneNavn, kant));
     }
 
     c.moveTo(h.turneringX, h.turneringY);
     c.print(h.turnering.i(v));
-    c.print(tilKant(c, c.x(), QString(), v.TurneringNavn.trimmed() + QStringLiteral(" / ") + v.TurneringSted.trimmed(),
-                    kant),
-            E::Line);
+    skrivTilKant(c, v.TurneringNavn.trimmed() + QStringLiteral(" / ") + v.TurneringSted.trimmed(), kant, E::Line);
     if (h.boks.x2 > h.boks.x1)
         c.box(h.boks.x1, h.boks.y1, h.boks.x2, h.boks.y2);
 }

@@ -236,19 +236,16 @@ void tegnKampoppsettRapport(const AppState& state, int pulje, const std::vector<
             dag = l.dag;
         }
         // A court or team name ends 100 twips before the next column begins.
-        const auto iKolonne = [&](int i, const QString& navn) {
-            return tilKant(c, x[i], QString(), navn, x[i + 1] - 100);
-        };
         c.setX(x[0]);
         c.print(QString::number(l.dag));
         c.setX(x[1]);
-        c.print(l.banenavn.trimmed().isEmpty() ? QString::number(l.bane) : iKolonne(1, l.banenavn.trimmed()));
+        skrivTilKant(c, l.banenavn.trimmed().isEmpty() ? QString::number(l.bane) : l.banenavn.trimmed(), x[2] - 100);
         c.setX(x[2]);
         c.print(QString::number(l.kampNr));
         c.setX(x[3]);
-        c.print(iKolonne(3, l.hjemme));
+        skrivTilKant(c, l.hjemme, x[4] - 100);
         c.setX(x[4]);
-        c.print(iKolonne(4, l.borte));
+        skrivTilKant(c, l.borte, x[5] - 100);
         c.setX(x[5]);
         c.print(l.tid, End::Line);
     }

@@ -190,18 +190,18 @@ void skrivHode(AppState& state, int pulje, Canvas& c)
         c.moveTo(vm, 1400 + g.q * r);
         const QString navnet = rad.text(u"Lag") + QLatin1Char(' ');
         if (!individuell) {
-            c.print(tilKant(c, vm, QString(), navnet, kant), End::Line);
+            skrivTilKant(c, navnet, kant, End::Line);
         } else if (!a5) {
-            c.print(tilKant(c, vm, QString(), navnet, 4900 - 100));
+            skrivTilKant(c, navnet, 4900 - 100);
             if (!rad.isNull(u"Lag2")) {
                 c.setX(4900);
-                c.print(tilKant(c, 4900, QString(), rad.text(u"Lag2"), kant));
+                skrivTilKant(c, rad.text(u"Lag2"), kant);
             }
         } else {
-            c.print(tilKant(c, vm, QString(), navnet, kant), End::Line);
+            skrivTilKant(c, navnet, kant, End::Line);
             c.setX(vm);
             if (!rad.isNull(u"Lag2"))
-                c.print(tilKant(c, vm, QString(), rad.text(u"Lag2") + QLatin1Char(' '), kant));
+                skrivTilKant(c, rad.text(u"Lag2") + QLatin1Char(' '), kant);
         }
     }
     for (double lx : g.linjer)
@@ -349,16 +349,16 @@ void skrivLinje(Canvas& c, const ScheduleState& s, const Linje& k)
     // A team ends before the next column; the court name, the last one, at
     // the paper's edge.
     c.setX(kx.hjemme);
-    c.print(tilKant(c, kx.hjemme, QString(), k.hjemme, kx.borte - 100));
+    skrivTilKant(c, k.hjemme, kx.borte - 100);
     c.setX(kx.borte);
-    c.print(tilKant(c, kx.borte, QString(), k.borte, kx.resultat - 100));
+    skrivTilKant(c, k.borte, kx.resultat - 100);
     c.setX(kx.resultat);
     c.print(QStringLiteral("      -"));
     c.setX(kx.tid + 100);
     if (!s.Innstillinger.EnkelUtskrift)
         c.print(k.tid);
     c.setX(kx.bane + 100);
-    c.print(tilKant(c, kx.bane + 100, QString(), s.banenavn(k.bane), c.printableWidth()), End::Line);
+    skrivTilKant(c, s.banenavn(k.bane), c.printableWidth(), End::Line);
 }
 
 // Slot rows in the order court, time as text, match number.
@@ -495,9 +495,9 @@ void skrivVentende(Canvas& c, const KampOppsettGrid& g)
     for (int i : rader) {
         c.setY(c.y() + 100);
         c.setX(1900);
-        c.print(tilKant(c, 1900, QString(), g[i].HLag, 4600 - 100));
+        skrivTilKant(c, g[i].HLag, 4600 - 100);
         c.setX(4600);
-        c.print(tilKant(c, 4600, QString(), g[i].BLag, c.printableWidth()), End::Line);
+        skrivTilKant(c, g[i].BLag, c.printableWidth(), End::Line);
     }
 }
 

@@ -179,17 +179,17 @@ void lagretOppsett(AppState& state, int pulje, Canvas& c)
         const double kant = g.linjer[0] - 100;
         const QString lag = rad.text(u"Lag") + QLatin1Char(' ');
         if (!individuell) {
-            c.print(tilKant(c, vm, QString(), lag, kant), End::Line);
+            skrivTilKant(c, lag, kant, End::Line);
         } else if (a4) {
-            c.print(tilKant(c, vm, QString(), lag, 4900 - 100));
+            skrivTilKant(c, lag, 4900 - 100);
             c.setX(4900);
             if (!rad.isNull(u"Lag2"))
-                c.print(tilKant(c, 4900, QString(), rad.text(u"Lag2"), kant));
+                skrivTilKant(c, rad.text(u"Lag2"), kant);
         } else {
-            c.print(tilKant(c, vm, QString(), lag, kant), End::Line);
+            skrivTilKant(c, lag, kant, End::Line);
             c.setX(vm);
             if (!rad.isNull(u"Lag2"))
-                c.print(tilKant(c, vm, QString(), rad.text(u"Lag2") + QLatin1Char(' '), kant));
+                skrivTilKant(c, rad.text(u"Lag2") + QLatin1Char(' '), kant);
         }
         ++n;
     }
@@ -232,9 +232,9 @@ void lagretOppsett(AppState& state, int pulje, Canvas& c)
         // A team ends before the next column: the away team before the
         // time column's title.
         c.setX(vm + k.hjemme);
-        c.print(tilKant(c, vm + k.hjemme, QString(), r.text(u"HLag"), vm + k.borte - 100));
+        skrivTilKant(c, r.text(u"HLag"), vm + k.borte - 100);
         c.setX(vm + k.borte);
-        c.print(tilKant(c, vm + k.borte, QString(), r.text(u"BLag"), vm + k.tidTittel - 100));
+        skrivTilKant(c, r.text(u"BLag"), vm + k.tidTittel - 100);
         c.setX(vm + k.tid);
         c.print(r.text(u"KampTid"));
         c.setX(vm + k.bane);
@@ -319,7 +319,7 @@ void spilleplan(AppState& state, int pulje, Canvas& c)
         // Each name ends before the next column: the team before its first
         // match's number.
         c.setX(500);
-        c.print(tilKant(c, 500, QString(), navnet, vm - 100));
+        skrivTilKant(c, navnet, vm - 100);
         std::vector<int> kamper = grid.velg([&](const GridRad& r) {
             return (r.rute() && sammeNavn(r.HLag, navnet)) || (sammeNavn(r.BLag, navnet) && r.Pos.value_or(0) > 0);
         });
@@ -340,9 +340,9 @@ void spilleplan(AppState& state, int pulje, Canvas& c)
             c.setX(vm);
             c.printNumber(k.KampNr);
             c.setX(vm + 400);
-            c.print(tilKant(c, vm + 400, QString(), k.HLag.left(30), vm + 3000 - 100));
+            skrivTilKant(c, k.HLag.left(30), vm + 3000 - 100);
             c.setX(vm + 3000);
-            c.print(tilKant(c, vm + 3000, QString(), k.BLag.left(30), vm + 5700 - 100));
+            skrivTilKant(c, k.BLag.left(30), vm + 5700 - 100);
             c.setX(vm + 5790);
             c.print(k.KampTid);
             if (toDager) {
@@ -418,7 +418,7 @@ void dagrapport(AppState& state, const std::vector<DagKamper>& plasser, const QS
             continue;
         // A name ends before the counts of the first day.
         c.setX(venstre);
-        c.print(tilKant(c, venstre, QString(), d.Navn, 3350 - 100));
+        skrivTilKant(c, d.Navn, 3350 - 100);
         skrivTall(i == 0, d.Dag1, 3480, 3350, 3950);
         skrivTall(i == 0, d.Dag2, 5480, 5350, 5950);
         c.newLine();

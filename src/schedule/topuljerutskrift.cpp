@@ -149,7 +149,7 @@ void skrivPulje(AppState& state, Canvas& c, int d, int pulje)
         c.box(1300, 900 + 260.0 * k, hoyre, 1160 + 260.0 * k);
         c.moveTo(1300, 900 + 263.0 * k);
         // A name ends before the goal cell.
-        c.print(tilKant(c, 1300, QString(), QStringLiteral(" ") + r.text(u"Lag"), kolonner[0] - 100), Canvas::End::Line);
+        skrivTilKant(c, QStringLiteral(" ") + r.text(u"Lag"), kolonner[0] - 100, Canvas::End::Line);
     }
     const double bunn = 900 + 260.0 * (static_cast<double>(lag.size()) + 1);
     for (double lx : kolonner)
@@ -202,7 +202,9 @@ void Print_Baneliste_ToPuljer(AppState& state, Canvas& c, int d)
         if (r.text(u"HLag") == fyllMerke())
             continue;
         c.setY(c.y() + 100);
-        const auto ved = [&](double x, double skift) { c.setX(x - (a5 ? skift : 0)); };
+        // A column's x on A4; A5 moves it left by its shift.
+        const auto kolonne = [a5](double x, double skift) { return x - (a5 ? skift : 0); };
+        const auto ved = [&](double x, double skift) { c.setX(kolonne(x, skift)); };
         const int nr = r.toInt(u"KampNr");
         double x = 1400 - (a5 ? 200 : 0);
         if (nr > 9)
@@ -211,13 +213,10 @@ void Print_Baneliste_ToPuljer(AppState& state, Canvas& c, int d)
         c.printNumber(nr);
         // A team ends before the next column; the court name, the last one,
         // at the paper's edge.
-        const auto tilNeste = [&](const QString& navn, double neste, double skift) {
-            return tilKant(c, c.x(), QString(), navn, neste - (a5 ? skift : 0) - 100);
-        };
         ved(1900, 350);
-        c.print(tilNeste(r.text(u"HLag"), 4600, 1050));
+        skrivTilKant(c, r.text(u"HLag"), kolonne(4600, 1050) - 100);
         ved(4600, 1050);
-        c.print(tilNeste(r.text(u"BLag"), 7300, 1650));
+        skrivTilKant(c, r.text(u"BLag"), kolonne(7300, 1650) - 100);
         ved(7300, 1650);
         c.print(QStringLiteral("      -"));
         if (!inn.EnkelUtskrift) {
@@ -226,10 +225,8 @@ void Print_Baneliste_ToPuljer(AppState& state, Canvas& c, int d)
         }
         ved(9300, 2100);
         const int b = r.toInt(u"BaneNr");
-        c.print(b >= 1 && b <= 6 ? tilKant(c, c.x(), QString(), state.schedule.Banenavn[static_cast<size_t>(b - 1)],
-                                               c.printableWidth())
-                                 : QString(),
-                Canvas::End::Line);
+        skrivTilKant(c, b >= 1 && b <= 6 ? state.schedule.Banenavn[static_cast<size_t>(b - 1)] : QString(),
+                     c.printableWidth(), Canvas::End::Line);
     }
 
     Print_FriTekst(db, state.AktivPulje, c, state.Venstremarg);
@@ -247,9 +244,9 @@ void Print_Baneliste_ToPuljer(AppState& state, Canvas& c, int d)
     for (const Row& r : venter) {
         c.setY(c.y() + 100);
         c.setX(1900);
-        c.print(tilKant(c, 1900, QString(), r.text(u"HLag"), 4600 - 100));
+        skrivTilKant(c, r.text(u"HLag"), 4600 - 100);
         c.setX(4600);
-        c.print(tilKant(c, 4600, QString(), r.text(u"BLag"), c.printableWidth()), Canvas::End::Line);
+        skrivTilKant(c, r.text(u"BLag"), c.printableWidth(), Canvas::End::Line);
     }
 }
 
