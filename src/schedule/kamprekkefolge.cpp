@@ -47,23 +47,31 @@ QString u8(const char* s)
 
 // ---- Page head and team table ----
 
+// The team table below its head box, which spans 1400 to 1650. Row r (from 1)
+// has its box from y0 + p * r to y0 + p * (r + 1) and its text at
+// y0 + q * r. The players' table on A5 holds each club on a second text line
+// inside its row: its rows are 450 high and begin right at the head box.
 struct Tabellgeometri {
     double hoyre;
-    double p;  // pitch of the row boxes
-    double q;  // pitch of the row texts
+    double y0;   // where row 0's box would begin
+    double p;    // pitch of the row boxes
+    double q;    // pitch of the row texts
     double linjer[3];
     double mal, poeng, plass;
+
+    double radTopp(int r) const { return y0 + p * r; }
+    double radTekst(int r) const { return y0 + q * r; }
 };
 
 Tabellgeometri geometri(bool individuell, bool a5)
 {
     if (individuell && !a5)
-        return {10500, 260, 263, {7700, 8650, 9600}, 8000, 8800, 9800};
+        return {10500, 1400, 260, 263, {7700, 8650, 9600}, 8000, 8800, 9800};
     if (individuell)
-        return {7400, 250, 255, {4700, 5650, 6600}, 5020, 5830, 6700};
+        return {7400, 1200, 450, 455, {4700, 5650, 6600}, 5020, 5830, 6700};
     if (!a5)
-        return {9050, 260, 263, {6200, 7150, 8100}, 6520, 7380, 8250};
-    return {7400, 260, 263, {4700, 5650, 6600}, 5020, 5830, 6700};
+        return {9050, 1400, 260, 263, {6200, 7150, 8100}, 6520, 7380, 8250};
+    return {7400, 1400, 260, 263, {4700, 5650, 6600}, 5020, 5830, 6700};
 }
 
 struct Hodetekster {
@@ -186,8 +194,8 @@ void skrivHode(AppState& state, int pulje, Canvas& c)
     int r = 0;
     for (const Row& rad : lag) {
         ++r;
-        c.box(vm, 1400 + g.p * r, g.hoyre, 1400 + g.p * (r + 1));
-        c.moveTo(vm, 1400 + g.q * r);
+        c.box(vm, g.radTopp(r), g.hoyre, g.radTopp(r + 1));
+        c.moveTo(vm, g.radTekst(r));
         const QString navnet = rad.text(u"Lag") + QLatin1Char(' ');
         if (!individuell) {
             skrivTilKant(c, navnet, kant, End::Line);
@@ -205,7 +213,7 @@ void skrivHode(AppState& state, int pulje, Canvas& c)
         }
     }
     for (double lx : g.linjer)
-        c.line(lx, 1400, lx, 1400 + g.p * (r + 1));
+        c.line(lx, 1400, lx, g.radTopp(r + 1));
 }
 
 void skrivBlokktittel(const AppState& state, Canvas& c)

@@ -424,6 +424,68 @@ void TestKamprekkefolge::matchOrder_data()
                      "text 8500,2928 \"0900\"",
                      "text 9300,2928 \"Bane 1\"",
                      "end"}};
+    // Each player's club on a second text line inside the player's row; a
+    // player without a club has a row of the same height.
+    QTest::newRow("individual play, A5, each club under its player")
+        << Tilfelle{[](Turnering& t) {
+                        AppState& s = t.t.state;
+                        s.schedule.Innstillinger.A5 = true;
+                        t.db().exec(QStringLiteral("DELETE FROM SerieTabell"));
+                        Bygger(t.t)
+                            .spiller(1, QStringLiteral("Ola Nordmann"), QStringLiteral("IL Bryn"))
+                            .spiller(1, QStringLiteral("Per Dahl"), QString())
+                            .spiller(1, QStringLiteral("Kari Hansen"), QStringLiteral("Asker BK"));
+                        s.Spilleform = QStringLiteral("Individuelt");
+                        t.db().exec(QStringLiteral("UPDATE SerieTabell SET Lag2=NULL WHERE Lag='Per Dahl'"));
+                        s.schedule.AntallKamper = 1;
+                        t.grid({rute(1, 1, 1, "Ola Nordmann", "Kari Hansen", "0900")});
+                        Print_Kamprekkefolge(s, t.t.messages, 1, t.canvas());
+                    },
+                    {
+                     "page 1 A4 portrait",
+                     "font Arial 8 bold underline",
+                     "text 3449.5,700 \"Vintercup\"",
+                     "text 4169.5,700 \" / \"",
+                     "text 4409.5,700 \"Boccia\"",
+                     "font Arial 8 bold",
+                     "text 1300,1100 \"Dato: \"",
+                     "text 1780,1100 \"05.12.2026\"",
+                     "text 3500,1100 \"Pulje :\"",
+                     "text 4060,1100 \" 1 \"",
+                     "text 6100,1100 \"Senior\"",
+                     "box 1300,1400 7400,1650 w3",
+                     "font Arial 8",
+                     "text 1350,1400 \"Spiller\"",
+                     "text 5020,1400 \"Mål\"",
+                     "text 5830,1400 \"Poeng\"",
+                     "text 6700,1400 \"Plass\"",
+                     "box 1300,1650 7400,2100 w2",
+                     "text 1300,1655 \"Ola Nordmann \"",
+                     "text 1300,1847 \"IL Bryn \"",
+                     "box 1300,2100 7400,2550 w2",
+                     "text 1300,2110 \"Per Dahl \"",
+                     "box 1300,2550 7400,3000 w2",
+                     "text 1300,2565 \"Kari Hansen \"",
+                     "text 1300,2757 \"Asker BK \"",
+                     "line 4700,1400 4700,3000 w2",
+                     "line 5650,1400 5650,3000 w2",
+                     "line 6600,1400 6600,3000 w2",
+                     "font Arial 8 bold underline",
+                     "text 1220,3192 \"Kamprekkefølge\"",
+                     "text 1200,3384 \"Nr.\"",
+                     "text 1550,3384 \"Hjemmelag\"",
+                     "text 3550,3384 \"Bortelag\"",
+                     "text 5650,3384 \"Resultat\"",
+                     "text 6370,3384 \"Kamptid\"",
+                     "text 7100,3384 \"Bane\"",
+                     "font Arial 8",
+                     "text 1200,3626 \" 1 \"",
+                     "text 1550,3626 \"Ola Nordmann                  \"",
+                     "text 3550,3626 \"Kari Hansen                   \"",
+                     "text 5650,3626 \"      -\"",
+                     "text 6470,3626 \"0900\"",
+                     "text 7200,3626 \"Bane 1\"",
+                     "end"}};
     QTest::newRow("return section after the lines")
         << Tilfelle{[](Turnering& t) {
                         AppState& s = t.t.state;

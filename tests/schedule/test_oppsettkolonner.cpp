@@ -119,11 +119,6 @@ void TestOppsettKolonner::namesStayInTheirColumns_data()
         for (const auto& [sett, monstre] : {std::pair{"wide", Brede}, std::pair{"realistic", Vanlige}})
             for (const bool a5 : {false, true})
                 for (const QString& sprak : languages()) {
-                    // The A5 table of players prints each club on a second text
-                    // line, where the next player's row already begins: rows, not
-                    // columns, run together there, whatever the names.
-                    if (u.u == Utskrift::Individuell && a5)
-                        continue;
                     QTest::addRow("%s, %s names, %s, %s", u.navn, sett, a5 ? "A5" : "A4", qPrintable(sprak))
                         << u.u << monstre << a5 << u.hele << sprak;
                 }
@@ -154,7 +149,8 @@ void TestOppsettKolonner::namesStayInTheirColumns()
     inn.Intervall = QStringLiteral("30");
 
     const bool individuell = utskrift == Utskrift::Individuell || utskrift == Utskrift::LagretIndividuell;
-    const int antall = utskrift == Utskrift::TiLag ? 10 : 5;
+    // The players fill the largest pool, whose table runs furthest down the page.
+    const int antall = utskrift == Utskrift::TiLag ? 10 : utskrift == Utskrift::Individuell ? 15 : 5;
     const QStringList lag = navn(monstre, antall);
     kvtest::Bygger b(t);
     if (utskrift == Utskrift::ToPuljer) {
@@ -174,7 +170,7 @@ void TestOppsettKolonner::namesStayInTheirColumns()
         } else {
             b.lag(1, lag);
         }
-        if (utskrift == Utskrift::TiLag)
+        if (utskrift == Utskrift::TiLag || utskrift == Utskrift::Individuell)
             inn.Bane = QStringLiteral("1,2,3,4,5");
         inn.NormalPlussRetur = utskrift == Utskrift::Retur;
         inn.ToDager = utskrift == Utskrift::ToDager || utskrift == Utskrift::Dagrapport;
@@ -185,7 +181,7 @@ void TestOppsettKolonner::namesStayInTheirColumns()
         s.Utdata = rekkefolge ? QStringLiteral("Printer") : QStringLiteral("Skjerm");
         Utskriver ut(s, t.messages, c);
         Generer_Kampoppsett_Pulje(s, t.messages, ut);
-        QVERIFY(s.schedule.OppsettLaget);
+        QVERIFY2(s.schedule.OppsettLaget, qPrintable(t.messages.texts().join(u'|')));
         switch (utskrift) {
         case Utskrift::Lagret:
         case Utskrift::LagretIndividuell: {
@@ -218,6 +214,23 @@ void TestOppsettKolonner::namesStayInTheirColumns()
     const QStringList overtrykk = kvtest::overtrykk(c, 20);
     QVERIFY2(overtrykk.isEmpty(), qPrintable(overtrykk.join(u'\n')));
     QVERIFY2(c.overStrek().isEmpty(), qPrintable(c.overStrek().join(u'\n')));
+    // Nor does a text run into the line above or below it (the stored setup's
+    // rows of players set a club 5 twips into the room above the next name).
+    const QStringList over = kvtest::overHverandre(c, 20);
+    QVERIFY2(over.isEmpty(), qPrintable(over.join(u'\n')));
+    // The team table ends above the block title of the match order.
+    if (utskrift == Utskrift::Rekkefolge || utskrift == Utskrift::Individuell) {
+        const auto& alle = c.tekster();
+        const auto tittel = std::find_if(alle.begin(), alle.end(), [](const auto& t) {
+            return t.tekst.startsWith(QString::fromUtf8("Kamprekkefølge")) || t.tekst.startsWith(u"Match Order")
+                   || t.tekst.startsWith(u"Match ordning") || t.tekst.startsWith(u"Otteluohjelma");
+        });
+        QVERIFY(tittel != alle.end());
+        QVERIFY2(c.strekBunnOver(tittel->dokument, tittel->side, tittel->y) <= tittel->y,
+                 qPrintable(QStringLiteral("the table ends at %1, the title begins at %2")
+                                .arg(c.strekBunnOver(tittel->dokument, tittel->side, tittel->y))
+                                .arg(tittel->y)));
+    }
     for (const QString& h : hele)
         QVERIFY2(std::any_of(tekster.begin(), tekster.end(), [&](const QString& t) { return t.startsWith(h); }),
                  qPrintable(h));

@@ -77,6 +77,42 @@ QStringList TekstboksCanvas::overStrek() const
     return ut;
 }
 
+double TekstboksCanvas::strekBunnOver(int dokument, int side, double y) const
+{
+    double bunn = 0;
+    for (const Strek& s : m_streker)
+        if (s.dokument == dokument && s.side == side && s.y1 < y)
+            bunn = std::max(bunn, s.y2);
+    return bunn;
+}
+
+QStringList overHverandre(const TekstboksCanvas& c, double rom)
+{
+    const auto& t = c.tekster();
+    const auto vis = [](const TekstboksCanvas::Tekst& a) {
+        return QStringLiteral("\"%1\" (p%2 %3..%4, %5..%6)")
+            .arg(a.tekst)
+            .arg(a.side)
+            .arg(qRound(a.fra))
+            .arg(qRound(a.til))
+            .arg(qRound(a.y))
+            .arg(qRound(a.y + a.hoyde));
+    };
+    QStringList ut;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        for (std::size_t j = i + 1; j < t.size(); ++j) {
+            const auto& a = t[i];
+            const auto& b = t[j];
+            if (a.dokument != b.dokument || a.side != b.side)
+                continue;
+            const bool tvers = a.fra < b.til && b.fra < a.til;
+            const bool ned = std::min(a.y + a.hoyde, b.y + b.hoyde) - std::max(a.y, b.y) > rom;
+            if (tvers && ned)
+                ut << QStringLiteral("%1 overlaps %2").arg(vis(a), vis(b));
+        }
+    return ut;
+}
+
 QStringList overtrykk(const TekstboksCanvas& c, double luft)
 {
     const auto& t = c.tekster();

@@ -33,6 +33,11 @@ public:
     // line of a table, the side of a box), one line each.
     QStringList overStrek() const;
 
+    // The lowest point of the vertical lines drawn on a page of a document
+    // that begin above y (the column lines and box sides of a table above
+    // it); 0 when there is none.
+    double strekBunnOver(int dokument, int side, double y) const;
+
 protected:
     void beginPage(const PageFormat& format, int number) override;
     void drawText(double x, double y, const QString& text, const kv::FontSpec& font) override;
@@ -57,6 +62,13 @@ private:
 // one line each: `"a" (p1 3400..5120) runs into "b" (p1 5000..5400)`.
 // Texts stand on one line when their heights overlap by half the smaller one.
 QStringList overtrykk(const TekstboksCanvas& c, double luft = 0);
+
+// Every two texts whose lines overlap on the page both across and down, on
+// one line or on lines that run together: `"a" (p1 1300..2400, 1839..2031)
+// overlaps "b" (p1 1300..2600, 1910..2102)`. A text line's height holds the
+// room above the capitals and below the descenders; lines that share no more
+// than `rom` twips of it do not touch in ink.
+QStringList overHverandre(const TekstboksCanvas& c, double rom = 0);
 
 // The PDF file of a test's data row, in mappe or, when the environment
 // variable KV_PDF names a folder, there, so that every row's printout can be
