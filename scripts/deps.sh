@@ -4,9 +4,14 @@ KV_PACKAGES=(cmake ninja-build g++ pkg-config
   libsqlite3-dev libbenchmark-dev mdbtools-dev
   fonts-liberation xdg-utils poppler-utils)
 
+# The tests of what a window manager does with the program's windows run on a
+# virtual X server with openbox, and read the windows' state as X clients.
+KV_TEST_PACKAGES=(xvfb openbox x11-utils xdotool)
+
+# Installs the build's packages and any others named as arguments.
 kv_install_deps() {
   local missing=()
-  for p in "${KV_PACKAGES[@]}"; do
+  for p in "${KV_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

@@ -539,11 +539,13 @@ void TestVisningsvinduer::kommandoer()
     for (QWidget* w : QApplication::topLevelWidgets())
         antall += w->objectName() == QLatin1String("VisResultater") && w->isVisible();
     QCOMPARE(antall, 1);
-    QCOMPARE(vinduer->visResultaterApent()->parentWidget(), &h);
+    // The public display belongs to no window; its settings windows belong to
+    // the main window.
+    QVERIFY(!vinduer->visResultaterApent()->parentWidget());
     h.kommando(QStringLiteral("VisTab_Skjerm"))->trigger();
-    QVERIFY(vinduer->apent(Visning::VisTabell));
+    QCOMPARE(vinduer->apent(Visning::VisTabell)->parentWidget(), &h);
     h.kommando(QStringLiteral("G_VisRes"))->trigger();
-    QVERIFY(vinduer->apent(Visning::VisResultat_Admin));
+    QCOMPARE(vinduer->apent(Visning::VisResultat_Admin)->parentWidget(), &h);
 
     // The program's end closes them.
     h.close();

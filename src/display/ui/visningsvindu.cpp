@@ -3,16 +3,14 @@
 #include "app/appstate.h"
 #include "app/errorboundary.h"
 #include "display/ui/plassering.h"
-#include "shell/ui/dialogeier.h"
 
 #include <QCloseEvent>
 #include <QEvent>
 
 namespace kv {
 
-Visningsvindu::Visningsvindu(AppState& state, MessageService& meldinger, Klokke& klokke, QWidget* eier,
-                             const QString& navn)
-    : QWidget(eier, EgetVindu), m_state(state), m_meldinger(meldinger), m_timer(klokke.lagTimer())
+Visningsvindu::Visningsvindu(AppState& state, MessageService& meldinger, Klokke& klokke, const QString& navn)
+    : QWidget(nullptr, Qt::Window), m_state(state), m_meldinger(meldinger), m_timer(klokke.lagTimer())
 {
     setObjectName(navn);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,9 +1,11 @@
 #pragma once
 
-// What the display windows have in common: a top-level window of the main
-// window's, closed for good when it closes (the next opening loads it afresh),
-// with a page timer on the display clock, an activation handler and the place
-// its load chose on the screens.
+// What the public display windows have in common: a window that no other
+// window owns, so that the window manager neither minimises nor hides it with
+// the main window and the hall's screen goes on showing while the organiser
+// works elsewhere; closed for good when it closes (the next opening loads it
+// afresh), with a page timer on the display clock, an activation handler and
+// the place its load chose on the screens.
 
 #include "display/klokke.h"
 
@@ -20,7 +22,7 @@ class MessageService;
 class Visningsvindu : public QWidget {
     Q_OBJECT
 public:
-    Visningsvindu(AppState& state, MessageService& meldinger, Klokke& klokke, QWidget* eier, const QString& navn);
+    Visningsvindu(AppState& state, MessageService& meldinger, Klokke& klokke, const QString& navn);
     ~Visningsvindu() override;
 
     // The page timer (Timer1); 0 when it stands still.

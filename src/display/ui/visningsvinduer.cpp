@@ -13,6 +13,7 @@
 #include "display/ui/visresultater.h"
 #include "display/ui/vistabell.h"
 #include "printing/ui/skriverjobb.h"
+#include "shell/ui/dialogeier.h"
 #include "shell/ui/hovedmeny2.h"
 
 #include <QLineEdit>
@@ -28,7 +29,14 @@ Visningsvinduer::Visningsvinduer(AppState& state, MessageService& meldinger, Klo
 {
 }
 
-Visningsvinduer::~Visningsvinduer() = default;
+Visningsvinduer::~Visningsvinduer()
+{
+    // The displays belong to no window; they go with the main window all the
+    // same, without running their closing.
+    for (QPointer<QWidget>& w : m_vinduer)
+        if (w && w->isWindow() && !w->parent())
+            delete w.data();
+}
 
 QWidget* Visningsvinduer::apent(Visning v) const
 {
@@ -60,6 +68,9 @@ void Visningsvinduer::lukk(std::initializer_list<Visning> vinduer)
 {
     for (Visning v : vinduer) {
         if (QWidget* w = apent(v)) {
+            // Closed to make way for another display, or by the stop: the
+            // window that asked keeps the keyboard.
+            m_startere[std::size_t(v)] = nullptr;
             w->close();
             m_vinduer[std::size_t(v)] = nullptr;
         }
@@ -70,13 +81,20 @@ template <class W> W* Visningsvinduer::vis(Visning v)
 {
     auto* w = static_cast<W*>(apent(v));
     if (!w) {
-        if constexpr (std::is_constructible_v<W, Visningsvinduer&, QWidget*>)
+        if constexpr (std::is_base_of_v<Visningsvindu, W>) {
+            w = new W(m_state, m_meldinger, m_klokke);
+            connect(w, &Visningsvindu::lukket, this, [this, v] { visningLukket(v); });
+        } else {
             w = new W(*this, m_eier);
-        else
-            w = new W(m_state, m_meldinger, m_klokke, m_eier);
+        }
         m_vinduer[std::size_t(v)] = w;
     }
     if constexpr (std::is_base_of_v<Visningsvindu, W>) {
+        // The window that has the keyboard now started the display; a display
+        // brought forward from another display keeps the window it came from.
+        QWidget* aktiv = dialogeier(m_eier);
+        if (aktiv && !qobject_cast<Visningsvindu*>(aktiv))
+            m_startere[std::size_t(v)] = aktiv;
         w->visPlassert();
     } else {
         w->show();
@@ -125,6 +143,13 @@ VisResultat_Admin* Visningsvinduer::visAdmin()
 VisReklame_Admin* Visningsvinduer::visReklameAdmin()
 {
     return vis<VisReklame_Admin>(Visning::VisReklame_Admin);
+}
+
+void Visningsvinduer::visningLukket(Visning v)
+{
+    const QPointer<QWidget> starter = m_startere[std::size_t(v)];
+    m_startere[std::size_t(v)] = nullptr;
+    giTastaturTilbake(starter);
 }
 
 void Visningsvinduer::lukkArbeidsvinduer(std::initializer_list<const char*> navn)

@@ -2,9 +2,12 @@
 
 // The display windows of the program: each opened, brought forward or closed
 // here, so that the settings windows and the main window's commands reach them
-// by what they are rather than by looking for them. Every window is a top-level
-// window owned by the main window; a closed window is gone, and the next
-// opening loads it afresh.
+// by what they are rather than by looking for them. The settings windows
+// belong to the main window; the public displays belong to no window, so that
+// they stay on their screen while the main window is minimised, and they go
+// with this registry, which goes with the main window. A closed window is
+// gone, and the next opening loads it afresh. A display that the organiser
+// closes gives the keyboard back to the window that started it.
 
 #include <QObject>
 #include <QPointer>
@@ -91,6 +94,7 @@ public:
 
 private:
     template <class W> W* vis(Visning v);
+    void visningLukket(Visning v);
 
     AppState& m_state;
     MessageService& m_meldinger;
@@ -98,6 +102,8 @@ private:
     QPointer<QWidget> m_eier;
     Hovedmeny2* m_hovedmeny = nullptr; // owns these windows
     std::array<QPointer<QWidget>, 9> m_vinduer;
+    // The window that each open display was started from.
+    std::array<QPointer<QWidget>, 9> m_startere;
 };
 
 } // namespace kv

@@ -41,8 +41,8 @@ template <class F> void steg(F&& f)
 
 } // namespace
 
-VisReklame::VisReklame(AppState& state, MessageService& meldinger, Klokke& klokke, QWidget* eier)
-    : Visningsvindu(state, meldinger, klokke, eier, QStringLiteral("VisReklame")), m_oppsett(QSize(27885, 14880))
+VisReklame::VisReklame(AppState& state, MessageService& meldinger, Klokke& klokke)
+    : Visningsvindu(state, meldinger, klokke, QStringLiteral("VisReklame")), m_oppsett(QSize(27885, 14880))
 {
     setAutoFillBackground(true);
     QPalette pal = palette();

@@ -15,7 +15,7 @@ namespace kv {
 class VisReklame : public Visningsvindu {
     Q_OBJECT
 public:
-    VisReklame(AppState& state, MessageService& meldinger, Klokke& klokke, QWidget* eier = nullptr);
+    VisReklame(AppState& state, MessageService& meldinger, Klokke& klokke);
 
     // Steps the text counter and sets the timer to the chosen interval.
     void Start_Random();

@@ -68,8 +68,8 @@ QLineEdit* tittelfelt(QWidget* forelder, const QString& navn, const QString& des
 
 } // namespace
 
-VisResultat1::VisResultat1(AppState& state, MessageService& meldinger, Klokke& klokke, QWidget* eier)
-    : Visningsvindu(state, meldinger, klokke, eier, QStringLiteral("VisResultat1")), m_oppsett(QSize(29835, 15630))
+VisResultat1::VisResultat1(AppState& state, MessageService& meldinger, Klokke& klokke)
+    : Visningsvindu(state, meldinger, klokke, QStringLiteral("VisResultat1")), m_oppsett(QSize(29835, 15630))
 {
     const DisplayState& d = m_state.display;
     setWindowTitle(QStringLiteral("Vis Resultat på HD skjerm 1920 x 1080"));

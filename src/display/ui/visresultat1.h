@@ -21,7 +21,7 @@ namespace kv {
 class VisResultat1 : public Visningsvindu {
     Q_OBJECT
 public:
-    VisResultat1(AppState& state, MessageService& meldinger, Klokke& klokke, QWidget* eier = nullptr);
+    VisResultat1(AppState& state, MessageService& meldinger, Klokke& klokke);
 
     void Fyll_Seks_Puljer2();
     void SSCommand1_Click();

@@ -69,8 +69,8 @@ QLineEdit* tittelfelt(QWidget* forelder, const QString& navn, const QString& des
 
 } // namespace
 
-VisResultat2::VisResultat2(AppState& state, MessageService& meldinger, Klokke& klokke, QWidget* eier)
-    : Visningsvindu(state, meldinger, klokke, eier, QStringLiteral("VisResultat2")), m_oppsett(QSize(31830, 17580))
+VisResultat2::VisResultat2(AppState& state, MessageService& meldinger, Klokke& klokke)
+    : Visningsvindu(state, meldinger, klokke, QStringLiteral("VisResultat2")), m_oppsett(QSize(31830, 17580))
 {
     DisplayState& d = m_state.display;
     setWindowTitle(QStringLiteral("Vis Resultater på Full HD Skjerm (1920x1080)"));

@@ -21,7 +21,7 @@ namespace kv {
 class VisResultat2 : public Visningsvindu {
     Q_OBJECT
 public:
-    VisResultat2(AppState& state, MessageService& meldinger, Klokke& klokke, QWidget* eier = nullptr);
+    VisResultat2(AppState& state, MessageService& meldinger, Klokke& klokke);
 
     void Fyll_Seks_Puljer2();
     // The window's second page fill, which nothing calls: the same pages

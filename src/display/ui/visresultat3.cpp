@@ -24,8 +24,8 @@ bool kjent(const QString& sprak)
 
 } // namespace
 
-VisResultat3::VisResultat3(AppState& state, MessageService& meldinger, Klokke& klokke, QWidget* eier)
-    : Visningsvindu(state, meldinger, klokke, eier, QStringLiteral("VisResultat3")), m_oppsett(QSize(24000, 15735))
+VisResultat3::VisResultat3(AppState& state, MessageService& meldinger, Klokke& klokke)
+    : Visningsvindu(state, meldinger, klokke, QStringLiteral("VisResultat3")), m_oppsett(QSize(24000, 15735))
 {
     DisplayState& d = m_state.display;
     setWindowTitle(QStringLiteral("VisResultat3"));

@@ -19,7 +19,7 @@ namespace kv {
 class VisResultat3 : public Visningsvindu {
     Q_OBJECT
 public:
-    VisResultat3(AppState& state, MessageService& meldinger, Klokke& klokke, QWidget* eier = nullptr);
+    VisResultat3(AppState& state, MessageService& meldinger, Klokke& klokke);
 
     void Fyll_Seks_Puljer2();
     // The carousel toggle (SSCommand1).

@@ -39,8 +39,8 @@ QLineEdit* tekstfelt(QWidget* forelder, const QString& navn, const QString& desi
 
 } // namespace
 
-VisResultat4::VisResultat4(AppState& state, MessageService& meldinger, Klokke& klokke, QWidget* eier)
-    : Visningsvindu(state, meldinger, klokke, eier, QStringLiteral("VisResultat4")), m_oppsett(QSize(23130, 15015))
+VisResultat4::VisResultat4(AppState& state, MessageService& meldinger, Klokke& klokke)
+    : Visningsvindu(state, meldinger, klokke, QStringLiteral("VisResultat4")), m_oppsett(QSize(23130, 15015))
 {
     DisplayState& d = m_state.display;
     setWindowTitle(QStringLiteral("VisResultat4"));

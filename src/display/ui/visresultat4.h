@@ -17,7 +17,7 @@ namespace kv {
 class VisResultat4 : public Visningsvindu {
     Q_OBJECT
 public:
-    VisResultat4(AppState& state, MessageService& meldinger, Klokke& klokke, QWidget* eier = nullptr);
+    VisResultat4(AppState& state, MessageService& meldinger, Klokke& klokke);
 
     void Fyll_Seks_Puljer2();
     void Start_Stopp_Karusell();

@@ -56,8 +56,8 @@ std::vector<Visningsgrid::Kolonne> kolonner(bool pagar)
 
 } // namespace
 
-VisResultater::VisResultater(AppState& state, MessageService& meldinger, Klokke& klokke, QWidget* eier)
-    : Visningsvindu(state, meldinger, klokke, eier, QStringLiteral("VisResultater")), m_oppsett(QSize(20475, 10335))
+VisResultater::VisResultater(AppState& state, MessageService& meldinger, Klokke& klokke)
+    : Visningsvindu(state, meldinger, klokke, QStringLiteral("VisResultater")), m_oppsett(QSize(20475, 10335))
 {
     const DisplayState& d = m_state.display;
     setAutoFillBackground(true);

@@ -24,7 +24,7 @@ class Canvas;
 class VisResultater : public Visningsvindu {
     Q_OBJECT
 public:
-    VisResultater(AppState& state, MessageService& meldinger, Klokke& klokke, QWidget* eier = nullptr);
+    VisResultater(AppState& state, MessageService& meldinger, Klokke& klokke);
 
     // Prints up to six pools of the display's list, from the first pool of the
     // page on screen.

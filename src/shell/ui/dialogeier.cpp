@@ -29,15 +29,15 @@ QWidget* dialogeier(QWidget* reserve)
     return reserve;
 }
 
-TastaturTilbake::~TastaturTilbake()
+void giTastaturTilbake(QWidget* eier)
 {
-    if (!m_eier || !m_eier->isVisible() || m_eier->isActiveWindow())
+    if (!eier || !eier->isVisible() || eier->isActiveWindow())
         return;
     // Another modal dialog that is still up keeps the keyboard.
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != m_eier)
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != eier)
         return;
-    paVeiTilbake() = m_eier;
-    m_eier->activateWindow();
+    paVeiTilbake() = eier;
+    eier->activateWindow();
 }
 
 } // namespace kv

@@ -15,9 +15,11 @@
 
 namespace kv {
 
-// A window of its own (a file, help or display window) opened beside the main
-// window: the window manager keeps it in front of the window it belongs to,
-// and it stays modeless. Give it the window it belongs to as parent.
+// A window of its own (a file, help or display settings window) opened beside
+// the main window: the window manager keeps it in front of the window it
+// belongs to, and it stays modeless. Give it the window it belongs to as
+// parent. The public displays are not such windows: they belong to no window,
+// so that minimising the main window leaves the hall's screen showing.
 inline constexpr Qt::WindowFlags EgetVindu = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                              | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
 
@@ -26,12 +28,17 @@ inline constexpr Qt::WindowFlags EgetVindu = Qt::Dialog | Qt::WindowTitleHint | 
 // the keyboard back to, else reserve.
 QWidget* dialogeier(QWidget* reserve);
 
+// Gives the keyboard back to the window that a dialog or a window that has
+// just closed was opened for, when that window is still open; a modal dialog
+// that is still up keeps it.
+void giTastaturTilbake(QWidget* eier);
+
 // Held for as long as a dialog is up: when it goes, the window the dialog
 // belonged to gets the keyboard back, when that window is still open.
 class TastaturTilbake {
 public:
     explicit TastaturTilbake(QWidget* eier) : m_eier(eier ? eier->window() : nullptr) {}
-    ~TastaturTilbake();
+    ~TastaturTilbake() { giTastaturTilbake(m_eier); }
     TastaturTilbake(const TastaturTilbake&) = delete;
     TastaturTilbake& operator=(const TastaturTilbake&) = delete;
 
