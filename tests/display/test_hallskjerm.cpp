@@ -229,7 +229,7 @@ void TestHallskjerm::displayStaysWhileTheMainWindowIsMinimised()
     // Time for the window manager to take along whatever it takes along.
     QTest::qWait(200);
     visesIHallen(*w);
-    kvtest::bilde(w->screen()->grabWindow(0), QString::fromUtf8(QTest::currentDataTag()) + u" main window minimised");
+    kvtest::bilde(w->screen()->grabWindow(0), QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral(" main window minimised"));
 
     // The main window comes back; the display is still shown and turns its
     // pages.
@@ -237,7 +237,7 @@ void TestHallskjerm::displayStaysWhileTheMainWindowIsMinimised()
     QTRY_COMPARE(tilstand(o.h), QStringLiteral("Normal"));
     aktiver(o.h);
     visesIHallen(*w);
-    kvtest::bilde(w->screen()->grabWindow(0), QString::fromUtf8(QTest::currentDataTag()) + u" main window back");
+    kvtest::bilde(w->screen()->grabWindow(0), QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral(" main window back"));
     const QImage for_ = w->grab().toImage();
     static_cast<Visningsvindu*>(w.data())->Timer1().settIntervall(300);
     QTRY_VERIFY(w->grab().toImage() != for_);
