@@ -104,6 +104,12 @@ void aktiver(QWidget& w)
     QFAIL(qPrintable(w.objectName() + QStringLiteral(" does not stay the active window")));
 }
 
+// The whole screen of the display at a step, for looking at.
+void skjermbilde(QWidget& w, const char* steg)
+{
+    kvtest::bilde(w.screen()->grabWindow(0), QStringLiteral("%1, %2").arg(QTest::currentDataTag(), steg));
+}
+
 // Starts a display and gives back the window that started it.
 using Start = std::function<QWidget*(Hovedmeny2&, Visningsvinduer&)>;
 
@@ -229,7 +235,7 @@ void TestHallskjerm::displayStaysWhileTheMainWindowIsMinimised()
     // Time for the window manager to take along whatever it takes along.
     QTest::qWait(200);
     visesIHallen(*w);
-    kvtest::bilde(w->screen()->grabWindow(0), QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral(" main window minimised"));
+    skjermbilde(*w, "main window minimised");
 
     // The main window comes back; the display is still shown and turns its
     // pages.
@@ -237,7 +243,7 @@ void TestHallskjerm::displayStaysWhileTheMainWindowIsMinimised()
     QTRY_COMPARE(tilstand(o.h), QStringLiteral("Normal"));
     aktiver(o.h);
     visesIHallen(*w);
-    kvtest::bilde(w->screen()->grabWindow(0), QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral(" main window back"));
+    skjermbilde(*w, "main window back");
     const QImage for_ = w->grab().toImage();
     static_cast<Visningsvindu*>(w.data())->Timer1().settIntervall(300);
     QTRY_VERIFY(w->grab().toImage() != for_);
