@@ -86,17 +86,27 @@ double TekstboksCanvas::strekBunnOver(int dokument, int side, double y) const
     return bunn;
 }
 
+namespace {
+
+// A text as a finding names it: `"a" (p1 3400..5120)`, with more after the
+// reach of its ink when asked.
+QString beskriv(const TekstboksCanvas::Tekst& a, const QString& mer = {})
+{
+    return QStringLiteral("\"%1\" (p%2 %3..%4%5)")
+        .arg(a.tekst)
+        .arg(a.side)
+        .arg(qRound(a.fra))
+        .arg(qRound(a.til))
+        .arg(mer);
+}
+
+} // namespace
+
 QStringList overHverandre(const TekstboksCanvas& c, double rom)
 {
     const auto& t = c.tekster();
     const auto vis = [](const TekstboksCanvas::Tekst& a) {
-        return QStringLiteral("\"%1\" (p%2 %3..%4, %5..%6)")
-            .arg(a.tekst)
-            .arg(a.side)
-            .arg(qRound(a.fra))
-            .arg(qRound(a.til))
-            .arg(qRound(a.y))
-            .arg(qRound(a.y + a.hoyde));
+        return beskriv(a, QStringLiteral(", %1..%2").arg(qRound(a.y)).arg(qRound(a.y + a.hoyde)));
     };
     QStringList ut;
     for (std::size_t i = 0; i < t.size(); ++i)
@@ -116,13 +126,7 @@ QStringList overHverandre(const TekstboksCanvas& c, double rom)
 QStringList overtrykk(const TekstboksCanvas& c, double luft)
 {
     const auto& t = c.tekster();
-    const auto vis = [](const TekstboksCanvas::Tekst& a) {
-        return QStringLiteral("\"%1\" (p%2 %3..%4)")
-            .arg(a.tekst)
-            .arg(a.side)
-            .arg(qRound(a.fra))
-            .arg(qRound(a.til));
-    };
+    const auto vis = [](const TekstboksCanvas::Tekst& a) { return beskriv(a); };
     QStringList ut;
     for (std::size_t i = 0; i < t.size(); ++i) {
         const auto& a = t[i];
