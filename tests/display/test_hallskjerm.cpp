@@ -60,9 +60,7 @@ XVindu xVindu(const QWidget& w)
     XVindu x;
     const QString prop = kjor(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("WM_STATE"),
                                                         QStringLiteral("_NET_WM_STATE")});
-    const qsizetype i = prop.indexOf(QLatin1String("window state: "));
-    if (i >= 0)
-        x.tilstand = prop.mid(i + 14).section(QLatin1Char('\n'), 0, 0).trimmed();
+    x.tilstand = prop.section(QLatin1String("window state: "), 1).section(QLatin1Char('\n'), 0, 0);
     x.netTilstand = prop.section(QLatin1String("_NET_WM_STATE(ATOM)"), 1).section(QLatin1Char('\n'), 0, 0);
     x.synlig = kjor(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).contains(QLatin1String("IsViewable"));
     return x;

@@ -226,10 +226,9 @@ void TestOppsettKolonner::namesStayInTheirColumns()
                    || t.tekst.startsWith(u"Match ordning") || t.tekst.startsWith(u"Otteluohjelma");
         });
         QVERIFY(tittel != alle.end());
-        QVERIFY2(c.strekBunnOver(tittel->dokument, tittel->side, tittel->y) <= tittel->y,
-                 qPrintable(QStringLiteral("the table ends at %1, the title begins at %2")
-                                .arg(c.strekBunnOver(tittel->dokument, tittel->side, tittel->y))
-                                .arg(tittel->y)));
+        const double bunn = c.strekBunnOver(tittel->dokument, tittel->side, tittel->y);
+        QVERIFY2(bunn <= tittel->y,
+                 qPrintable(QStringLiteral("the table ends at %1, the title begins at %2").arg(bunn).arg(tittel->y)));
     }
     for (const QString& h : hele)
         QVERIFY2(std::any_of(tekster.begin(), tekster.end(), [&](const QString& t) { return t.startsWith(h); }),

@@ -34,19 +34,17 @@ export DISPLAY=":$(head -n1 "$mappe/display")"
 openbox --sm-disable 2>"$mappe/openbox.log" &
 wm=$!
 # The window manager is up once it names itself on the root window.
+wm_oppe() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  wm_oppe && break
   sleep 0.1
 done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+if ! wm_oppe; then
   cat "$mappe/openbox.log" >&2
   echo "the window manager did not start" >&2
   exit 1
 fi
 
+# The test's own exit status is the script's; the servers go on the way out.
 export QT_QPA_PLATFORM=xcb
-set +e
 "$@"
-status=$?
-set -e
-exit "$status"

@@ -3,6 +3,7 @@
 #include "app/messageservice.h"
 #include "display/puljevalg.h"
 
+#include "display/ui/visningsvindu.h"
 #include "display/ui/visreklame.h"
 #include "display/ui/visreklameadmin.h"
 #include "display/ui/visresultat1.h"
@@ -34,7 +35,7 @@ Visningsvinduer::~Visningsvinduer()
     // The displays belong to no window; they go with the main window all the
     // same, without running their closing.
     for (QPointer<QWidget>& w : m_vinduer)
-        if (w && w->isWindow() && !w->parent())
+        if (qobject_cast<Visningsvindu*>(w.data()))
             delete w.data();
 }
 
